@@ -1,0 +1,56 @@
+# Helpers that declare libraries, tests and fuzzers. A target is a folder: adding a file needs no edit here.
+
+# Collects the .cpp files below FOLDER, leaving out the paths that match EXCLUDE.
+function(morvath_sources result)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "FOLDER;EXCLUDE" "")
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_FOLDER}/*.cpp)
+  if(ARG_EXCLUDE)
+    list(FILTER files EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+# morvath_library(<name> FOLDER <dir> [EXCLUDE <regex>] [PRECOMPILE <headers>] [PUBLIC <libs>] [PRIVATE <libs>])
+function(morvath_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "FOLDER;EXCLUDE" "PRECOMPILE;PUBLIC;PRIVATE")
+  morvath_sources(sources FOLDER ${ARG_FOLDER} EXCLUDE "${ARG_EXCLUDE}")
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h ${ARG_PRECOMPILE})
+endfunction()
+
+# morvath_tests(<name> FOLDER <dir> [PRECOMPILE <headers>] LIBS <libs>) makes the program <name>-tests.
+function(morvath_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "FOLDER" "PRECOMPILE;LIBS")
+  morvath_sources(sources FOLDER ${ARG_FOLDER} EXCLUDE "_fuzz\\.cpp$")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name}-tests ${sources})
+  target_link_libraries(${name}-tests PRIVATE ${ARG_LIBS} morvath_test_support GTest::gmock_main)
+  target_precompile_headers(${name}-tests PRIVATE
+    ${PROJECT_SOURCE_DIR}/cmake/precompiled.h <gmock/gmock.h> <gtest/gtest.h> ${ARG_PRECOMPILE})
+  gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+endfunction()
+
+# morvath_fuzzer(<name> SOURCES <files> LIBS <libs> [SEEDS <dirs>]) makes <name>-fuzz and a short run of it as a test.
+# SOURCES holds the entry point and the reader itself, which is compiled again with coverage.
+function(morvath_fuzzer name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBS;SEEDS")
+  if(NOT MORVATH_SANITIZE)
+    return()
+  endif()
+  add_executable(${name}-fuzz ${ARG_SOURCES})
+  target_compile_options(${name}-fuzz PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name}-fuzz PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name}-fuzz PRIVATE ${ARG_LIBS})
+  set(corpus ${PROJECT_BINARY_DIR}/corpus/${name})
+  file(MAKE_DIRECTORY ${corpus})
+  add_test(NAME Fuzz.${name} COMMAND ${name}-fuzz -seed=1 -max_total_time=10 ${corpus} ${ARG_SEEDS})
+endfunction()
