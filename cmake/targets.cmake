@@ -36,6 +36,7 @@ function(morvath_tests name)
   target_link_libraries(${name}-tests PRIVATE ${ARG_LIBS} morvath_test_support GTest::gmock_main)
   target_precompile_headers(${name}-tests PRIVATE
     ${PROJECT_SOURCE_DIR}/cmake/precompiled.h <gmock/gmock.h> <gtest/gtest.h> ${ARG_PRECOMPILE})
+  add_dependencies(${name}-tests morvath_assets)
   gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 endfunction()
 

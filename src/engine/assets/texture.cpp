@@ -1,0 +1,83 @@
+#include "engine/assets/texture.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <atomic>
+#include <fstream>
+#include <optional>
+
+namespace Engine {
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+constexpr uint32_t kLargestSide = 16384;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::optional<Pixels> DecodeStream(SDL_RWops* stream) {
+  Surface surface(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) return std::nullopt;
+  const auto* first = static_cast<const uint8_t*>(surface->pixels);
+  return Pixels{surface->w, surface->h, {first, first + size_t{kBytesPerPixel} * surface->w * surface->h}};
+}
+
+uint32_t BigEndian(const char* bytes) {
+  uint32_t value = 0;
+  for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
+  return value;
+}
+
+uint64_t NextId() {
+  // Process-wide on purpose: an id must stay unique when the game restarts under a living window.
+  static std::atomic<uint64_t> last = 0;
+  return ++last;
+}
+
+}  // namespace
+
+Texture::Texture() : _id(NextId()) {}
+
+std::shared_ptr<const Texture> Texture::FromFile(std::filesystem::path png) {
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  constexpr size_t kWidthAt = 16;
+  constexpr size_t kHeightAt = 20;
+  std::array<char, kHeightAt + 4> header{};
+  std::ifstream(png, std::ios::binary).read(header.data(), header.size());
+  const uint32_t width = BigEndian(&header[kWidthAt]);
+  const uint32_t height = BigEndian(&header[kHeightAt]);
+  if (std::string_view(header.data(), kSignature.size()) != kSignature || std::min(width, height) == 0 ||
+      std::max(width, height) > kLargestSide) {
+    throw std::runtime_error(fmt::format("{} is not a PNG picture", png.string()));
+  }
+  std::shared_ptr<Texture> texture(new Texture);
+  texture->_file = std::move(png);
+  texture->_pixels = {static_cast<int>(width), static_cast<int>(height)};
+  return texture;
+}
+
+std::shared_ptr<const Texture> Texture::FromBytes(std::string encoded) {
+  std::optional<Pixels> pixels = DecodeStream(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())));
+  return pixels ? FromPixels(std::move(*pixels)) : nullptr;
+}
+
+std::shared_ptr<const Texture> Texture::FromPixels(Pixels pixels) {
+  std::shared_ptr<Texture> texture(new Texture);
+  texture->_pixels = std::move(pixels);
+  return texture;
+}
+
+Pixels Texture::Decode() const {
+  if (_file.empty()) return _pixels;
+  std::optional<Pixels> pixels = DecodeStream(SDL_RWFromFile(_file.c_str(), "rb"));
+  if (!pixels || pixels->width != Width() || pixels->height != Height()) {
+    throw std::runtime_error(fmt::format("The picture {} is damaged", _file.string()));
+  }
+  return std::move(*pixels);
+}
+
+}  // namespace Engine

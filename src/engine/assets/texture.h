@@ -1,0 +1,43 @@
+// A picture that is still encoded. Only its size is known until the renderer asks for the pixels.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// Rows from the top down, four bytes a pixel in the order red, green, blue, alpha; not premultiplied.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+};
+
+class Texture {
+ public:
+  // Reads only the header of a PNG file. Throws when it has none.
+  static std::shared_ptr<const Texture> FromFile(std::filesystem::path png);
+  // From the bytes of a picture file, such as a download. Null when they are no picture.
+  static std::shared_ptr<const Texture> FromBytes(std::string encoded);
+  static std::shared_ptr<const Texture> FromPixels(Pixels pixels);
+
+  // Never given to another texture, so a cache can be keyed by it.
+  uint64_t Id() const { return _id; }
+  int Width() const { return _pixels.width; }
+  int Height() const { return _pixels.height; }
+
+  // Decodes anew on every call. Throws when the file is damaged.
+  Pixels Decode() const;
+
+ private:
+  Texture();
+
+  uint64_t _id;
+  std::filesystem::path _file;  // empty for a picture in memory
+  Pixels _pixels;               // of a file, only the size
+};
+
+}  // namespace Engine
