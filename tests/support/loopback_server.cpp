@@ -31,7 +31,8 @@ LoopbackServer::Request Receive(int connection) {
   std::istringstream(request.headers) >> request.method >> request.path;
 
   const size_t lengthAt = request.headers.find(kLength);
-  const size_t length = lengthAt == std::string::npos ? 0 : std::stoul(request.headers.substr(lengthAt + kLength.size()));
+  const size_t length =
+      lengthAt == std::string::npos ? 0 : std::stoul(request.headers.substr(lengthAt + kLength.size()));
   while (request.body.size() < length && ReceiveMore(connection, request.body)) continue;
   return request;
 }

@@ -9,7 +9,9 @@
 namespace Bake {
 
 Bakery::Bakery(fs::path dataFolder, fs::path workFolder)
-    : _dataFolder(std::move(dataFolder)), _digestFolder(workFolder / "digests"), _scratchFolder(workFolder / "scratch") {}
+    : _dataFolder(std::move(dataFolder)),
+      _digestFolder(workFolder / "digests"),
+      _scratchFolder(workFolder / "scratch") {}
 
 void Bakery::Add(const fs::path& name, Product product) {
   if (const auto other = _products.find(name); other != _products.end()) {

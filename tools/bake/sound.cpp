@@ -35,7 +35,7 @@ size_t SampleAt(double seconds) {
 
 // -R seeds the noise, so that a build is repeatable.
 void Sox(std::vector<std::string> files, const std::string& chain) {
-  files.insert(files.begin(), {"sox", "-R", "-V1", "-r", std::to_string(kRate)});
+  files.insert(files.begin(), {"sox", "-R", "-V1", "--single-threaded", "-r", std::to_string(kRate)});
   std::istringstream words(chain);
   for (std::string word; words >> word;) files.push_back(word);
   Run(std::move(files));
@@ -129,7 +129,8 @@ void Render(const Score& score, const fs::path& output, const fs::path& scratch)
 
 void AddSound(Bakery& bakery, const fs::path& source, const fs::path& clip, const Voices& voices) {
   const Score score = Score::Read(source, voices);
-  std::string recipe = fmt::format("{} {} {} {} {}\n", kRate, kEffectLevel, kMusicLevel, score.loopLength, score.effects);
+  std::string recipe =
+      fmt::format("{} {} {} {} {}\n", kRate, kEffectLevel, kMusicLevel, score.loopLength, score.effects);
   for (const Score::Tone& tone : score.tones) {
     recipe += fmt::format("{} {} {} {}\n", tone.start, tone.gain, tone.pan, tone.chain);
   }
