@@ -1,0 +1,37 @@
+// A zone of the system's time-zone database. A small value that any thread may use.
+#pragma once
+
+#include <string_view>
+
+#include "engine/calendar/date_time.h"
+
+namespace date {
+class time_zone;
+}
+
+namespace Engine {
+
+class TimeZone {
+ public:
+  // UTC.
+  TimeZone() = default;
+
+  // Such as "Asia/Shanghai". Throws std::runtime_error for an unknown name.
+  static TimeZone Named(std::string_view name);
+  // The zone named by TZ, else the system's, else UTC.
+  static TimeZone OfDevice();
+
+  TimeSpan OffsetAtUtc(DateTime utc) const;
+  // A reading that a clock change skips has the offset from before the change. One that it repeats has the offset from
+  // after it, unless `firstReading` is set.
+  TimeSpan OffsetAtLocal(DateTime local, bool firstReading = false) const;
+  // The offset without daylight saving.
+  TimeSpan BaseOffset(DateTime utc) const;
+
+ private:
+  explicit TimeZone(const date::time_zone* zone) : zone_(zone) {}
+
+  const date::time_zone* zone_ = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+// The game's clock and its calendar questions. Times named unixTime are seconds since 1970, UTC.
+//
+// The clock is read from the device once, or set from the server, and then runs by itself: winding the device's clock
+// on while the game runs earns nothing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/calendar/date_time.h"
+#include "framework/namespace.h"
+
+namespace Tavix::TimeUtil {
+
+DateTime UtcNow();
+DateTime LocalNow();
+double CurrentUnixTime();
+void SetServerTime(double unixTime);
+// Whole hours east of UTC, without daylight saving.
+int TimezoneOffset();
+
+// These round to the millisecond, and throw std::out_of_range outside the years 1 to 9999.
+DateTime ToUtcDateTime(double unixTime);
+DateTime ToLocalDateTime(double unixTime);
+inline DateTime UnixTimeToUtcDateTime(double unixTime) {
+  return ToUtcDateTime(unixTime);
+}
+inline DateTime UnixTimeToLocalDateTime(double unixTime) {
+  return ToLocalDateTime(unixTime);
+}
+
+// A value of unspecified kind is read as local time.
+double ToUnixTime(DateTime dateTime, bool toMillisecond = false);
+inline double DateTimeToUnixTime(DateTime dateTime) {
+  return ToUnixTime(dateTime);
+}
+
+// Never negative: a time in the future counts like one in the past.
+double SecondsElapsed(double unixTime);
+double SecondsElapsed(double unixTime1, double unixTime2);
+
+// Compares the dates as they read, whatever their kinds.
+bool IsSameDay(DateTime dt1, DateTime dt2);
+bool IsUtcSameDay(double unixTime1, double unixTime2);
+bool IsLocalSameDay(double unixTime1, double unixTime2);
+
+// The kind is unspecified, so ToUnixTime reads even a UTC date's midnight as local.
+DateTime ToZeroOfTheDay(DateTime dt);
+
+double GetFinishUnixTime(std::int64_t startUnixTime, int addMonths = 0, int addDays = 0, int addHours = 0,
+                         int addMinutes = 0, int addSeconds = 0);
+
+// The number of calendar days touched: 1 for the same day, 2 for the next.
+int GetCrossDaysSpan(double startUnixTime, double endUnixTime, bool useUtc = false);
+// The number of month ends between the two.
+int GetCrossMonthsSpan(double startUnixTime, double endUnixTime, bool useUtc = false);
+
+inline std::string ToISO8601String(DateTime dt) {
+  return dt.ToIsoString();
+}
+inline std::optional<DateTime> TryParseISO8601String(std::string_view text) {
+  return DateTime::TryParse(text);
+}
+
+}  // namespace Tavix::TimeUtil
