@@ -18,6 +18,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(MORVATH_DATA_DIR ${PROJECT_BINARY_DIR}/data)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
+# With GCC 12's library, std::stable_sort itself trips this warning under clang.
+add_compile_options(-Wno-deprecated-declarations)
 # Single-precision game formulas must round the same way on every processor.
 add_compile_options(-ffp-contract=off)
 

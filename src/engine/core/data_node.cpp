@@ -1,0 +1,107 @@
+#include "engine/core/data_node.h"
+
+#include <fmt/format.h>
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+class Converter {
+ public:
+  Converter(std::string fileName, size_t sourceSize)
+      : file_(std::make_shared<const std::string>(std::move(fileName))), nodesLeft_(kNodesPerByte * (sourceSize + 1)) {}
+
+  DataNode Convert(const YAML::Node& source, int depth) {
+    DataNode node = At(source.Mark());
+    if (depth > kDeepest || nodesLeft_-- == 0) node.Fail("the data is nested or repeated without end");
+    if (source.IsScalar()) {
+      node.kind = DataNode::Kind::Scalar;
+      node.scalar = source.Scalar();
+    } else if (source.IsSequence()) {
+      node.kind = DataNode::Kind::List;
+      for (const YAML::Node& item : source) node.children.push_back(Convert(item, depth + 1));
+    } else if (source.IsMap()) {
+      node.kind = DataNode::Kind::Map;
+      for (const auto& entry : source) AddEntry(node, entry.first, Convert(entry.second, depth + 1));
+    }
+    return node;
+  }
+
+  DataNode At(const YAML::Mark& mark) const { return {.file = file_, .line = std::max(mark.line, 0) + 1}; }
+
+ private:
+  // Aliases let a small file describe an endless tree.
+  static constexpr int kDeepest = 100;
+  static constexpr size_t kNodesPerByte = 32;
+
+  static void AddEntry(DataNode& map, const YAML::Node& key, DataNode value) {
+    value.line = key.Mark().line + 1;
+    if (!key.IsScalar()) value.Fail("a key must be a plain text");
+    value.key = key.Scalar();
+    if (map.Find(value.key)) value.Fail(fmt::format("the key '{}' stands twice", value.key));
+    map.children.push_back(std::move(value));
+  }
+
+  std::shared_ptr<const std::string> file_;
+  size_t nodesLeft_;
+};
+
+}  // namespace
+
+DataNode DataNode::Parse(std::string_view yaml, std::string fileName) {
+  Converter converter(std::move(fileName), yaml.size());
+  try {
+    return converter.Convert(YAML::Load(std::string(yaml)), 0);
+  } catch (const YAML::Exception& error) {
+    converter.At(error.mark).Fail(error.msg);
+  }
+}
+
+DataNode DataNode::Load(const std::filesystem::path& file) {
+  std::error_code ignored;
+  const std::ifstream stream(file, std::ios::binary);
+  if (!stream || std::filesystem::is_directory(file, ignored)) throw DataError(file.string() + ": cannot be read");
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return Parse(text.view(), file.string());
+}
+
+const DataNode* DataNode::Find(std::string_view wanted) const {
+  if (!IsMap()) return nullptr;
+  const auto entry = std::ranges::find(children, wanted, &DataNode::key);
+  return entry == children.end() ? nullptr : &*entry;
+}
+
+DataNode* DataNode::Find(std::string_view wanted) {
+  return const_cast<DataNode*>(std::as_const(*this).Find(wanted));
+}
+
+const std::string& DataNode::Text() const {
+  if (!IsScalar() && !IsNull()) Fail("a single value is expected here");
+  return scalar;
+}
+
+const std::vector<DataNode>& DataNode::Items() const {
+  if (!IsList() && !IsNull()) Fail("a list is expected here");
+  return children;
+}
+
+const std::vector<DataNode>& DataNode::Entries() const {
+  if (!IsMap() && !IsNull()) Fail("keys and values are expected here");
+  return children;
+}
+
+std::string DataNode::Where() const {
+  return fmt::format("{}:{}", file ? *file : "?", line);
+}
+
+void DataNode::Fail(std::string_view problem) const {
+  throw DataError(fmt::format("{}: {}", Where(), problem));
+}
+
+}  // namespace Engine

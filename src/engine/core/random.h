@@ -1,0 +1,58 @@
+// Random numbers that repeat from a seed, the same on every platform.
+#pragma once
+
+#include <cstdint>
+#include <ranges>
+#include <stdexcept>
+#include <utility>
+
+namespace Engine {
+
+class RandomGenerator {
+ public:
+  explicit RandomGenerator(uint64_t seed = 0) : state_(seed) {}
+
+  uint64_t Next();
+
+  // In [min, max); min when max is not above it.
+  int Range(int min, int max);
+  float Range(float min, float max);
+
+  // In [0, 1).
+  double Value();
+
+ private:
+  uint64_t state_;
+};
+
+// The source that the game's rules share.
+namespace Random {
+
+RandomGenerator& Shared();
+void Seed(uint64_t seed);
+
+inline int Range(int min, int max) {
+  return Shared().Range(min, max);
+}
+
+inline float Range(float min, float max) {
+  return Shared().Range(min, max);
+}
+
+inline double Value() {
+  return Shared().Value();
+}
+
+// A position in a list of `count` entries; 0 when it is empty.
+inline size_t Index(size_t count) {
+  return static_cast<size_t>(Range(0, static_cast<int>(count)));
+}
+
+template <std::ranges::random_access_range List>
+decltype(auto) Pick(const List& list) {
+  if (std::ranges::empty(list)) throw std::out_of_range("a random entry of an empty list was asked for");
+  return std::ranges::begin(list)[Index(std::ranges::size(list))];
+}
+
+}  // namespace Random
+}  // namespace Engine
