@@ -93,6 +93,10 @@ class Handle {
   // Null unless the object is a U.
   template <class U>
   Handle<U> As() const {
+    return GetAs<U>();
+  }
+  template <class U>
+  U* GetAs() const {
     return dynamic_cast<U*>(Get());
   }
 

@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "engine/core/ordered_map.h"
+#include "engine/core/random.h"
+#include "engine/core/read_value.h"
+#include "engine/core/utf8.h"
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(OrderedMapTest, KeepsItsOrderAndFindsItsKeysAtAnySize) {
+  OrderedMap<int, int> map;
+  for (int key = 40; key > 0; --key) map[key] = key * 2;
+  for (int key = 40; key > 3; --key) {
+    ASSERT_EQ(map.erase(key), 1);
+    ASSERT_EQ(map.at(key - 1), 2 * key - 2);
+  }
+  map[9] = 0;
+  EXPECT_EQ(map, (OrderedMap<int, int>{{3, 6}, {2, 4}, {1, 2}, {9, 0}}));
+}
+
+TEST(RandomTest, RangesExcludeTheirUpperBound) {
+  RandomGenerator random(5);
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) seen.insert(random.Range(-1, 2));
+  EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
+  EXPECT_EQ(random.Range(4, 4), 4);
+  EXPECT_LT(random.Range(INT_MIN, INT_MAX), INT_MAX);
+}
+
+TEST(Utf8Test, CountsCharactersAndSurvivesDamage) {
+  EXPECT_EQ(Utf8::Substring("a筑基é😀", 1, 3), "筑基é");
+  EXPECT_EQ(Utf8::Encode(Utf8::Decode("a筑基é😀")), "a筑基é😀");
+  EXPECT_EQ(Utf8::Decode("\xE7\xAD" "a\xC0\x80"), U"\uFFFD\uFFFDa\uFFFD\uFFFD");
+}
+
+enum class Mood { Calm, Wild = 5 };
+MORVATH_ENUM(Mood, Calm, Wild)
+
+struct Beast {
+  uint8_t legs = 4;
+  Mood mood = Mood::Calm;
+  Color fur;
+  std::vector<Vec2> spots;
+  MORVATH_FIELDS(legs, mood, fur, spots)
+};
+
+Beast ReadBeast(std::string_view yaml) {
+  return ReadAs<Beast>(DataNode::Parse(yaml, "beast.yaml"));
+}
+
+TEST(ReadValueTest, ReadsARecordAndKeepsDefaults) {
+  const Beast beast = ReadBeast("{mood: Wild, fur: '#F008', spots: [[1, 2], 3]}");
+  EXPECT_EQ(beast.legs, 4);
+  EXPECT_EQ(beast.mood, Mood::Wild);
+  EXPECT_EQ(beast.fur.ToBytes(), (Color32{255, 0, 0, 0x88}));
+  EXPECT_EQ(beast.spots, (std::vector<Vec2>{{1, 2}, {3, 3}}));
+}
+
+TEST(ReadValueTest, AFaultNamesItsFileAndLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"legs: 2\nlges: 3", "beast.yaml:2: unknown key 'lges'"},
+      {"\n\nlegs: 256", "beast.yaml:3: 256 is not between"},
+      {"mood: Sad", "beast.yaml:1: unknown name 'Sad' (known: Calm, Wild)"},
+      {"legs: 1\nlegs: 2", "beast.yaml:2: the key 'legs' stands twice"},
+      {"spots:\n  - [1, nan]", "beast.yaml:2: 'nan' is not a number"},
+      {"spots: &a [*a]", "without end"},
+      {"spots: [", "beast.yaml:1:"},
+  };
+  for (const auto& fault : cases) {
+    EXPECT_THAT([&] { ReadBeast(fault.first); }, ThrowsMessage<DataError>(HasSubstr(fault.second)));
+  }
+}
+
+}  // namespace
+}  // namespace Engine
