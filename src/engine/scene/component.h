@@ -23,9 +23,9 @@
 #include "engine/scene/scene_object.h"
 
 // Inside a component, after its fields. A trailing underscore is not part of a field's name in templates.
-#define MORVATH_COMPONENT(Base, ...)                     \
-  void ListFields(::Engine::FieldList& list) override {  \
-    Base::ListFields(list);                              \
+#define MORVATH_COMPONENT(Base, ...)                      \
+  void ListFields(::Engine::FieldList& list) override {   \
+    Base::ListFields(list);                               \
     ::Engine::AddFields(list, #__VA_ARGS__, __VA_ARGS__); \
   }
 

@@ -129,7 +129,8 @@ void SceneObject::SetParent(Handle<SceneObject> parent, Keep keep) {
 
   if (keep == Keep::WorldPlacement) {
     const Vec2 parentScale = parent ? parent->transform_.WorldScale() : Vec2{1, 1};
-    if (parentScale.x != 0 && parentScale.y != 0) transform_.SetScale({scale.x / parentScale.x, scale.y / parentScale.y});
+    if (parentScale.x != 0 && parentScale.y != 0)
+      transform_.SetScale({scale.x / parentScale.x, scale.y / parentScale.y});
     transform_.SetRotation(rotation - (parent ? parent->transform_.WorldRotation() : 0));
     transform_.SetSize(size);
     transform_.SetWorldPosition(position);

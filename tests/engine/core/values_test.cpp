@@ -36,7 +36,9 @@ TEST(RandomTest, RangesExcludeTheirUpperBound) {
 TEST(Utf8Test, CountsCharactersAndSurvivesDamage) {
   EXPECT_EQ(Utf8::Substring("a筑基é😀", 1, 3), "筑基é");
   EXPECT_EQ(Utf8::Encode(Utf8::Decode("a筑基é😀")), "a筑基é😀");
-  EXPECT_EQ(Utf8::Decode("\xE7\xAD" "a\xC0\x80"), U"\uFFFD\uFFFDa\uFFFD\uFFFD");
+  EXPECT_EQ(Utf8::Decode("\xE7\xAD"
+                         "a\xC0\x80"),
+            U"\uFFFD\uFFFDa\uFFFD\uFFFD");
 }
 
 enum class Mood { Calm, Wild = 5 };
