@@ -1,0 +1,53 @@
+// The account's daily limits and unlocks.
+#pragma once
+
+#include "config/core/item.h"
+#include "config/feature/task.h"
+#include "engine/core/fields.h"
+#include <string>
+#include <vector>
+
+namespace cfg::User {
+
+// The tasks of one day of the newbie event.
+struct NewbieTaskCfg {
+  int Day = 0;
+  std::vector<int> TaskIdList;
+
+  std::vector<const Task::TaskDataCfg*> TaskIdList_Ref;
+
+  MORVATH_FIELDS(Day, TaskIdList)
+};
+
+// One gift of the over-charge offer.
+struct OverChargeCfg {
+  int ID = 0;
+  std::string Desc;
+  std::vector<item::Simple> Reward;
+  int Interval = 0;  // day of the offer, from 1
+
+  MORVATH_FIELDS(ID, Desc, Reward, Interval)
+};
+
+// A time of day at which stamina can be claimed.
+struct PowerCfg {
+  int ID = 0;
+  std::string DateStr;  // "H:M:S"
+  std::vector<item::Simple> Reward;
+
+  MORVATH_FIELDS(ID, DateStr, Reward)
+};
+
+}  // namespace cfg::User
+
+namespace cfg::UnLock {
+
+// The period that opens one general-soul slot.
+struct TreasureUnLock {
+  int ID = 0;
+  int PeriodNeed = 0;
+
+  MORVATH_FIELDS(ID, PeriodNeed)
+};
+
+}  // namespace cfg::UnLock

@@ -1,0 +1,77 @@
+#include "pack/rules/rules.h"
+
+namespace cfg::pack {
+namespace {
+
+using Immortal::ImmortalCfg;
+using Partners::PartnerDefine;
+
+void CheckStage(Validator& v, const PartnerDefine& row) {
+  v.Require(row.AudioSources.empty() || row.AudioSources.size() == row.Conversations.size(), row, "AudioSources",
+            "must be empty or as long as Conversations");
+  for (const auto& clip : row.AudioSources) v.Sound(row, "AudioSources", clip);
+  v.NamesPlot(row, "PredicatePlot", row.PredicatePlot);
+  v.Names(row, "Gifts", row.Gifts, v.tables.Gift);
+  v.Sprite(row, "IconImageResources", "PartnerIconAtlas", row.IconImageResources);
+  v.Sprite(row, "MainIcon", "MainAtlas", row.MainIcon);
+  v.Animation(row, "FigurResources", row.FigurResources);
+}
+
+void CheckPartners(Validator& v) {
+  std::map<int, std::vector<const PartnerDefine*>> partners;
+  for (const auto& row : v.tables.Partner) partners[row.PartnerID].push_back(&row);
+  constexpr int kFirstPartner = 1001;
+  v.Require(partners.contains(kFirstPartner), v.tables.Partner, "", "needs the partner {}", kFirstPartner);
+  v.Require(std::ranges::is_permutation(v.constants.FriendViewSort, partners | std::views::keys), v.constants,
+            "FriendViewSort", "must list every partner once");
+  for (const auto& [id, stages] : partners) {
+    for (int stage = 0; const PartnerDefine* row : stages) {
+      CheckStage(v, *row);
+      v.Require(row->Stage == stage++, *row, "Stage", "a partner's stages must count up from 0");
+      v.Require(row == stages.back() ? row->PredicateFavorability == 0 : row->PredicateFavorability > 0, *row,
+                "PredicateFavorability", "must be 0 in the last stage and above 0 before it");
+    }
+    v.Require(v.tables.PartnerRelic.FindBy(&Partners::PartnerRelicCfg::PartnerID, id), *stages.front(), "PartnerID",
+              "the partner has no relic");
+  }
+}
+
+void CheckRelic(Validator& v, const Partners::PartnerRelicCfg& relic) {
+  v.Names(relic, "PieceID", relic.PieceID, v.tables.Item);
+  v.Animation(relic, "ResStr", relic.ResStr);
+  v.Require(!relic.RelicStageData.empty(), relic, "RelicStageData", "is empty");
+  for (int number = 0; const auto& stage : relic.RelicStageData) {
+    v.Require(stage.Stage == ++number, relic, "RelicStageData", "stages must count up from 1");
+    const auto opens = [&](const auto& row) { return row.PartnerID == relic.PartnerID && row.Stage >= stage.ConditionStage; };
+    v.Require(std::ranges::any_of(v.tables.Partner, opens), relic, "RelicStageData",
+              "partner {} never reaches favour stage {}", relic.PartnerID, stage.ConditionStage);
+    v.Require(!stage.RelicLevelData.empty(), relic, "RelicStageData", "stage {} has no levels", stage.Stage);
+    for (int level = 0; const auto& data : stage.RelicLevelData) {
+      v.Require(data.Level == ++level, relic, "RelicStageData", "the levels of a stage must count up from 1");
+    }
+  }
+}
+
+void CheckImmortals(Validator& v) {
+  constexpr int kStages = 9;
+  const auto& immortals = v.tables.Immortals;
+  v.NeedsRange(immortals, 1, 2 * kStages);
+  v.Ascending(immortals, "Years", &ImmortalCfg::Years, &ImmortalCfg::ImmortalType);
+  v.Ascending(immortals, "Storey", &ImmortalCfg::Storey, &ImmortalCfg::ImmortalType);
+  for (const auto& row : immortals) {
+    v.Require(row.ImmortalType == (row.ID <= kStages ? 1 : 2), row, "ImmortalType", "is 1 up to ID {}, then 2", kStages);
+    v.Require(!row.AddTal.empty(), row, "AddTal", "is empty");
+    v.Names(row, "AddTal", row.AddTal, v.tables.Talent);
+    v.Animation(row, "ImmortalFigureResource", row.ImmortalFigureResource);
+  }
+}
+
+}  // namespace
+
+void CheckCompanions(Validator& v) {
+  CheckPartners(v);
+  for (const auto& relic : v.tables.PartnerRelic) CheckRelic(v, relic);
+  CheckImmortals(v);
+}
+
+}  // namespace cfg::pack

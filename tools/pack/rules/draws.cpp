@@ -1,0 +1,60 @@
+#include "pack/rules/rules.h"
+
+namespace cfg::pack {
+namespace {
+
+using AdBox::BoxRewardCfg;
+
+void CheckLuckyDraw(Validator& v) {
+  constexpr int kPool = 1001;
+  v.Needs(v.tables.Pool, kPool);
+  for (const auto& good : v.tables.Goods) {
+    v.Names(good, "PoolType", good.PoolType, v.tables.Pool);
+    v.Names(good, "ItemID", good.ItemID, v.tables.Item);
+    v.Require(good.Weight > 0, good, "Weight", "must be above 0");
+  }
+  for (const auto& pool : v.tables.Pool) {
+    const auto guaranteed = [&](const Lucky::LuckyItemCfg& good) {
+      return good.PoolType == pool.ID && good.TenWeight > 0 && good.ItemID_Ref && good.ItemID_Ref->Quality == TypeQuality::SS;
+    };
+    v.Require(std::ranges::any_of(v.tables.Goods, guaranteed), pool, "MinTenSSCount", "needs an SS good with a TenWeight");
+    for (const auto& cost : {pool.OneCost, pool.OneCost2, pool.TenCost, pool.TenCost2, pool.HundredCost, pool.HundredCost2}) {
+      v.Require(cost.Id != 0 && cost.Num > 0, pool, "", "needs all six costs");
+    }
+  }
+}
+
+void CheckAdBoxes(Validator& v) {
+  const Tables& t = v.tables;
+  const std::array boxes = {&t.LingYuBoxReward, &t.UniversalReward,  &t.WeaponReward,      &t.GiftReward,
+                            &t.DanyaoReward,    &t.QiXingGongReward, &t.PartnerRelicReward};
+  v.Require(t.AdBoxSetting.DataList.size() == boxes.size(), t.AdBoxSetting, "", "needs {} rows", boxes.size());
+  for (int type = 0; const auto& row : t.AdBoxSetting) {
+    v.Require(row.Type == ADBoxType{++type}, row, "Type", "the rows must be in the order of their types");
+    v.Require(row.GetTimes >= 1, row, "GetTimes", "must be above 0");
+  }
+  for (const auto* box : boxes) {
+    v.Require(std::ranges::any_of(*box, [](const auto& row) { return row.Weight > 0; }), *box, "", "needs a reward with a Weight");
+    for (const auto& row : *box) {
+      if (!t.ItemRandom.Contains(row.ItemID)) v.Names(row, "ItemID", row.ItemID, t.Item);
+    }
+  }
+}
+
+void CheckRelicBox(Validator& v) {
+  constexpr int kCommonMaterial = 10019;
+  const auto& box = v.tables.PartnerRelicReward;
+  const auto needs = [&](int item) { v.Require(box.FindBy(&BoxRewardCfg::ItemID, item), box, "", "must hold item {}", item); };
+  needs(kCommonMaterial);
+  for (const auto& relic : v.tables.PartnerRelic) needs(relic.PieceID);
+}
+
+}  // namespace
+
+void CheckDraws(Validator& v) {
+  CheckLuckyDraw(v);
+  CheckAdBoxes(v);
+  CheckRelicBox(v);
+}
+
+}  // namespace cfg::pack

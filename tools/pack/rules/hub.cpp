@@ -1,0 +1,76 @@
+#include <regex>
+#include "pack/rules/rules.h"
+
+namespace cfg::pack {
+namespace {
+
+using welkin::WelkinCfg;
+
+void CheckLevels(Validator& v) {
+  const auto& levels = v.tables.PlayerLevel;
+  v.NeedsRange(levels, 0, v.constants.MaxZhenYuanLvl);
+  v.Ascending(levels, "ExpInTotal", &PlayerLevelCfg::ExpInTotal);
+  const PlayerLevelCfg* below = nullptr;
+  for (const auto& row : levels) {
+    const std::int64_t total = below ? std::int64_t{below->ExpInTotal} + row.RequiredExp : 0;
+    v.Require(row.ExpInTotal == total, row, "ExpInTotal", "must be the sum of RequiredExp from level 1 to here");
+    below = &row;
+  }
+  for (const int id : {5, 6, 9}) v.Needs(v.tables.ContentUnlock, id);
+}
+
+// Seconds since midnight, or -1 for a text that is no time of day.
+int TimeOfDay(const User::PowerCfg& row) {
+  static const std::regex kTime(R"((\d\d?):(\d\d?):(\d\d?))");
+  std::smatch parts;
+  if (!std::regex_match(row.DateStr, parts, kTime)) return -1;
+  return (std::stoi(parts[1]) * 60 + std::stoi(parts[2])) * 60 + std::stoi(parts[3]);
+}
+
+void CheckAccount(Validator& v) {
+  const VerticalDefine& c = v.constants;
+  v.Require(c.RecoverPowerTime >= 1, c, "RecoverPowerTime", "must be above 0");
+  v.Require(c.UserMaxPowerNum >= 1, c, "UserMaxPowerNum", "must be above 0");
+  v.Require(std::regex_match(c.OverChargeBeginTime, std::regex(R"(\d{4}/\d\d/\d\d \d\d:\d\d)")), c,
+            "OverChargeBeginTime", "must read yyyy/MM/dd HH:mm");
+  for (const auto& row : v.tables.Power) v.Require(TimeOfDay(row) >= 0, row, "DateStr", "must read H:M:S");
+  v.Ascending(v.tables.Power, "DateStr", TimeOfDay);
+}
+
+void CheckNode(Validator& v, const WelkinCfg& node) {
+  if (node.NodeType == "WelkinAddAttrNode") {
+    RequireOneCondition(v, node, "WelkinType", node.WelkinType);
+  } else {
+    v.Require(node.AddAttrToRole.empty(), node, "AddAttrToRole", "a plain node's bonus is shown but never given");
+  }
+  for (const auto& condition : node.WelkinType) {
+    if (condition.Kind == welkin::WelkinKind::WelkinPlotType) RequireDifficulty(v, node, "WelkinType", condition.Difficult);
+  }
+  for (const int id : node.NextIDList) {
+    const WelkinCfg* next = v.Names(node, "NextIDList", id, v.tables.Welkin);
+    v.Require(!next || next > &node, node, "NextIDList", "{} must come later in the table", id);
+  }
+}
+
+void CheckWelkin(Validator& v) {
+  constexpr int kRoot = 100100;
+  const auto& nodes = v.tables.Welkin;
+  v.Require(v.constants.WelkinCondition.size() == 3, v.constants, "WelkinCondition", "needs three values");
+  v.Needs(nodes, kRoot + 1);
+  if (const WelkinCfg* root = v.Needs(nodes, kRoot)) {
+    v.Require(root == nodes.begin() && root->BagLevel == 0 &&
+                  root->WelkinStateType == welkin::WelkinStateType::StateBreakThroughType,
+              *root, "", "the root must be the first row, and a breakthrough with BagLevel 0");
+  }
+  for (const auto& node : nodes) CheckNode(v, node);
+}
+
+}  // namespace
+
+void CheckHub(Validator& v) {
+  CheckLevels(v);
+  CheckAccount(v);
+  CheckWelkin(v);
+}
+
+}  // namespace cfg::pack

@@ -1,0 +1,133 @@
+#include "config/schema.h"
+#include "pack/rules/rules.h"
+
+namespace cfg::pack {
+namespace {
+
+using Role::AttrType;
+
+void CheckConstants(Validator& v) {
+  const VerticalDefine& c = v.constants;
+  constexpr int kYearsPerRefund = 10;
+  constexpr int kLeastPoints = 12;
+  v.Require(c.TotalAssignAttr >= kLeastPoints, c, "TotalAssignAttr", "must be at least {}", kLeastPoints);
+  v.Require(c.PlotYears / kYearsPerRefund <= c.ConsumePowerNum, c, "PlotYears", "dying early would earn stamina");
+  v.Require(c.ParamBattleDead > c.ParamBattleFail, c, "ParamBattleDead", "must be above ParamBattleFail");
+  RequirePlaceholders(v, c, "BattleHurtInfoWuLi", c.BattleHurtInfoWuLi, 5);
+  RequirePlaceholders(v, c, "BattleHurtInfoFaShu", c.BattleHurtInfoFaShu, 5);
+  RequirePlaceholders(v, c, "BattleHurtInfoTeshu", c.BattleHurtInfoTeshu, 5);
+  RequirePlaceholders(v, c, "BattleHurtInfoFinall", c.BattleHurtInfoFinall, 4);
+}
+
+void CheckAttributes(Validator& v) {
+  const auto& attrs = v.tables.Attr;
+  for (int value = 1; value <= static_cast<int>(AttrType::HDP); ++value) {
+    v.Require(attrs.FindBy(&Role::AttrCfg::Key, AttrType{value}), attrs, "", "needs a row for {}",
+              EnumText(AttrType{value}));
+  }
+  v.Unique(attrs, "Key", &Role::AttrCfg::Key);
+  for (const auto& row : attrs) {
+    v.Require(row.ActOnSystemsKey == AttrType::NU || row.ActOnSystemsStatus == 1 || row.ActOnSystemsStatus == 2, row,
+              "ActOnSystemsStatus", "must be 1 or 2 when ActOnSystemsKey is set");
+  }
+  const VerticalDefine& c = v.constants;
+  for (const auto& [field, list] : {std::pair{"GFAttrList", &c.GFAttrList},
+                                    {"ZFAttrList", &c.ZFAttrList},
+                                    {"FLAttrList", &c.FLAttrList},
+                                    {"DYAttrList", &c.DYAttrList}}) {
+    v.Require(Contains(*list, AttrType::SuperAddP), c, field, "must hold SuperAddP");
+  }
+  v.Require(Contains(c.DYAttrList, AttrType::ItemDiscount), c, "DYAttrList", "must hold ItemDiscount");
+}
+
+// Nothing else gives a newborn these: without them any damage kills and shops offer only the lowest quality.
+void CheckBirth(Validator& v, const PeriodDefine& period) {
+  for (const auto type : {AttrType::TZ, AttrType::WgtLow, AttrType::WgtLowByDY}) {
+    const auto gives = [&](const Role::AddAttr& attr) { return attr.Type == type && attr.Value > 0; };
+    v.Require(std::ranges::any_of(period.SetAttrs, gives) || std::ranges::any_of(period.HideSetAttrs, gives), period,
+              "SetAttrs", "a birth period must give {}", EnumText(type));
+  }
+}
+
+void CheckCharacters(Validator& v) {
+  v.NeedsRange(v.tables.Character, 1001, 1002);
+  for (const auto& row : v.tables.Character) {
+    v.Names(row, "ListTalent", row.ListTalent, v.tables.Talent);
+    if (const auto* birth = v.Names(row, "BindInitPeriod", row.BindInitPeriod, v.tables.Period)) CheckBirth(v, *birth);
+  }
+}
+
+void CheckPeriods(Validator& v) {
+  const auto& periods = v.tables.Period;
+  v.Require(periods.FindBy(&PeriodDefine::AnimName, "2_Fanren"), periods, "", "needs a row with AnimName 2_Fanren");
+  for (const auto& row : periods) {
+    const auto higher = [&](const PeriodDefine& other) { return other.Lvl > row.Lvl; };
+    const auto next = [&](const PeriodDefine& other) { return other.Type == row.Type && other.Lvl == row.Lvl + 1LL; };
+    v.Require(std::ranges::none_of(periods, higher) || std::ranges::any_of(periods, next), row, "Lvl",
+              "its line has no next rank");
+    v.Sprite(row, "IconName", "PeriodAtlas", row.IconName);
+    if (!row.SoundName.empty()) v.Sound(row, "SoundName", "SFX/" + row.SoundName + ".mp3");
+  }
+  constexpr int kSoulSlots = 14;
+  v.NeedsRange(v.tables.EquipUnLock, 1, kSoulSlots);
+  for (const auto& slot : v.tables.EquipUnLock) v.Names(slot, "PeriodNeed", slot.PeriodNeed, periods);
+}
+
+void CheckHurts(Validator& v) {
+  const auto& hurts = v.tables.HurtInfo;
+  for (int value = 0; value <= static_cast<int>(HurtType::Du); ++value) {
+    v.Require(hurts.FindBy(&HurtCfg::Type, HurtType{value}), hurts, "", "needs a row for {}", EnumText(HurtType{value}));
+  }
+  for (const auto& row : hurts) v.Sound(row, "EffName", "SFX/" + row.EffName + ".mp3");
+}
+
+void CheckDifficulties(Validator& v) {
+  for (const int diff_set : {0, 1, 2}) {
+    RequireDifficulty(v, v.tables.Lock, "", diff_set);
+    const auto* first = v.tables.FinishReward.FindBy(&FinishRewardDefine::Diffculty, diff_set);
+    v.Require(first && first->MinYear == 0, v.tables.FinishReward, "", "difficulty {} must begin at MinYear 0", diff_set);
+  }
+  for (const auto& row : v.tables.Lock) {
+    v.NamesPlot(row, "PassPlotID", row.PassPlotID);
+    if (row.NeedPassPlotID > 0) v.NamesPlot(row, "NeedPassPlotID", row.NeedPassPlotID);
+    v.Sprite(row, "Icon", "CommonAtlas", row.Icon);
+  }
+}
+
+void CheckSettlement(Validator& v, const Table<FinishRewardDefine, int>& rewards) {
+  v.Ascending(rewards, "MinYear", &FinishRewardDefine::MinYear,
+              [](const auto& row) { return std::pair{row.PlotBigId, row.Diffculty}; });
+  for (const auto& row : rewards) {
+    for (const RewardRange& range : row.NumRange) {
+      v.Require(range.Min >= 0 && range.Min <= range.Max, row, "NumRange", "Min must be from 0 to Max");
+      RequireDrawable(v, row, "RewardWeights", row.RewardWeights,
+                      [&](const item::ItemCfg& item) { return item.BagType == 1 && item.Type == range.Type; });
+    }
+  }
+}
+
+void CheckJudgement(Validator& v) {
+  using enum AttrType;
+  const auto& grades = v.tables.JudeAttr;
+  for (const auto type : {ZH, QY, JJ, ML, FK, WK, TZ, XW}) {
+    v.Require(grades.FindBy(&JudeAttrCfg::AttrType, type), grades, "", "needs a row for {}", EnumText(type));
+  }
+  for (const auto& row : grades) v.Require(row.Max > 0, row, "Max", "must be above 0");
+}
+
+}  // namespace
+
+void CheckLifeRun(Validator& v) {
+  v.Require(v.tables.Vertical.DataList.size() == 1, v.tables.Vertical, "", "must have exactly one row");
+  CheckConstants(v);
+  CheckAttributes(v);
+  CheckCharacters(v);
+  CheckPeriods(v);
+  CheckHurts(v);
+  CheckDifficulties(v);
+  CheckSettlement(v, v.tables.FinishReward);
+  CheckSettlement(v, v.tables.BigFinishReward);
+  CheckJudgement(v);
+}
+
+}  // namespace cfg::pack

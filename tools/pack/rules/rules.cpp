@@ -1,0 +1,41 @@
+#include "config/schema.h"
+#include "pack/rules/rules.h"
+
+namespace cfg::pack {
+
+void CheckAll(Validator& v) {
+  for (const auto check : {CheckValues, CheckItems, CheckSouls, CheckLifeRun, CheckPlots, CheckPlotRules, CheckStories,
+                           CheckTalents, CheckCompanions, CheckHub, CheckModes, CheckMall, CheckDraws,
+                           CheckProgression}) {
+    check(v);
+  }
+}
+
+void RequireDifficulty(Validator& v, Subject row, std::string_view field, int diff_set) {
+  v.Require(v.tables.Lock.FindBy(&LockCfg::DiffSet, diff_set), row, field, "no Lock row has DiffSet {}", diff_set);
+}
+
+void RequireImmortalAges(Validator& v, Subject row, std::string_view field, const std::vector<int>& ages) {
+  constexpr std::size_t kStages = 9;
+  const bool rising = std::ranges::adjacent_find(ages, std::greater_equal{}) == ages.end();
+  v.Require(ages.size() == kStages && rising, row, field, "needs {} rising ages", kStages);
+}
+
+void RequirePlaceholders(Validator& v, Subject row, std::string_view field, std::string_view text, int count) {
+  for (auto at = text.find_first_of("{}"); at != text.npos; at = text.find_first_of("{}", at + 3)) {
+    const std::string_view mark = text.substr(at, 3);
+    const bool known = mark.size() == 3 && mark[0] == '{' && mark[1] >= '0' && mark[1] < '0' + count && mark[2] == '}';
+    if (!v.Require(known, row, field, "has a brace that is not one of its {} placeholder(s)", count)) return;
+  }
+}
+
+void RequireDrawable(Validator& v, Subject row, std::string_view field, const std::vector<RewardWeight>& weights,
+                     const std::function<bool(const item::ItemCfg&)>& is_candidate) {
+  for (const RewardWeight& weight : weights) {
+    const auto fits = [&](const item::ItemCfg& item) { return item.Quality == weight.Type && is_candidate(item); };
+    v.Require(weight.Value <= 0 || std::ranges::any_of(v.tables.Item, fits), row, field,
+              "can draw quality {}, of which there is no item to give", EnumText(weight.Type));
+  }
+}
+
+}  // namespace cfg::pack

@@ -1,0 +1,51 @@
+// What the game relies on in its tables, one file for each feature.
+#pragma once
+
+#include <algorithm>
+
+#include "pack/validator/validator.h"
+
+namespace cfg::pack {
+
+// Runs all of the rules below.
+void CheckAll(Validator& v);
+
+void CheckValues(Validator& v);  // Enum members, item references and the font, in every field of every table.
+void CheckItems(Validator& v);
+void CheckSouls(Validator& v);
+void CheckLifeRun(Validator& v);
+void CheckPlots(Validator& v);
+void CheckPlotRules(Validator& v);
+void CheckStories(Validator& v);
+void CheckTalents(Validator& v);
+void CheckCompanions(Validator& v);
+void CheckHub(Validator& v);
+void CheckModes(Validator& v);
+void CheckMall(Validator& v);
+void CheckDraws(Validator& v);
+void CheckProgression(Validator& v);
+
+// Checks that several features share.
+
+// The difficulty, counted from 0, must have a Lock row.
+void RequireDifficulty(Validator& v, Subject row, std::string_view field, int diff_set);
+// The ages at which an immortal reaches each of its stages.
+void RequireImmortalAges(Validator& v, Subject row, std::string_view field, const std::vector<int>& ages);
+// A text that is filled in at run time may use only {0} to {count - 1}, and no other brace.
+void RequirePlaceholders(Validator& v, Subject row, std::string_view field, std::string_view text, int count);
+// Every quality with a positive weight must have an item among the candidates.
+void RequireDrawable(Validator& v, Subject row, std::string_view field, const std::vector<RewardWeight>& weights,
+                     const std::function<bool(const item::ItemCfg&)>& is_candidate);
+
+// Of a list of unlock conditions only the last counts, and an empty one never opens.
+template <typename Condition>
+void RequireOneCondition(Validator& v, Subject row, std::string_view field, const std::vector<Condition>& conditions) {
+  v.Require(conditions.size() == 1, row, field, "needs exactly one condition");
+}
+
+template <typename Range, typename Value>
+bool Contains(const Range& range, const Value& value) {
+  return std::ranges::find(range, value) != std::ranges::end(range);
+}
+
+}  // namespace cfg::pack

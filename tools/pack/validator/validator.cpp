@@ -1,0 +1,79 @@
+#include "pack/validator/validator.h"
+
+#include <algorithm>
+
+#include "config/schema.h"
+
+namespace cfg::pack {
+namespace {
+
+const VerticalDefine& ConstantsOrZero(const Tables& tables) {
+  static const VerticalDefine kZero;
+  return tables.Vertical.DataList.empty() ? kZero : tables.Constants();
+}
+
+template <typename Row, typename Key>
+std::optional<std::size_t> PositionOf(const Table<Row, Key>& table, const void* address) {
+  const std::less<const void*> before;
+  if (before(address, table.begin()) || !before(address, table.end())) return std::nullopt;
+  return (static_cast<const char*>(address) - reinterpret_cast<const char*>(table.begin())) / sizeof(Row);
+}
+
+}  // namespace
+
+Validator::Validator(const Tables& tables, const SourceMap& sources, const AssetCatalog* assets, Problems& problems)
+    : tables(tables), constants(ConstantsOrZero(tables)), sources_(sources), assets_(assets), problems_(problems) {
+  ForEachTable(tables, [&]<typename Row, typename Key>(const TableName& name, const Table<Row, Key>& table) {
+    extents_.push_back({name.property, &table, [&table](const void* address) { return PositionOf(table, address); },
+                        [&table](std::size_t position) { return fmt::to_string(KeyOf<Key>(table.DataList[position])); }});
+    if constexpr (std::is_same_v<Row, Plot::PlotDefine>) plot_tables_.push_back(&table);
+  });
+}
+
+void Validator::Warn(Subject subject, std::string_view field, std::string message) {
+  Report(Severity::Warning, subject, field, std::move(message));
+}
+
+void Validator::NamesPlot(Subject subject, std::string_view field, int id) {
+  const bool found = std::ranges::any_of(plot_tables_, [&](const PlotTable* table) { return table->Contains(id); });
+  Require(found, subject, field, "{} names no plot", id);
+}
+
+void Validator::NamesPlot(Subject subject, std::string_view field, const std::vector<int>& ids) {
+  for (const int id : ids) NamesPlot(subject, field, id);
+}
+
+void Validator::Sprite(Subject subject, std::string_view field, std::string_view atlas, std::string_view name) {
+  if (!assets_ || name.empty() || assets_->HasSprite(atlas, name)) return;
+  Warn(subject, field, fmt::format("there is no picture {}/{}", atlas, name));
+}
+
+void Validator::Sound(Subject subject, std::string_view field, std::string_view address) {
+  if (!assets_ || address.empty() || assets_->HasSound(address)) return;
+  Warn(subject, field, fmt::format("there is no sound {}", address));
+}
+
+void Validator::Animation(Subject subject, std::string_view field, std::string_view address) {
+  if (!assets_ || address.empty() || assets_->HasAnimation(address)) return;
+  Warn(subject, field, fmt::format("there is no animation {}", address));
+}
+
+std::string Validator::NameOf(Subject subject) const {
+  for (const Extent& extent : extents_) {
+    if (extent.table == subject.address) return std::string(extent.name);
+    if (const auto position = extent.position_of(subject.address)) {
+      return fmt::format("{} {}", extent.name, extent.key_at(*position));
+    }
+  }
+  return "";
+}
+
+void Validator::Report(Severity severity, Subject subject, std::string_view field, std::string message) {
+  Problem problem{.severity = severity, .row = NameOf(subject), .field{field}, .message = std::move(message)};
+  for (const Extent& extent : extents_) {
+    if (const auto position = extent.position_of(subject.address)) sources_.Locate(extent.name, *position, problem);
+  }
+  problems_.Add(std::move(problem));
+}
+
+}  // namespace cfg::pack
