@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config/core/role.h"
+#include "config/vec3.h"
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
 #include <string>
@@ -31,7 +32,7 @@ struct PeriodDefine {
   std::string UpGradeDesc;
   std::string UpGradeAttrDesc;
   std::string RobberyName;  // animation of the promotion
-  std::vector<Engine::Vec3> RoleOffset;  // position of each of the two characters
+  std::vector<Vec3> RoleOffset;  // position of each of the two characters
   std::string SoundName;
 
   MORVATH_FIELDS(ID, Type, Lvl, LvlName, BreakReq, Name, Intro, AnimName, Life, AttrAllAdd, SetAttrs, ToFabaoAttr, HideSetAttrs, IconName, UpGradeDesc, UpGradeAttrDesc, RobberyName, RoleOffset, SoundName)

@@ -3,8 +3,8 @@
 
 #include "config/core/item.h"
 #include "config/core/role.h"
+#include "config/vec3.h"
 #include "engine/core/fields.h"
-#include "engine/core/geometry.h"
 #include <string>
 #include <vector>
 
@@ -20,7 +20,7 @@ struct VerticalDefine {
   int InitPeriod = 0;  // unread
   int TotalAssignAttr = 0;  // points to distribute at birth
   std::string BeginPlot;  // unread
-  Engine::Vec3 FuncZhenyuan;  // x·n² + y·n + z experience for level n
+  Vec3 FuncZhenyuan;  // x·n² + y·n + z experience for level n
   int CommonRefreshStone = 0;  // base price of refreshing the soul shop
   int OverXTalent = 0;  // threshold of the talents that need a high attribute
   int ParamBattleXW = 0;  // defence against special damage per XW

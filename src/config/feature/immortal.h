@@ -1,8 +1,8 @@
 // The immortal companions of a life.
 #pragma once
 
+#include "config/vec3.h"
 #include "engine/core/fields.h"
-#include "engine/core/geometry.h"
 #include <string>
 #include <vector>
 
@@ -21,8 +21,8 @@ struct ImmortalCfg {
   std::vector<int> AddTal;  // talents on offer
   std::string ImmortalFigureResource;
   std::string ImmortalAnimation;
-  Engine::Vec3 LocalPos;
-  Engine::Vec3 LocalScale;
+  Vec3 LocalPos;
+  Vec3 LocalScale;
 
   MORVATH_FIELDS(ID, Name, ImmortalType, Years, Storey, DovOrozOvo, Stage, Desc, AddTal, ImmortalFigureResource, ImmortalAnimation, LocalPos, LocalScale)
 };
