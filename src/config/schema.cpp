@@ -22,7 +22,8 @@ void RequireUnique(const std::vector<Entry>& entries, Field Entry::* field, std:
 
 std::string TableName::PackEntry() const {
   const auto inner = space.find("::");
-  std::string entry = inner == space.npos ? std::string(property) : fmt::format("{}_{}", space.substr(inner + 2), property);
+  std::string entry =
+      inner == space.npos ? std::string(property) : fmt::format("{}_{}", space.substr(inner + 2), property);
   for (char& letter : entry) letter = static_cast<char>(std::tolower(letter));
   return entry;
 }
@@ -37,7 +38,8 @@ void RequireUniqueKeys(const Plot::PlotBigLockCfg& row) {
 
 void RequireUniqueKeys(const Partners::PartnerRelicCfg& row) {
   RequireUnique(row.RelicStageData, &Partners::RelicStageData::Stage, "Stage");
-  for (const auto& stage : row.RelicStageData) RequireUnique(stage.RelicLevelData, &Partners::RelicLevelData::Level, "Level");
+  for (const auto& stage : row.RelicStageData)
+    RequireUnique(stage.RelicLevelData, &Partners::RelicLevelData::Level, "Level");
 }
 
 }  // namespace cfg

@@ -1,12 +1,13 @@
 // Dungeons, and how a finished life is paid and judged.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "config/core/quality.h"
 #include "config/core/role.h"
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
-#include <string>
-#include <vector>
 
 namespace cfg {
 
@@ -71,7 +72,7 @@ struct JudeTitleCfg {
   TypeQuality Quality = TypeQuality::B;
   std::vector<Role::AddAttr> ReqAttr;
   Engine::Vec2 ReqAge;  // from x to y, both included
-  int Priority = 0;  // higher is tested first
+  int Priority = 0;     // higher is tested first
 
   MORVATH_FIELDS(ID, Name, Quality, ReqAttr, ReqAge, Priority)
 };

@@ -1,12 +1,13 @@
 // The account's progression around the home hub.
 #pragma once
 
-#include "config/core/item.h"
-#include "config/core/role.h"
-#include "engine/core/fields.h"
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "config/core/item.h"
+#include "config/core/role.h"
+#include "engine/core/fields.h"
 
 namespace cfg {
 
@@ -15,13 +16,13 @@ MORVATH_ENUM(PushCardType, DayLogin, MonthCard, SeasonCard, WeekCard, Recharge)
 
 // One step of the newbie guide.
 struct GuideStep {
-  int Id = 0;  // unread
-  int NextId = 0;  // unread
-  int Type = 0;  // 0 dialog, 1 click, 2 click with a tip
+  int Id = 0;             // unread
+  int NextId = 0;         // unread
+  int Type = 0;           // 0 dialog, 1 click, 2 click with a tip
   std::string FocusView;  // the screen to wait for
   std::string Dialog;
   std::string ClickTarget;  // object path below the safe area
-  float HandRotation = 0;  // degrees
+  float HandRotation = 0;   // degrees
 
   MORVATH_FIELDS(Id, NextId, Type, FocusView, Dialog, ClickTarget, HandRotation)
 };
@@ -73,11 +74,11 @@ struct LockCfg {
   int ID = 0;
   int DiffSet = 0;  // from 0
   std::string Desc;
-  bool IsLock = false;  // locked whatever the player has done
+  bool IsLock = false;     // locked whatever the player has done
   int NeedPassPlotID = 0;  // opens it, 0 if it is open from the start
   std::string LockDesc;
   int PassPlotID = 0;  // marks it as passed
-  std::string Icon;  // sprite in "CommonAtlas"
+  std::string Icon;    // sprite in "CommonAtlas"
 
   MORVATH_FIELDS(ID, DiffSet, Desc, IsLock, NeedPassPlotID, LockDesc, PassPlotID, Icon)
 };
@@ -114,7 +115,7 @@ struct PushCardCfg {
 // One level of a general soul.
 struct SoulUpLevelCfg {
   int Level = 0;
-  int NeedSoul = 0;  // pieces to the next level
+  int NeedSoul = 0;      // pieces to the next level
   int TotalRequire = 0;  // pieces spent to get here
 
   MORVATH_FIELDS(Level, NeedSoul, TotalRequire)

@@ -1,17 +1,30 @@
 // Items, the detail rows of each kind of item, and random packs. A detail row has its item's ID.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "config/core/quality.h"
 #include "config/core/role.h"
 #include "engine/core/fields.h"
-#include <string>
-#include <vector>
 
 namespace cfg::item {
 
 // Where the go button of an item's tip leads.
-enum class JumpType { JumpToNU, JumpToTreasure, JumpToExercises, JumpToPellet, JumpToZhenFa, JumpToFuLu, JumpToSummon, JumpToZhenYuan, JumpToFriend, JumpToNUByUse };
-MORVATH_ENUM(JumpType, JumpToNU, JumpToTreasure, JumpToExercises, JumpToPellet, JumpToZhenFa, JumpToFuLu, JumpToSummon, JumpToZhenYuan, JumpToFriend, JumpToNUByUse)
+enum class JumpType {
+  JumpToNU,
+  JumpToTreasure,
+  JumpToExercises,
+  JumpToPellet,
+  JumpToZhenFa,
+  JumpToFuLu,
+  JumpToSummon,
+  JumpToZhenYuan,
+  JumpToFriend,
+  JumpToNUByUse
+};
+MORVATH_ENUM(JumpType, JumpToNU, JumpToTreasure, JumpToExercises, JumpToPellet, JumpToZhenFa, JumpToFuLu, JumpToSummon,
+             JumpToZhenYuan, JumpToFriend, JumpToNUByUse)
 
 // An item (or random pack) with a count: every price, cost and reward. Id 0 means none.
 struct Simple {
@@ -30,19 +43,20 @@ struct ItemCfg {
   item::JumpType JumpType{};
   int TabType = 0;  // tab of its bag, from 1
   int Type = 0;  // kind: 1 soul or piece, 2 technique, 3 formation or tree material, 4 talisman, 5 pill, 8 relic piece
-  int BagType = 0;  // 0 none, 1 home bag, 2 bag of the life
+  int BagType = 0;        // 0 none, 1 home bag, 2 bag of the life
   std::string ChildSign;  // "Power" for a stamina pill, or the tree a material feeds
-  Simple BuyPrice;  // Id 0: cannot be sold
-  Simple ExChange;  // what ExChangeRadio units convert into
+  Simple BuyPrice;        // Id 0: cannot be sold
+  Simple ExChange;        // what ExChangeRadio units convert into
   int ExChangeRadio = 0;
-  Simple ExChange2;  // what one unit converts into as points
+  Simple ExChange2;       // what one unit converts into as points
   std::string AltasName;  // atlas of the icon
   std::string Icon;
   TypeQuality Quality = TypeQuality::B;
   int MaxNum = 0;  // most that can be held, 0 for no cap
   std::string Desc;
 
-  MORVATH_FIELDS(ID, Name, Flag, JumpType, TabType, Type, BagType, ChildSign, BuyPrice, ExChange, ExChangeRadio, ExChange2, AltasName, Icon, Quality, MaxNum, Desc)
+  MORVATH_FIELDS(ID, Name, Flag, JumpType, TabType, Type, BagType, ChildSign, BuyPrice, ExChange, ExChangeRadio,
+                 ExChange2, AltasName, Icon, Quality, MaxNum, Desc)
 };
 
 // A technique that a character equips.
@@ -50,7 +64,7 @@ struct ItemTreasureCfg {
   int ID = 0;
   std::vector<Role::AddAttr> AddAttr;
   std::vector<Role::AddAttr> ToFabaoAttr;  // bonuses to the general souls
-  std::string Desc;  // unread
+  std::string Desc;                        // unread
   std::vector<int> FetterIdList;
   int ItemID = 0;
 
@@ -63,9 +77,9 @@ struct ItemTreasureCfg {
 struct ItemZhenFaCfg {
   int ID = 0;
   std::vector<Role::AddAttr> AddAttr;
-  Role::AddAttr TalentAddAttr;  // granted on selling it, with the right talent node
+  Role::AddAttr TalentAddAttr;             // granted on selling it, with the right talent node
   std::vector<Role::AddAttr> ToFabaoAttr;  // bonuses to the general souls
-  std::string Desc;  // unread
+  std::string Desc;                        // unread
   std::vector<int> FetterIdList;
   int ItemID = 0;
 
@@ -79,7 +93,7 @@ struct ItemFuLuCfg {
   int ID = 0;
   std::vector<Role::AddAttr> AddAttr;
   std::vector<Role::AddAttr> ToFabaoAttr;  // bonuses to the general souls
-  std::string Desc;  // unread
+  std::string Desc;                        // unread
   std::vector<int> FetterIdList;
   int ItemID = 0;
 
@@ -136,7 +150,7 @@ struct ItemPowerCfg {
 // An id that stands in a reward for an item drawn by quality.
 struct ItemRandomCfg {
   int Id = 0;
-  std::string Name;  // unread
+  std::string Name;      // unread
   WeightMap WeightDict;  // stored as a map: each quality at most once
   std::vector<int> ContentList;
 

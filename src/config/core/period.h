@@ -1,12 +1,13 @@
 // Cultivation periods, and the effects that show a hit in battle.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "config/core/role.h"
 #include "config/vec3.h"
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
-#include <string>
-#include <vector>
 
 namespace cfg {
 
@@ -16,33 +17,34 @@ MORVATH_ENUM(HurtType, Wuli, Fashu, Jin, Mu, Shui, Huo, Tu, Lei, Du)
 // One rank of cultivation.
 struct PeriodDefine {
   int ID = 0;
-  int Type = 0;  // line of cultivation
-  int Lvl = 0;  // rank within the line
-  std::string LvlName;  // unread
+  int Type = 0;                         // line of cultivation
+  int Lvl = 0;                          // rank within the line
+  std::string LvlName;                  // unread
   std::vector<Role::AddAttr> BreakReq;  // unread
   std::string Name;
   std::string Intro;
-  std::string AnimName;  // the character's skin
-  int Life = 0;  // oldest age survived
-  int AttrAllAdd = 0;  // unread
-  std::vector<Role::AddAttr> SetAttrs;  // gained for good on entering
-  std::vector<Role::AddAttr> ToFabaoAttr;  // for the general souls while it lasts
+  std::string AnimName;                     // the character's skin
+  int Life = 0;                             // oldest age survived
+  int AttrAllAdd = 0;                       // unread
+  std::vector<Role::AddAttr> SetAttrs;      // gained for good on entering
+  std::vector<Role::AddAttr> ToFabaoAttr;   // for the general souls while it lasts
   std::vector<Role::AddAttr> HideSetAttrs;  // for the character while it lasts
-  std::string IconName;  // sprite in "PeriodAtlas"
+  std::string IconName;                     // sprite in "PeriodAtlas"
   std::string UpGradeDesc;
   std::string UpGradeAttrDesc;
-  std::string RobberyName;  // animation of the promotion
+  std::string RobberyName;       // animation of the promotion
   std::vector<Vec3> RoleOffset;  // position of each of the two characters
   std::string SoundName;
 
-  MORVATH_FIELDS(ID, Type, Lvl, LvlName, BreakReq, Name, Intro, AnimName, Life, AttrAllAdd, SetAttrs, ToFabaoAttr, HideSetAttrs, IconName, UpGradeDesc, UpGradeAttrDesc, RobberyName, RoleOffset, SoundName)
+  MORVATH_FIELDS(ID, Type, Lvl, LvlName, BreakReq, Name, Intro, AnimName, Life, AttrAllAdd, SetAttrs, ToFabaoAttr,
+                 HideSetAttrs, IconName, UpGradeDesc, UpGradeAttrDesc, RobberyName, RoleOffset, SoundName)
 };
 
 // The effect played for one kind of damage.
 struct HurtCfg {
   int ID = 0;
   HurtType Type{};
-  std::string Name;  // unread
+  std::string Name;     // unread
   std::string EffName;  // animation, and sound under "SFX/"
   Engine::Vec2 OffsetPos;
   int Scale = 0;

@@ -1,17 +1,39 @@
 // Plots: the steps of a life's story.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "config/core/role.h"
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
-#include <string>
-#include <vector>
 
 namespace cfg {
 
 // What happens when the player steps on from a plot.
-enum class TypeEvent { TreasureDrawCard, SelectByAttrSingle, SelectAB, Battle, FromSelfAttrHigh, Dead, Union, Succ, JumpToYear, Consumable, MiniGame, LeaveFuben, PassFuben, EnterMultiBattle, MultiBattle, LeaveMultiBattle, EnterRandomMultiBattle, RandomSelect };
-MORVATH_ENUM(TypeEvent, TreasureDrawCard, SelectByAttrSingle, SelectAB, Battle, FromSelfAttrHigh, Dead, Union, Succ, JumpToYear, Consumable, MiniGame, LeaveFuben, PassFuben, EnterMultiBattle, MultiBattle, LeaveMultiBattle, EnterRandomMultiBattle, RandomSelect)
+enum class TypeEvent {
+  TreasureDrawCard,
+  SelectByAttrSingle,
+  SelectAB,
+  Battle,
+  FromSelfAttrHigh,
+  Dead,
+  Union,
+  Succ,
+  JumpToYear,
+  Consumable,
+  MiniGame,
+  LeaveFuben,
+  PassFuben,
+  EnterMultiBattle,
+  MultiBattle,
+  LeaveMultiBattle,
+  EnterRandomMultiBattle,
+  RandomSelect
+};
+MORVATH_ENUM(TypeEvent, TreasureDrawCard, SelectByAttrSingle, SelectAB, Battle, FromSelfAttrHigh, Dead, Union, Succ,
+             JumpToYear, Consumable, MiniGame, LeaveFuben, PassFuben, EnterMultiBattle, MultiBattle, LeaveMultiBattle,
+             EnterRandomMultiBattle, RandomSelect)
 
 // How a year picks among its candidates.
 struct Weight {
@@ -27,10 +49,10 @@ namespace cfg::Plot {
 
 // An enemy's attack in one bout.
 struct Hurt {
-  int WuLi = 0;  // physical
-  int JiMou = 0;  // spell
+  int WuLi = 0;           // physical
+  int JiMou = 0;          // spell
   Role::AttrType Type{};  // element of the special damage
-  int Value = 0;  // special damage
+  int Value = 0;          // special damage
 
   MORVATH_FIELDS(WuLi, JiMou, Type, Value)
 };
@@ -43,25 +65,28 @@ struct PlotDefine {
   int Index = 0;  // the year in which a candidate competes
   Weight WeightSet;
   std::string Years;  // the moment as shown beside the text
-  mutable std::vector<std::string> Content;  // text and second line, which the story engine adds labels and summaries to
+  mutable std::vector<std::string>
+      Content;  // text and second line, which the story engine adds labels and summaries to
   int Pid = 0;  // 0 for a year candidate, else reached only by a jump
   bool IsHaveEvent = false;
   cfg::TypeEvent TypeEvent{};
-  std::vector<int> ListEvent;  // where the event leads, in the same table
+  std::vector<int> ListEvent;           // where the event leads, in the same table
   std::vector<std::string> ListSelect;  // choice labels, parallel to ListEvent
-  std::vector<int> RandomNum;  // [n] or [least, most] entries to draw
+  std::vector<int> RandomNum;           // [n] or [least, most] entries to draw
   std::vector<Role::AttrType> AttrCompare;
-  std::vector<int> ListPlotAppear;  // one of these was shown in this life
+  std::vector<int> ListPlotAppear;   // one of these was shown in this life
   std::vector<int> ListPlotsAppear;  // all of these were
-  std::vector<Plot::Hurt> Hurt;  // only the first is read
+  std::vector<Plot::Hurt> Hurt;      // only the first is read
   Role::AttrType AttrSingleNeedType{};
   int AttrSingleNeedValue = 0;
-  int Period = 0;  // unread
+  int Period = 0;     // unread
   int PeriodSet = 0;  // unread
   std::vector<int> Conditions;
   int Difficulty = 0;  // unread
 
-  MORVATH_FIELDS(ID, Author, Effects, Index, WeightSet, Years, Content, Pid, IsHaveEvent, TypeEvent, ListEvent, ListSelect, RandomNum, AttrCompare, ListPlotAppear, ListPlotsAppear, Hurt, AttrSingleNeedType, AttrSingleNeedValue, Period, PeriodSet, Conditions, Difficulty)
+  MORVATH_FIELDS(ID, Author, Effects, Index, WeightSet, Years, Content, Pid, IsHaveEvent, TypeEvent, ListEvent,
+                 ListSelect, RandomNum, AttrCompare, ListPlotAppear, ListPlotsAppear, Hurt, AttrSingleNeedType,
+                 AttrSingleNeedValue, Period, PeriodSet, Conditions, Difficulty)
 };
 
 }  // namespace cfg::Plot

@@ -1,8 +1,9 @@
 // Quality grades, and the weights by which a draw chooses among them.
 #pragma once
 
-#include "engine/core/fields.h"
 #include <vector>
+
+#include "engine/core/fields.h"
 
 namespace cfg {
 

@@ -1,13 +1,14 @@
 // The ways of play beside the main story: big plots, mystery floors and the chapter mode.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "config/core/item.h"
 #include "config/core/quality.h"
 #include "config/find_by.h"
 #include "engine/core/fields.h"
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace cfg::Plot {
 
@@ -41,7 +42,7 @@ struct PlotBigDiffLockData {
   std::string Desc;
   int NeedPassPlotID = 0;  // opens it, 0 if it is always open
   std::string LockDesc;
-  int PassPlotID = 0;  // marks it as passed
+  int PassPlotID = 0;             // marks it as passed
   std::vector<int> PetStageYear;  // the nine ages at which the immortal grows
 
   MORVATH_FIELDS(DiffSet, Desc, NeedPassPlotID, LockDesc, PassPlotID, PetStageYear)
@@ -55,9 +56,10 @@ struct PlotBigLockCfg {
   std::string LockDesc;
   std::vector<Plot::PlotBigDiffLockData> PlotBigDiffLockData;
 
-
   // The entry with this DiffSet, or null.
-  const Plot::PlotBigDiffLockData* PlotBigDiffLockData_Index(int diff_set) const { return FindBy(PlotBigDiffLockData, &Plot::PlotBigDiffLockData::DiffSet, diff_set); }
+  const Plot::PlotBigDiffLockData* PlotBigDiffLockData_Index(int diff_set) const {
+    return FindBy(PlotBigDiffLockData, &Plot::PlotBigDiffLockData::DiffSet, diff_set);
+  }
 
   MORVATH_FIELDS(ID, Name, LockType, LockDesc, PlotBigDiffLockData)
 };
@@ -67,15 +69,16 @@ struct MysteryDifficultyCfg {
   int DifficultyId = 0;
   std::string Name;
   std::vector<item::Simple> PassReward;  // paid for the first clear
-  int GetSoul = 0;  // experience per minute
-  int LinYuProbability = 0;  // percent per minute
+  int GetSoul = 0;                       // experience per minute
+  int LinYuProbability = 0;              // percent per minute
   int LinYuNum = 0;
   int RewardProbability = 0;  // percent per minute
   std::vector<RewardWeight> Weight;
   int LimitTime = 0;  // most seconds that earn
   int RoleLevel = 0;  // vital-spirit level needed
 
-  MORVATH_FIELDS(DifficultyId, Name, PassReward, GetSoul, LinYuProbability, LinYuNum, RewardProbability, Weight, LimitTime, RoleLevel)
+  MORVATH_FIELDS(DifficultyId, Name, PassReward, GetSoul, LinYuProbability, LinYuNum, RewardProbability, Weight,
+                 LimitTime, RoleLevel)
 };
 
 // One difficulty of the chapter mode.
@@ -83,7 +86,7 @@ struct DovOrozOvoDifficultyCfg {
   int DifficultyId = 0;
   std::string Name;
   int Challenge = 0;  // unread
-  int Cost = 0;  // stamina
+  int Cost = 0;       // stamina
   std::vector<item::Simple> PassReward;
   float Magnification = 0;  // factor on PassReward at the last ending
   int TreasureLevel = 0;
@@ -124,7 +127,7 @@ struct DovOrozOvoStageCfg {
   std::string StageName;
   std::vector<int> LevelList;
   bool IsPublish = false;
-  std::string TitleImage;  // sprite in "CommonAtlas"
+  std::string TitleImage;                   // sprite in "CommonAtlas"
   std::vector<item::Simple> TreasureItems;  // shown, never granted
 
   MORVATH_FIELDS(StageId, StageName, LevelList, IsPublish, TitleImage, TreasureItems)

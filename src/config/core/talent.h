@@ -1,12 +1,13 @@
 // The talents of a life, and the account's four talent trees.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "config/core/item.h"
 #include "config/core/quality.h"
 #include "config/core/role.h"
 #include "engine/core/fields.h"
-#include <string>
-#include <vector>
 
 namespace cfg {
 
@@ -22,19 +23,21 @@ struct TalentDefine {
   std::string AttrDesc;
   TypeQuality Quality = TypeQuality::B;
   std::vector<Role::AddAttr> AddAttrs;
-  std::vector<Role::AddAttr> ToFabaoAttr;  // bonuses to the general souls
-  Role::AttrType AddValueByPlusAttr{};  // story gains of this attribute are 1 larger
-  Role::AttrType AddValueByMinusAttr{};  // story losses of this attribute are 1 smaller
-  Role::AttrType Over100Attr{};  // acts only while this attribute reaches OverXTalent
-  int ADdWeight = 0;  // unread
-  float CommonRefreshCoinRadio = 0;  // unread
-  float BRadio = 0;  // unread
-  float SRadio = 0;  // unread
-  int CommonRefreshSWeight = 0;  // unread
+  std::vector<Role::AddAttr> ToFabaoAttr;   // bonuses to the general souls
+  Role::AttrType AddValueByPlusAttr{};      // story gains of this attribute are 1 larger
+  Role::AttrType AddValueByMinusAttr{};     // story losses of this attribute are 1 smaller
+  Role::AttrType Over100Attr{};             // acts only while this attribute reaches OverXTalent
+  int ADdWeight = 0;                        // unread
+  float CommonRefreshCoinRadio = 0;         // unread
+  float BRadio = 0;                         // unread
+  float SRadio = 0;                         // unread
+  int CommonRefreshSWeight = 0;             // unread
   Role::AttrType TalentAddAttrFromEquip{};  // unread
-  int TalentAddAttrFromEquipRadio = 0;  // unread
+  int TalentAddAttrFromEquipRadio = 0;      // unread
 
-  MORVATH_FIELDS(ID, Name, Desc, AttrDesc, Quality, AddAttrs, ToFabaoAttr, AddValueByPlusAttr, AddValueByMinusAttr, Over100Attr, ADdWeight, CommonRefreshCoinRadio, BRadio, SRadio, CommonRefreshSWeight, TalentAddAttrFromEquip, TalentAddAttrFromEquipRadio)
+  MORVATH_FIELDS(ID, Name, Desc, AttrDesc, Quality, AddAttrs, ToFabaoAttr, AddValueByPlusAttr, AddValueByMinusAttr,
+                 Over100Attr, ADdWeight, CommonRefreshCoinRadio, BRadio, SRadio, CommonRefreshSWeight,
+                 TalentAddAttrFromEquip, TalentAddAttrFromEquipRadio)
 };
 
 // A line of a node's cell, lit while node Id has reached Lvl.
@@ -62,7 +65,7 @@ struct TalentTreeCfg {
   int MaxLvl = 0;
   std::string Grade;
   std::string IconName;  // sprite in "TalentTreeAtlas"
-  int Pos = 0;  // slot on the tree's screen, from 1
+  int Pos = 0;           // slot on the tree's screen, from 1
   std::vector<TalentTreeLink> LinkInfo;
   std::string Logic;  // name of the node's behaviour
 
@@ -74,7 +77,7 @@ struct TalentTreeUpgradeCfg {
   int ID = 0;  // node × 100 + level
   int Lvl = 0;
   std::vector<TalentTreeCondition> PreCondition;  // tested when leaving this level
-  item::Simple UpgradeCost;  // paid to reach this level
+  item::Simple UpgradeCost;                       // paid to reach this level
   std::vector<Role::AddAttr> AddAttrs;
   std::vector<int> EffectValue;
   std::string Desc;

@@ -1,9 +1,10 @@
 // The script of the bot that plays the game through its screens.
 #pragma once
 
-#include "engine/core/fields.h"
 #include <string>
 #include <vector>
+
+#include "engine/core/fields.h"
 
 namespace cfg::Auto {
 

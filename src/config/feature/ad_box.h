@@ -21,8 +21,8 @@ struct AdBoxSettingCfg {
   int ID = 0;
   ADBoxViewType ViewType = ADBoxViewType::WelkinType;
   ADBoxType Type = ADBoxType::LingYu;
-  int DayWatchTimes = 0;  // openings a day
-  int GetTimes = 0;  // picks per opening
+  int DayWatchTimes = 0;        // openings a day
+  int GetTimes = 0;             // picks per opening
   mutable int TotalWeight = 0;  // set by the mall model
 
   MORVATH_FIELDS(ID, ViewType, Type, DayWatchTimes, GetTimes, TotalWeight)

@@ -1,11 +1,12 @@
 // General souls: collected by the account, carried with stars in a life.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "config/core/item.h"
 #include "config/core/role.h"
 #include "engine/core/fields.h"
-#include <string>
-#include <vector>
 
 namespace cfg::GeneralSoul {
 
@@ -15,7 +16,7 @@ struct SoulBaseCfg {
   std::vector<Role::AddAttr> BaseEffect;  // at level 1
   std::vector<int> FettersID;
   int ItemID = 0;
-  std::vector<int> BuyPriceList;  // by stars and copies held, 0 to 4
+  std::vector<int> BuyPriceList;   // by stars and copies held, 0 to 4
   std::vector<int> SellPriceList;  // by star, from 1
   int PieceID = 0;
 

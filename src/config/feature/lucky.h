@@ -15,7 +15,7 @@ struct LuckyPoolCfg {
   item::Simple TenCost2;
   item::Simple HundredCost;
   item::Simple HundredCost2;
-  int MinTenSSCount = 0;  // SS results guaranteed in ten
+  int MinTenSSCount = 0;    // SS results guaranteed in ten
   int FreeRecoverTime = 0;  // seconds between free draws
 
   MORVATH_FIELDS(ID, OneCost, OneCost2, TenCost, TenCost2, HundredCost, HundredCost2, MinTenSSCount, FreeRecoverTime)
@@ -29,7 +29,7 @@ struct LuckyItemCfg {
   int RewardNum = 0;
   mutable int FinalRewardNum = 0;  // count granted by the latest draw
   int Weight = 0;
-  int TenWeight = 0;  // weight in guarantee picks
+  int TenWeight = 0;         // weight in guarantee picks
   mutable float Chance = 0;  // share of the pool, set by the lucky model
 
   const item::ItemCfg* ItemID_Ref = nullptr;

@@ -1,11 +1,12 @@
 // What the mall sells for money. A store row's ID is a package id; its MallItemCfg decides the purchase.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "config/core/item.h"
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
-#include <string>
-#include <vector>
 
 namespace cfg::Mall {
 
@@ -55,12 +56,12 @@ struct CardMallCfg {
   std::string Desc;
   std::vector<item::Simple> DailyReward;
   std::vector<item::Simple> GiftContent;
-  int AdFreeCount = 0;  // advertisements waived a day
-  int AddTreasureBoxCount = 0;  // extra ad boxes a day
-  int AddPartnerRelicCount = 0;  // extra relic boxes a day
-  int AddRewardSS = 0;  // percent more SS in draws
+  int AdFreeCount = 0;            // advertisements waived a day
+  int AddTreasureBoxCount = 0;    // extra ad boxes a day
+  int AddPartnerRelicCount = 0;   // extra relic boxes a day
+  int AddRewardSS = 0;            // percent more SS in draws
   int AddQucikRepetitionNum = 0;  // extra quick repetitions a day
-  int DailyExtraPowerTime = 0;  // unread
+  int DailyExtraPowerTime = 0;    // unread
   std::string ProductId;
   std::string PackageId;
   int SpecialDescId = 0;
@@ -68,7 +69,8 @@ struct CardMallCfg {
   const ProductCfg* ProductId_Ref = nullptr;
   const SpecialDescCfg* SpecialDescId_Ref = nullptr;
 
-  MORVATH_FIELDS(ID, Name, Desc, DailyReward, GiftContent, AdFreeCount, AddTreasureBoxCount, AddPartnerRelicCount, AddRewardSS, AddQucikRepetitionNum, DailyExtraPowerTime, ProductId, PackageId, SpecialDescId)
+  MORVATH_FIELDS(ID, Name, Desc, DailyReward, GiftContent, AdFreeCount, AddTreasureBoxCount, AddPartnerRelicCount,
+                 AddRewardSS, AddQucikRepetitionNum, DailyExtraPowerTime, ProductId, PackageId, SpecialDescId)
 };
 
 // A lasting bonus to the mystery mode's idle income.
@@ -77,8 +79,8 @@ struct MysteryCardMallCfg {
   std::string Name;
   std::string Desc;
   std::vector<item::Simple> GiftContent;
-  int PercentZY = 0;  // on experience
-  int PercentLY = 0;  // on LingYu
+  int PercentZY = 0;    // on experience
+  int PercentLY = 0;    // on LingYu
   int PercentDrop = 0;  // on the chance of an item
   int AugmentTime = 0;  // minutes added to the idle limit
   std::string ProductId;
@@ -88,7 +90,8 @@ struct MysteryCardMallCfg {
   const ProductCfg* ProductId_Ref = nullptr;
   const SpecialDescCfg* SpecialDescId_Ref = nullptr;
 
-  MORVATH_FIELDS(ID, Name, Desc, GiftContent, PercentZY, PercentLY, PercentDrop, AugmentTime, ProductId, PackageId, SpecialDescId)
+  MORVATH_FIELDS(ID, Name, Desc, GiftContent, PercentZY, PercentLY, PercentDrop, AugmentTime, ProductId, PackageId,
+                 SpecialDescId)
 };
 
 // The privilege that adds the newbie tasks' extra rewards.
@@ -153,7 +156,7 @@ struct OverflowGiftCfg {
   std::string Name;
   std::string Desc;
   std::string NameRes;  // unread
-  std::string SkRes;  // skeleton shown on its page
+  std::string SkRes;    // skeleton shown on its page
   std::string OverDesc;
   Engine::Vec2 SkPos;
   float SkScale = 0;

@@ -1,14 +1,15 @@
 // The mall's shelves, bundles and pushed gifts.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "config/core/item.h"
 #include "config/core/quality.h"
 #include "config/feature/mall_package.h"
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace cfg {
 
@@ -28,8 +29,8 @@ struct CollectMallCfg {
   std::vector<item::Simple> GiftContent;
   int Price = 0;
   std::string DiscountLabel;  // any text switches the discount corner on
-  int DiscountPrice = 0;  // charged in place of Price unless 0
-  int RestrictionsNum = 0;  // purchases per reroll
+  int DiscountPrice = 0;      // charged in place of Price unless 0
+  int RestrictionsNum = 0;    // purchases per reroll
   int Weight = 0;
 
   MORVATH_FIELDS(ID, GoodsRes, GiftName, GiftContent, Price, DiscountLabel, DiscountPrice, RestrictionsNum, Weight)
@@ -111,7 +112,8 @@ struct PushGiftCfg {
   const ProductCfg* ProductId_Ref = nullptr;
   const SpecialDescCfg* SpecialDescId_Ref = nullptr;
 
-  MORVATH_FIELDS(ID, PushType, Name, GiftContent, ResSk, SkPos, SkScale, Duration, Desc, Param, ProductId, PackageId, SpecialDescId)
+  MORVATH_FIELDS(ID, PushType, Name, GiftContent, ResSk, SkPos, SkScale, Duration, Desc, Param, ProductId, PackageId,
+                 SpecialDescId)
 };
 
 }  // namespace cfg::Mall

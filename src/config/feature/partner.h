@@ -1,13 +1,14 @@
 // Partners and their relics.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "config/core/item.h"
 #include "config/core/role.h"
 #include "config/find_by.h"
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
-#include <string>
-#include <vector>
 
 namespace cfg::Partners {
 
@@ -16,7 +17,7 @@ struct PartnerDefine {
   int ID = 0;
   int PartnerID = 0;
   std::string Name;
-  int Sex = 0;  // picks the bond animation
+  int Sex = 0;    // picks the bond animation
   int Stage = 0;  // from 0
   std::string StageName;
   std::string Description;
@@ -31,7 +32,7 @@ struct PartnerDefine {
   std::vector<Role::AddAttr> ToFabaoAddAttr;
   std::vector<Role::AddAttr> PlotAddAttr;
   std::vector<int> PredicatePlot;  // plots to have seen for the second condition
-  std::vector<int> Gifts;  // preferred gifts, which count twice
+  std::vector<int> Gifts;          // preferred gifts, which count twice
   std::string IconImageResources;  // sprite in "PartnerIconAtlas"
   std::string MainIcon;
   std::string FigurResources;  // skeleton of the figure
@@ -43,10 +44,15 @@ struct PartnerDefine {
   float PanalScale = 0;
   mutable bool IsShowFirstPredicationDescription = false;  // kept up to date by the partner model
   mutable bool IsShowSecondPredicationDescription = false;
-  std::vector<std::string> ADContents;  // unread
+  std::vector<std::string> ADContents;       // unread
   std::vector<std::string> ADConversations;  // unread
 
-  MORVATH_FIELDS(ID, PartnerID, Name, Sex, Stage, StageName, Description, Conversations, AudioSources, FirstPredicationDescription, SecondPredicationDescription, FavorabilityAttrDescription, PredicateFavorability, FavorabilityGains, PlotAttrDescription, ToFabaoAddAttr, PlotAddAttr, PredicatePlot, Gifts, IconImageResources, MainIcon, FigurResources, Pos, Scale, SelectPos, SelectScale, PanalPos, PanalScale, IsShowFirstPredicationDescription, IsShowSecondPredicationDescription, ADContents, ADConversations)
+  MORVATH_FIELDS(ID, PartnerID, Name, Sex, Stage, StageName, Description, Conversations, AudioSources,
+                 FirstPredicationDescription, SecondPredicationDescription, FavorabilityAttrDescription,
+                 PredicateFavorability, FavorabilityGains, PlotAttrDescription, ToFabaoAddAttr, PlotAddAttr,
+                 PredicatePlot, Gifts, IconImageResources, MainIcon, FigurResources, Pos, Scale, SelectPos, SelectScale,
+                 PanalPos, PanalScale, IsShowFirstPredicationDescription, IsShowSecondPredicationDescription,
+                 ADContents, ADConversations)
 };
 
 // One level within a relic's stage.
@@ -62,7 +68,7 @@ struct RelicLevelData {
 
 // One stage of a relic.
 struct RelicStageData {
-  int Stage = 0;  // from 1
+  int Stage = 0;           // from 1
   int ConditionStage = 0;  // favour stage needed to enter it
   std::string ExclusiveUnLockDesc;
   std::string ConditionDesc;
@@ -71,11 +77,13 @@ struct RelicStageData {
   std::vector<Role::AddAttr> ExclusiveAddToFaBaoAttr;
   std::string ExclusiveAddAttrDesc;
 
-
   // The entry with this Level, or null.
-  const Partners::RelicLevelData* RelicLevelData_Index(int level) const { return FindBy(RelicLevelData, &Partners::RelicLevelData::Level, level); }
+  const Partners::RelicLevelData* RelicLevelData_Index(int level) const {
+    return FindBy(RelicLevelData, &Partners::RelicLevelData::Level, level);
+  }
 
-  MORVATH_FIELDS(Stage, ConditionStage, ExclusiveUnLockDesc, ConditionDesc, RelicLevelData, ExclusiveAddToRoleAttr, ExclusiveAddToFaBaoAttr, ExclusiveAddAttrDesc)
+  MORVATH_FIELDS(Stage, ConditionStage, ExclusiveUnLockDesc, ConditionDesc, RelicLevelData, ExclusiveAddToRoleAttr,
+                 ExclusiveAddToFaBaoAttr, ExclusiveAddAttrDesc)
 };
 
 // A partner's relic.
@@ -90,7 +98,9 @@ struct PartnerRelicCfg {
   const item::ItemCfg* PieceID_Ref = nullptr;
 
   // The entry with this Stage, or null.
-  const Partners::RelicStageData* RelicStageData_Index(int stage) const { return FindBy(RelicStageData, &Partners::RelicStageData::Stage, stage); }
+  const Partners::RelicStageData* RelicStageData_Index(int stage) const {
+    return FindBy(RelicStageData, &Partners::RelicStageData::Stage, stage);
+  }
 
   MORVATH_FIELDS(ID, PartnerID, Name, PieceID, ResStr, RelicStageData)
 };

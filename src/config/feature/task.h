@@ -1,11 +1,12 @@
 // Daily and long-running tasks.
 #pragma once
 
-#include "config/core/item.h"
-#include "engine/core/fields.h"
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "config/core/item.h"
+#include "engine/core/fields.h"
 
 namespace cfg::Task {
 
@@ -31,7 +32,8 @@ enum class TaskConKind {
   WeaponLevel = -463694881,
   Rebirth = -189846781,
 };
-MORVATH_ENUM(TaskConKind, JiFenBuy, PowerBuy, ChallengeMystery, TalentLevel, LinYuBuy, SoulLeve, ADBox, Login, AchieveUnlock, DrawCard, PartnerStage, BagExchange, PassMystery, OmnipotentFragment, WeaponLevel, Rebirth)
+MORVATH_ENUM(TaskConKind, JiFenBuy, PowerBuy, ChallengeMystery, TalentLevel, LinYuBuy, SoulLeve, ADBox, Login,
+             AchieveUnlock, DrawCard, PartnerStage, BagExchange, PassMystery, OmnipotentFragment, WeaponLevel, Rebirth)
 
 // Which progress a stage counts and how much of it. The subtype's name is the progress key.
 struct TaskConType {
@@ -64,7 +66,7 @@ struct TaskDataCfg {
   int ID = 0;
   TaskType Type = TaskType::Daily;
   std::string TaskTypeStr;  // progress key, the name of the stages' subtype
-  std::string Desc;  // {0} is the target, {1} the level or stage
+  std::string Desc;         // {0} is the target, {1} the level or stage
   std::vector<Task::TaskDataAndReward> TaskDataAndReward;
 
   MORVATH_FIELDS(ID, Type, TaskTypeStr, Desc, TaskDataAndReward)

@@ -1,11 +1,12 @@
 // The account's daily limits and unlocks.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "config/core/item.h"
 #include "config/feature/task.h"
 #include "engine/core/fields.h"
-#include <string>
-#include <vector>
 
 namespace cfg::User {
 

@@ -1,13 +1,14 @@
 // The star map of skills cultivated between lives.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "config/core/item.h"
 #include "config/core/role.h"
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace cfg::welkin {
 
@@ -54,7 +55,8 @@ struct WelkinCfg {
   std::vector<int> NextIDList;
   std::string NodeType;  // conditions and bonuses apply only to "WelkinAddAttrNode"
 
-  MORVATH_FIELDS(ID, BagLevel, WelkinStateType, BagName, Name, WelkinType, Desc, Expend, AddAttrToRole, AddAttrDesc, PointPosition, NextIDList, NodeType)
+  MORVATH_FIELDS(ID, BagLevel, WelkinStateType, BagName, Name, WelkinType, Desc, Expend, AddAttrToRole, AddAttrDesc,
+                 PointPosition, NextIDList, NodeType)
 };
 
 }  // namespace cfg::welkin

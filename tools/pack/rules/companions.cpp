@@ -42,7 +42,9 @@ void CheckRelic(Validator& v, const Partners::PartnerRelicCfg& relic) {
   v.Require(!relic.RelicStageData.empty(), relic, "RelicStageData", "is empty");
   for (int number = 0; const auto& stage : relic.RelicStageData) {
     v.Require(stage.Stage == ++number, relic, "RelicStageData", "stages must count up from 1");
-    const auto opens = [&](const auto& row) { return row.PartnerID == relic.PartnerID && row.Stage >= stage.ConditionStage; };
+    const auto opens = [&](const auto& row) {
+      return row.PartnerID == relic.PartnerID && row.Stage >= stage.ConditionStage;
+    };
     v.Require(std::ranges::any_of(v.tables.Partner, opens), relic, "RelicStageData",
               "partner {} never reaches favour stage {}", relic.PartnerID, stage.ConditionStage);
     v.Require(!stage.RelicLevelData.empty(), relic, "RelicStageData", "stage {} has no levels", stage.Stage);
@@ -59,7 +61,8 @@ void CheckImmortals(Validator& v) {
   v.Ascending(immortals, "Years", &ImmortalCfg::Years, &ImmortalCfg::ImmortalType);
   v.Ascending(immortals, "Storey", &ImmortalCfg::Storey, &ImmortalCfg::ImmortalType);
   for (const auto& row : immortals) {
-    v.Require(row.ImmortalType == (row.ID <= kStages ? 1 : 2), row, "ImmortalType", "is 1 up to ID {}, then 2", kStages);
+    v.Require(row.ImmortalType == (row.ID <= kStages ? 1 : 2), row, "ImmortalType", "is 1 up to ID {}, then 2",
+              kStages);
     v.Require(!row.AddTal.empty(), row, "AddTal", "is empty");
     v.Names(row, "AddTal", row.AddTal, v.tables.Talent);
     v.Animation(row, "ImmortalFigureResource", row.ImmortalFigureResource);

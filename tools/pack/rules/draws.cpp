@@ -15,10 +15,13 @@ void CheckLuckyDraw(Validator& v) {
   }
   for (const auto& pool : v.tables.Pool) {
     const auto guaranteed = [&](const Lucky::LuckyItemCfg& good) {
-      return good.PoolType == pool.ID && good.TenWeight > 0 && good.ItemID_Ref && good.ItemID_Ref->Quality == TypeQuality::SS;
+      return good.PoolType == pool.ID && good.TenWeight > 0 && good.ItemID_Ref &&
+             good.ItemID_Ref->Quality == TypeQuality::SS;
     };
-    v.Require(std::ranges::any_of(v.tables.Goods, guaranteed), pool, "MinTenSSCount", "needs an SS good with a TenWeight");
-    for (const auto& cost : {pool.OneCost, pool.OneCost2, pool.TenCost, pool.TenCost2, pool.HundredCost, pool.HundredCost2}) {
+    v.Require(std::ranges::any_of(v.tables.Goods, guaranteed), pool, "MinTenSSCount",
+              "needs an SS good with a TenWeight");
+    for (const auto& cost :
+         {pool.OneCost, pool.OneCost2, pool.TenCost, pool.TenCost2, pool.HundredCost, pool.HundredCost2}) {
       v.Require(cost.Id != 0 && cost.Num > 0, pool, "", "needs all six costs");
     }
   }
@@ -34,7 +37,8 @@ void CheckAdBoxes(Validator& v) {
     v.Require(row.GetTimes >= 1, row, "GetTimes", "must be above 0");
   }
   for (const auto* box : boxes) {
-    v.Require(std::ranges::any_of(*box, [](const auto& row) { return row.Weight > 0; }), *box, "", "needs a reward with a Weight");
+    v.Require(std::ranges::any_of(*box, [](const auto& row) { return row.Weight > 0; }), *box, "",
+              "needs a reward with a Weight");
     for (const auto& row : *box) {
       if (!t.ItemRandom.Contains(row.ItemID)) v.Names(row, "ItemID", row.ItemID, t.Item);
     }
@@ -44,7 +48,9 @@ void CheckAdBoxes(Validator& v) {
 void CheckRelicBox(Validator& v) {
   constexpr int kCommonMaterial = 10019;
   const auto& box = v.tables.PartnerRelicReward;
-  const auto needs = [&](int item) { v.Require(box.FindBy(&BoxRewardCfg::ItemID, item), box, "", "must hold item {}", item); };
+  const auto needs = [&](int item) {
+    v.Require(box.FindBy(&BoxRewardCfg::ItemID, item), box, "", "must hold item {}", item);
+  };
   needs(kCommonMaterial);
   for (const auto& relic : v.tables.PartnerRelic) needs(relic.PieceID);
 }

@@ -1,4 +1,5 @@
 #include <regex>
+
 #include "pack/rules/rules.h"
 
 namespace cfg::pack {
@@ -44,7 +45,8 @@ void CheckNode(Validator& v, const WelkinCfg& node) {
     v.Require(node.AddAttrToRole.empty(), node, "AddAttrToRole", "a plain node's bonus is shown but never given");
   }
   for (const auto& condition : node.WelkinType) {
-    if (condition.Kind == welkin::WelkinKind::WelkinPlotType) RequireDifficulty(v, node, "WelkinType", condition.Difficult);
+    if (condition.Kind == welkin::WelkinKind::WelkinPlotType)
+      RequireDifficulty(v, node, "WelkinType", condition.Difficult);
   }
   for (const int id : node.NextIDList) {
     const WelkinCfg* next = v.Names(node, "NextIDList", id, v.tables.Welkin);

@@ -76,7 +76,8 @@ void CheckPeriods(Validator& v) {
 void CheckHurts(Validator& v) {
   const auto& hurts = v.tables.HurtInfo;
   for (int value = 0; value <= static_cast<int>(HurtType::Du); ++value) {
-    v.Require(hurts.FindBy(&HurtCfg::Type, HurtType{value}), hurts, "", "needs a row for {}", EnumText(HurtType{value}));
+    v.Require(hurts.FindBy(&HurtCfg::Type, HurtType{value}), hurts, "", "needs a row for {}",
+              EnumText(HurtType{value}));
   }
   for (const auto& row : hurts) v.Sound(row, "EffName", "SFX/" + row.EffName + ".mp3");
 }
@@ -85,7 +86,8 @@ void CheckDifficulties(Validator& v) {
   for (const int diff_set : {0, 1, 2}) {
     RequireDifficulty(v, v.tables.Lock, "", diff_set);
     const auto* first = v.tables.FinishReward.FindBy(&FinishRewardDefine::Diffculty, diff_set);
-    v.Require(first && first->MinYear == 0, v.tables.FinishReward, "", "difficulty {} must begin at MinYear 0", diff_set);
+    v.Require(first && first->MinYear == 0, v.tables.FinishReward, "", "difficulty {} must begin at MinYear 0",
+              diff_set);
   }
   for (const auto& row : v.tables.Lock) {
     v.NamesPlot(row, "PassPlotID", row.PassPlotID);

@@ -32,7 +32,8 @@ void CheckBigPlot(Validator& v, const Plot::PlotBigLockCfg& row) {
 void CheckChapterDifficulties(Validator& v) {
   for (const auto& row : v.tables.DovOrozOvoDifficulty) {
     v.Require(row.DifficultyId == 1 || row.DifficultyId == 2, row, "DifficultyId", "only 1 and 2 have plot tables");
-    v.Require(row.Cost >= 1 && row.Cost <= v.constants.UserMaxPowerNum, row, "Cost", "must be from 1 to UserMaxPowerNum");
+    v.Require(row.Cost >= 1 && row.Cost <= v.constants.UserMaxPowerNum, row, "Cost",
+              "must be from 1 to UserMaxPowerNum");
     RequireImmortalAges(v, row, "ImmortalUpgrade", row.ImmortalUpgrade);
   }
   for (const auto& row : v.tables.DovOrozOvoEnding) {

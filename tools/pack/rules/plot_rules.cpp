@@ -12,7 +12,8 @@ void RequirePara(Validator& v, const Row& row, std::size_t least, std::size_t mo
 template <typename Range>
 void RequireRanges(Validator& v, Subject row, std::string_view field, const std::vector<Range>& ranges) {
   v.Require(!ranges.empty(), row, field, "is empty");
-  for (const Range& range : ranges) v.Require(range.Min < range.Max, row, field, "Max is excluded, so it must be above Min");
+  for (const Range& range : ranges)
+    v.Require(range.Min < range.Max, row, field, "Max is excluded, so it must be above Min");
 }
 
 void CheckCondition(Validator& v, const Plot::PlotConditionDefine& row) {
@@ -36,7 +37,8 @@ void CheckCondition(Validator& v, const Plot::PlotConditionDefine& row) {
       return v.NamesPlot(row, "Para", row.Para);
     case FEMALEREQ:
       for (const int id : row.Para) {
-        v.Require(v.tables.Partner.FindBy(&Partners::PartnerDefine::PartnerID, id), row, "Para", "{} names no partner", id);
+        v.Require(v.tables.Partner.FindBy(&Partners::PartnerDefine::PartnerID, id), row, "Para", "{} names no partner",
+                  id);
       }
       return RequirePara(v, row, 1, 1);
     case COUNTFILTERREQ:

@@ -1,4 +1,5 @@
 #include <unordered_map>
+
 #include "pack/rules/plot_graph.h"
 #include "pack/rules/rules.h"
 
@@ -61,7 +62,8 @@ void CheckEvent(Validator& v, const PlotTable& table, const PlotDefine& plot) {
       RequireTargets(v, plot, 2);
       break;
     case SelectByAttrSingle:
-      if (RequireTargets(v, plot, 2)) v.Require(plot.ListEvent[0] != plot.ListEvent[1], plot, "ListEvent", "the targets are the same");
+      if (RequireTargets(v, plot, 2))
+        v.Require(plot.ListEvent[0] != plot.ListEvent[1], plot, "ListEvent", "the targets are the same");
       v.Require(plot.AttrSingleNeedType != Role::AttrType::NU, plot, "AttrSingleNeedType", "names no attribute");
       break;
     case RandomSelect:
@@ -107,7 +109,8 @@ bool IsSummarised(const Plot::PlotEffectDefine& effect) {
 }
 
 void CheckText(Validator& v, const PlotDefine& plot) {
-  v.Require(plot.Content.size() == 1 || plot.Content.size() == 2, plot, "Content", "needs a text, and at most a second line");
+  v.Require(plot.Content.size() == 1 || plot.Content.size() == 2, plot, "Content",
+            "needs a text, and at most a second line");
   for (const std::string& text : plot.Content) RequirePlaceholders(v, plot, "Content", text, 1);
   for (const int id : plot.Effects) {
     const auto* effect = v.Names(plot, "Effects", id, v.tables.PlotEffect);

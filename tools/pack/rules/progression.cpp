@@ -1,4 +1,5 @@
 #include <charconv>
+
 #include "config/schema.h"
 #include "pack/rules/rules.h"
 
@@ -16,7 +17,8 @@ void CheckTasks(Validator& v) {
     RequirePlaceholders(v, task, "Desc", task.Desc, 2);
     for (const auto& stage : task.TaskDataAndReward) {
       const Task::TaskConType& goal = stage.TaskData;
-      v.Require(EnumText(goal.Kind) == task.TaskTypeStr, task, "TaskTypeStr", "differs from its stage, {}", EnumText(goal.Kind));
+      v.Require(EnumText(goal.Kind) == task.TaskTypeStr, task, "TaskTypeStr", "differs from its stage, {}",
+                EnumText(goal.Kind));
       const auto type = counters.emplace(std::tuple{goal.Kind, goal.Level, goal.Stage}, task.Type).first->second;
       v.Require(type == task.Type, task, "Type", "a Daily and an OnLine task cannot count the same progress");
     }

@@ -1,12 +1,13 @@
-#include "config/schema.h"
 #include "pack/rules/rules.h"
+
+#include "config/schema.h"
 
 namespace cfg::pack {
 
 void CheckAll(Validator& v) {
-  for (const auto check : {CheckValues, CheckItems, CheckSouls, CheckLifeRun, CheckPlots, CheckPlotRules, CheckStories,
-                           CheckTalents, CheckCompanions, CheckHub, CheckModes, CheckMall, CheckDraws,
-                           CheckProgression}) {
+  for (const auto check :
+       {CheckValues, CheckItems, CheckSouls, CheckLifeRun, CheckPlots, CheckPlotRules, CheckStories, CheckTalents,
+        CheckCompanions, CheckHub, CheckModes, CheckMall, CheckDraws, CheckProgression}) {
     check(v);
   }
 }

@@ -1,4 +1,5 @@
 #include <unordered_set>
+
 #include "pack/rules/plot_graph.h"
 #include "pack/rules/rules.h"
 
@@ -45,7 +46,8 @@ std::vector<int> CheckYears(Validator& v, const PlotTable& story) {
       break;
     }
   }
-  v.Require(gaps.empty(), story, "", "a life can reach a year that has no unconditional plot: {}", fmt::join(gaps, ", "));
+  v.Require(gaps.empty(), story, "", "a life can reach a year that has no unconditional plot: {}",
+            fmt::join(gaps, ", "));
   return starts;
 }
 
@@ -110,7 +112,8 @@ void CheckChapters(Validator& v, const PlotTable& story, int difficulty) {
 void CheckMystery(Validator& v) {
   int floor = 0;
   for (const PlotTable* story : v.PlotTables()) {
-    if (v.NameOf(*story).starts_with("PlotMystery_") && ++floor <= v.constants.MysteryDiffcultMax) CheckStory(v, *story);
+    if (v.NameOf(*story).starts_with("PlotMystery_") && ++floor <= v.constants.MysteryDiffcultMax)
+      CheckStory(v, *story);
   }
   v.Require(v.constants.MysteryDiffcultMax <= floor, v.constants, "MysteryDiffcultMax", "can be {} at most", floor);
   CheckDungeons(v, v.tables.FubenMystery, v.tables.PlotFubenMystery);

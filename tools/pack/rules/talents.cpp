@@ -1,4 +1,5 @@
 #include <climits>
+
 #include "config/schema.h"
 #include "pack/rules/rules.h"
 
@@ -31,7 +32,8 @@ constexpr NodeKind kNodeKinds[] = {
 void CheckLevel(Validator& v, const TalentTreeCfg& node, const NodeKind& kind, const TalentTreeUpgradeCfg& level) {
   v.Require(level.ItemID == node.ID, level, "ItemID", "must be its node, {}", node.ID);
   v.Require(level.UpgradeCost.Num >= 1, level, "UpgradeCost", "must cost something");
-  v.Require(level.EffectValue.size() >= kind.effect_values, level, "EffectValue", "needs {} value(s)", kind.effect_values);
+  v.Require(level.EffectValue.size() >= kind.effect_values, level, "EffectValue", "needs {} value(s)",
+            kind.effect_values);
   if (kind.effect_values == 2 && level.EffectValue.size() >= 2) {
     v.Names(level, "EffectValue", level.EffectValue[1], v.tables.Talent);
   }

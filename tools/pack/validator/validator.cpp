@@ -24,8 +24,9 @@ std::optional<std::size_t> PositionOf(const Table<Row, Key>& table, const void* 
 Validator::Validator(const Tables& tables, const SourceMap& sources, const AssetCatalog* assets, Problems& problems)
     : tables(tables), constants(ConstantsOrZero(tables)), sources_(sources), assets_(assets), problems_(problems) {
   ForEachTable(tables, [&]<typename Row, typename Key>(const TableName& name, const Table<Row, Key>& table) {
-    extents_.push_back({name.property, &table, [&table](const void* address) { return PositionOf(table, address); },
-                        [&table](std::size_t position) { return fmt::to_string(KeyOf<Key>(table.DataList[position])); }});
+    extents_.push_back(
+        {name.property, &table, [&table](const void* address) { return PositionOf(table, address); },
+         [&table](std::size_t position) { return fmt::to_string(KeyOf<Key>(table.DataList[position])); }});
     if constexpr (std::is_same_v<Row, Plot::PlotDefine>) plot_tables_.push_back(&table);
   });
 }

@@ -98,7 +98,8 @@ class Validator {
     std::map<std::decay_t<std::invoke_result_t<Group, const Row&>>, const Row*> previous;
     for (const Row& row : table) {
       const Row*& before = previous[std::invoke(group, row)];
-      if (before) Require(std::invoke(value, *before) < std::invoke(value, row), row, field, "must rise from row to row");
+      if (before)
+        Require(std::invoke(value, *before) < std::invoke(value, row), row, field, "must rise from row to row");
       before = &row;
     }
   }
