@@ -84,7 +84,7 @@ class Decoder {
         throw Tavix::ConfigFormatError(fmt::format("the type id {} names no subtype", EnumText(record.Kind)));
       }
     }
-    ForEachStoredField(record, [this](std::string_view, auto& value) { Read(value); });
+    ForEachStoredField(record, [&](std::string_view, auto& value) { Read(value); });
   }
 
   Tavix::ConfigBuffer buffer_;
