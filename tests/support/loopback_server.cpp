@@ -39,41 +39,42 @@ LoopbackServer::Request Receive(int connection) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer() : _listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+LoopbackServer::LoopbackServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   auto* generic = reinterpret_cast<sockaddr*>(&address);
   socklen_t size = sizeof address;
-  if (bind(_listener, generic, size) != 0 || listen(_listener, SOMAXCONN) != 0 ||
-      getsockname(_listener, generic, &size) != 0) {
+  if (bind(listener_, generic, size) != 0 || listen(listener_, SOMAXCONN) != 0 ||
+      getsockname(listener_, generic, &size) != 0) {
     throw std::runtime_error(fmt::format("cannot listen on loopback: {}", std::strerror(errno)));
   }
-  _port = ntohs(address.sin_port);
-  _thread = std::thread(&LoopbackServer::AcceptConnections, this);
+  port_ = ntohs(address.sin_port);
+  setenv("no_proxy", "127.0.0.1", 1);
+  thread_ = std::thread(&LoopbackServer::AcceptConnections, this);
 }
 
 LoopbackServer::~LoopbackServer() {
-  shutdown(_listener, SHUT_RDWR);
-  _thread.join();
-  close(_listener);
+  shutdown(listener_, SHUT_RDWR);
+  thread_.join();
+  close(listener_);
 }
 
 void LoopbackServer::Serve(const std::string& path, Reply reply) {
-  const std::scoped_lock lock(_mutex);
-  _replies[path] = std::move(reply);
+  const std::scoped_lock lock(mutex_);
+  replies_[path] = std::move(reply);
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-  return fmt::format("http://127.0.0.1:{}{}", _port, path);
+  return fmt::format("http://127.0.0.1:{}{}", port_, path);
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
-  const std::scoped_lock lock(_mutex);
-  return _requests;
+  const std::scoped_lock lock(mutex_);
+  return requests_;
 }
 
 void LoopbackServer::AcceptConnections() {
   std::vector<int> hanging;
-  for (int connection = 0; (connection = accept(_listener, nullptr, nullptr)) >= 0;) {
+  for (int connection = 0; (connection = accept(listener_, nullptr, nullptr)) >= 0;) {
     const Reply reply = ReplyTo(Receive(connection));
     if (reply.hang) {
       hanging.push_back(connection);
@@ -88,10 +89,10 @@ void LoopbackServer::AcceptConnections() {
 }
 
 LoopbackServer::Reply LoopbackServer::ReplyTo(Request request) {
-  const std::scoped_lock lock(_mutex);
-  const auto reply = _replies.find(request.path);
-  _requests.push_back(std::move(request));
-  return reply == _replies.end() ? Reply{.status = 404} : reply->second;
+  const std::scoped_lock lock(mutex_);
+  const auto reply = replies_.find(request.path);
+  requests_.push_back(std::move(request));
+  return reply == replies_.end() ? Reply{.status = 404} : reply->second;
 }
 
 }  // namespace Engine

@@ -37,12 +37,12 @@ class LoopbackServer {
   void AcceptConnections();
   Reply ReplyTo(Request request);
 
-  int _listener = -1;
-  int _port = 0;
-  mutable std::mutex _mutex;
-  std::map<std::string, Reply> _replies;
-  std::vector<Request> _requests;
-  std::thread _thread;
+  int listener_ = -1;
+  int port_ = 0;
+  mutable std::mutex mutex_;
+  std::map<std::string, Reply> replies_;
+  std::vector<Request> requests_;
+  std::thread thread_;
 };
 
 }  // namespace Engine

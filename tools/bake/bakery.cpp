@@ -9,15 +9,15 @@
 namespace Bake {
 
 Bakery::Bakery(fs::path dataFolder, fs::path workFolder)
-    : _dataFolder(std::move(dataFolder)),
-      _digestFolder(workFolder / "digests"),
-      _scratchFolder(workFolder / "scratch") {}
+    : dataFolder_(std::move(dataFolder)),
+      digestFolder_(workFolder / "digests"),
+      scratchFolder_(workFolder / "scratch") {}
 
 void Bakery::Add(const fs::path& name, Product product) {
-  if (const auto other = _products.find(name); other != _products.end()) {
+  if (const auto other = products_.find(name); other != products_.end()) {
     throw std::runtime_error(fmt::format("{} is also made by {}", name.string(), other->second.source.string()));
   }
-  _products.emplace(name, std::move(product));
+  products_.emplace(name, std::move(product));
 }
 
 void Bakery::AddText(const fs::path& name, const fs::path& source, std::string content) {
@@ -26,14 +26,14 @@ void Bakery::AddText(const fs::path& name, const fs::path& source, std::string c
 
 std::vector<std::string> Bakery::BakeAll() const {
   RemoveOrphans();
-  fs::create_directories(_scratchFolder);
+  fs::create_directories(scratchFolder_);
 
   std::vector<std::string> errors;
   std::mutex mutex;
-  auto next = _products.begin();
+  auto next = products_.begin();
   const auto take = [&] {
     const std::scoped_lock lock(mutex);
-    return next == _products.end() ? nullptr : &*next++;
+    return next == products_.end() ? nullptr : &*next++;
   };
   const auto work = [&] {
     while (const auto* entry = take()) {
@@ -49,29 +49,29 @@ std::vector<std::string> Bakery::BakeAll() const {
   for (std::thread& worker : workers) worker = std::thread(work);
   for (std::thread& worker : workers) worker.join();
 
-  fs::remove_all(_scratchFolder);
+  fs::remove_all(scratchFolder_);
   return errors;
 }
 
 void Bakery::BakeOne(const fs::path& name, const Product& product) const {
-  const fs::path output = _dataFolder / name;
-  const fs::path digestFile = _digestFolder / name;
+  const fs::path output = dataFolder_ / name;
+  const fs::path digestFile = digestFolder_ / name;
   const std::string digest = std::to_string(std::hash<std::string>{}(product.recipe));
   if (fs::exists(output) && fs::exists(digestFile) && ReadFile(digestFile) == digest) return;
 
   // An interrupted run must not leave half a file that counts as made.
   WriteFile(digestFile, "");
   fs::create_directories(output.parent_path());
-  product.make(output, _scratchFolder / std::to_string(fs::hash_value(name)));
+  product.make(output, scratchFolder_ / std::to_string(fs::hash_value(name)));
   WriteFile(digestFile, digest);
 }
 
 // Goes by the digests, because other tools write to the data folder too.
 void Bakery::RemoveOrphans() const {
-  for (const fs::path& digestFile : FilesBelow(_digestFolder)) {
-    const fs::path name = digestFile.lexically_relative(_digestFolder);
-    if (_products.contains(name)) continue;
-    fs::remove(_dataFolder / name);
+  for (const fs::path& digestFile : FilesBelow(digestFolder_)) {
+    const fs::path name = digestFile.lexically_relative(digestFolder_);
+    if (products_.contains(name)) continue;
+    fs::remove(dataFolder_ / name);
     fs::remove(digestFile);
   }
 }

@@ -31,10 +31,10 @@ class Bakery {
   void BakeOne(const fs::path& name, const Product& product) const;
   void RemoveOrphans() const;
 
-  fs::path _dataFolder;
-  fs::path _digestFolder;  // mirrors the data folder, with the digest of each file's recipe
-  fs::path _scratchFolder;
-  std::map<fs::path, Product> _products;
+  fs::path dataFolder_;
+  fs::path digestFolder_;  // mirrors the data folder, with the digest of each file's recipe
+  fs::path scratchFolder_;
+  std::map<fs::path, Product> products_;
 };
 
 }  // namespace Bake

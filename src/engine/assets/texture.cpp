@@ -40,7 +40,7 @@ uint64_t NextId() {
 
 }  // namespace
 
-Texture::Texture() : _id(NextId()) {}
+Texture::Texture() : id_(NextId()) {}
 
 std::shared_ptr<const Texture> Texture::FromFile(std::filesystem::path png) {
   constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
@@ -55,8 +55,8 @@ std::shared_ptr<const Texture> Texture::FromFile(std::filesystem::path png) {
     throw std::runtime_error(fmt::format("{} is not a PNG picture", png.string()));
   }
   std::shared_ptr<Texture> texture(new Texture);
-  texture->_file = std::move(png);
-  texture->_pixels = {static_cast<int>(width), static_cast<int>(height)};
+  texture->file_ = std::move(png);
+  texture->pixels_ = {static_cast<int>(width), static_cast<int>(height)};
   return texture;
 }
 
@@ -67,15 +67,15 @@ std::shared_ptr<const Texture> Texture::FromBytes(std::string encoded) {
 
 std::shared_ptr<const Texture> Texture::FromPixels(Pixels pixels) {
   std::shared_ptr<Texture> texture(new Texture);
-  texture->_pixels = std::move(pixels);
+  texture->pixels_ = std::move(pixels);
   return texture;
 }
 
 Pixels Texture::Decode() const {
-  if (_file.empty()) return _pixels;
-  std::optional<Pixels> pixels = DecodeStream(SDL_RWFromFile(_file.c_str(), "rb"));
+  if (file_.empty()) return pixels_;
+  std::optional<Pixels> pixels = DecodeStream(SDL_RWFromFile(file_.c_str(), "rb"));
   if (!pixels || pixels->width != Width() || pixels->height != Height()) {
-    throw std::runtime_error(fmt::format("The picture {} is damaged", _file.string()));
+    throw std::runtime_error(fmt::format("The picture {} is damaged", file_.string()));
   }
   return std::move(*pixels);
 }

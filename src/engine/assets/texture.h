@@ -25,9 +25,9 @@ class Texture {
   static std::shared_ptr<const Texture> FromPixels(Pixels pixels);
 
   // Never given to another texture, so a cache can be keyed by it.
-  uint64_t Id() const { return _id; }
-  int Width() const { return _pixels.width; }
-  int Height() const { return _pixels.height; }
+  uint64_t Id() const { return id_; }
+  int Width() const { return pixels_.width; }
+  int Height() const { return pixels_.height; }
 
   // Decodes anew on every call. Throws when the file is damaged.
   Pixels Decode() const;
@@ -35,9 +35,9 @@ class Texture {
  private:
   Texture();
 
-  uint64_t _id;
-  std::filesystem::path _file;  // empty for a picture in memory
-  Pixels _pixels;               // of a file, only the size
+  uint64_t id_;
+  std::filesystem::path file_;  // empty for a picture in memory
+  Pixels pixels_;               // of a file, only the size
 };
 
 }  // namespace Engine

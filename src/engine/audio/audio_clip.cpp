@@ -1,0 +1,12 @@
+#include "engine/audio/audio_clip.h"
+
+#include "engine/assets/assets.h"
+
+namespace Engine {
+
+Handle<AudioClip> AudioClip::LoadAsset(std::string_view address) {
+  const AssetFile* file = Assets::FindFile({"sounds"}, address);
+  return file ? MakeObject<AudioClip>(std::string(file->BaseName()), SoundData::FromFile(file->path)) : nullptr;
+}
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+// Small settings of this device, such as the music switch, kept in a file in the persistent folder. Changes are written
+// by Save and when the game quits.
+#pragma once
+
+#include <string>
+
+namespace Engine::Preferences {
+
+bool HasKey(const std::string& key);
+
+// The fallback is also the answer for a key that holds another kind of value.
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+std::string GetString(const std::string& key, std::string fallback = {});
+
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, std::string value);
+
+void DeleteKey(const std::string& key);
+void DeleteAll();
+
+// A failure is logged and leaves the old file as it was.
+void Save();
+
+}  // namespace Engine::Preferences
