@@ -13,11 +13,10 @@ constexpr size_t kGuidDigits = 32;
 }  // namespace
 
 void AssetLocator::Add(const AssetFile& file, bool isContentPack, const std::vector<std::string>& labels) {
+  // A layout is part of its sprite, not an asset, but it must be downloaded with the rest of the art.
+  if (file.name.ends_with(".layout") && !isContentPack) return;
   const AssetLocation location{std::string(file.Address()), file.path.string(), isContentPack};
-  std::vector<std::string> keys = {location.primaryKey, Sha256Hex(file.name).substr(0, kGuidDigits)};
-  if (!file.Folder().empty()) keys.emplace_back(file.Folder());
-  keys.insert(keys.end(), labels.begin(), labels.end());
-  for (const std::string& key : keys) {
+  for (const std::string& key : KeysOf(file, labels)) {
     if (!locations_.contains(key)) keys_.push_back(key);
     locations_[key].push_back(location);
   }
@@ -26,6 +25,13 @@ void AssetLocator::Add(const AssetFile& file, bool isContentPack, const std::vec
 std::vector<AssetLocation> AssetLocator::Locate(std::string_view key) const {
   const auto found = locations_.find(key);
   return found == locations_.end() ? std::vector<AssetLocation>() : found->second;
+}
+
+std::vector<std::string> KeysOf(const AssetFile& file, const std::vector<std::string>& labels) {
+  std::vector<std::string> keys = {std::string(file.Address()), Sha256Hex(file.name).substr(0, kGuidDigits)};
+  if (!file.Folder().empty()) keys.emplace_back(file.Folder());
+  keys.insert(keys.end(), labels.begin(), labels.end());
+  return keys;
 }
 
 bool IsGuid(std::string_view key) {
@@ -44,10 +50,7 @@ std::string AddressOfKey(const std::string& key) {
 
 AssetLocator LocalLocator() {
   AssetLocator locator;
-  for (const AssetFile& file : Assets::Index().FilesUnder("")) {
-    // A layout is part of its sprite, not an asset.
-    if (!file.name.ends_with(".layout")) locator.Add(file, false);
-  }
+  for (const AssetFile& file : Assets::Index().FilesUnder("")) locator.Add(file, false);
   return locator;
 }
 

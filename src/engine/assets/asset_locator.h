@@ -18,7 +18,6 @@ struct AssetLocation {
 
 class AssetLocator {
  public:
-  // The file's top folder is a label too. Its GUID follows from its name, so it is the same in every build.
   void Add(const AssetFile& file, bool isContentPack, const std::vector<std::string>& labels = {});
 
   // In the order they were added.
@@ -29,6 +28,9 @@ class AssetLocator {
   std::vector<std::string> keys_;
   std::map<std::string, std::vector<AssetLocation>, std::less<>> locations_;
 };
+
+// The file's top folder is a label too. Its GUID follows from its name, so it is the same in every build.
+std::vector<std::string> KeysOf(const AssetFile& file, const std::vector<std::string>& labels = {});
 
 // 32 hexadecimal digits, bare or with the four usual hyphens.
 bool IsGuid(std::string_view key);
