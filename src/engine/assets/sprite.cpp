@@ -37,6 +37,10 @@ Handle<Sprite> Sprite::LoadAsset(std::string_view address) {
   return MakeObject<Sprite>(std::move(sprite));
 }
 
+Handle<Sprite> Sprite::FromAddress(std::string_view address) {
+  return Assets::Get<Sprite>(address);
+}
+
 Handle<Sprite> Sprite::Create(std::shared_ptr<const Texture> texture, std::string name, Edges border) {
   const Vec2 size = SizeOf(*texture, 1);
   return MakeObject<Sprite>(SpriteData{std::move(name), std::move(texture), size, border});

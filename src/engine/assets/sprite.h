@@ -25,6 +25,8 @@ class Sprite : public Object {
 
   // The address is "Atlas/Sprite".
   static Handle<Sprite> LoadAsset(std::string_view address);
+  // The one shared sprite of that address, at once; null when there is none.
+  static Handle<Sprite> FromAddress(std::string_view address);
   // One canvas unit for each pixel.
   static Handle<Sprite> Create(std::shared_ptr<const Texture> texture, std::string name = {}, Edges border = {});
 

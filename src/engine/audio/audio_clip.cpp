@@ -9,4 +9,8 @@ Handle<AudioClip> AudioClip::LoadAsset(std::string_view address) {
   return file ? MakeObject<AudioClip>(std::string(file->BaseName()), SoundData::FromFile(file->path)) : nullptr;
 }
 
+Handle<AudioClip> AudioClip::FromAddress(std::string_view address) {
+  return Assets::Get<AudioClip>(address);
+}
+
 }  // namespace Engine

@@ -16,6 +16,7 @@ class AudioClip : public Object {
 
   // The extension of an address such as "SFX/Win.mp3" is only part of the name.
   static Handle<AudioClip> LoadAsset(std::string_view address);
+  static Handle<AudioClip> FromAddress(std::string_view address);
 
   const std::string& Name() const { return name_; }
   float Length() const { return data_->Seconds(); }
