@@ -11,8 +11,8 @@
 namespace Engine {
 
 struct AssetLocation {
-  std::string primaryKey;  // the address
-  std::string internalId;  // the path or URL that it is loaded from
+  std::string primaryKey;      // the address
+  std::string internalId;      // the path or URL that it is loaded from
   bool isContentPack = false;  // true for a file that comes from the content server
 };
 

@@ -44,7 +44,8 @@ Loaded* Load(Detail::AssetType type, std::string_view address) {
 Task<> FinishLoad(Detail::AssetType type, std::string key, std::shared_ptr<LoadOperation> operation) {
   co_await Wait(Phase::FrameStart, 1);
   Loaded* loaded = Load(type, AddressOfKey(key));
-  if (!loaded) co_return operation->Complete(nullptr, fmt::format("No {} can be loaded from '{}'", type.id.Name(), key));
+  if (!loaded)
+    co_return operation->Complete(nullptr, fmt::format("No {} can be loaded from '{}'", type.id.Name(), key));
 
   ++loaded->users;
   // Entries are emptied but never erased, so the pointer holds for the run.

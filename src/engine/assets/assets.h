@@ -45,7 +45,8 @@ bool IsAssetLoaded(TypeId type, std::string_view address);
 
 namespace Assets {
 
-// Loads at once and keeps the asset for the rest of the run. Null for an unknown address; a damaged file is also logged.
+// Loads at once and keeps the asset for the rest of the run. Null for an unknown address; a damaged file is also
+// logged.
 template <class T>
 Handle<T> Get(std::string_view address) {
   return Detail::GetAsset(Detail::AssetType::Of<T>(), address).template As<T>();
@@ -63,7 +64,8 @@ bool IsLoaded(std::string_view address) {
   return Detail::IsAssetLoaded(TypeId::Of<T>(), address);
 }
 
-// Lays a folder that is arranged like the data folder over it, such as a test's fixtures. Loaded assets stay as they are.
+// Lays a folder that is arranged like the data folder over it, such as a test's fixtures. Loaded assets stay as they
+// are.
 void AddFolder(const std::filesystem::path& folder);
 
 AssetIndex& Index();

@@ -57,7 +57,8 @@ AssetLocator LocatorOf(std::span<const CatalogEntry> entries) {
   AssetLocator locator;
   for (const CatalogEntry& entry : entries) {
     const bool local = IsInUse(entry);
-    locator.Add(local ? *Assets::Index().FindByName(entry.file) : AssetFile{entry.file, UrlOf(entry)}, !local, entry.labels);
+    locator.Add(local ? *Assets::Index().FindByName(entry.file) : AssetFile{entry.file, UrlOf(entry)}, !local,
+                entry.labels);
   }
   return locator;
 }
@@ -67,7 +68,8 @@ std::vector<CatalogEntry> MissingEntries(const std::vector<std::string>& keys) {
   std::vector<CatalogEntry> missing;
   for (const CatalogEntry& entry : State().catalog) {
     const auto isWanted = [&](const std::string& key) { return wanted.contains(key); };
-    if (std::ranges::any_of(KeysOf(StoredFile(entry), entry.labels), isWanted) && !IsInUse(entry)) missing.push_back(entry);
+    if (std::ranges::any_of(KeysOf(StoredFile(entry), entry.labels), isWanted) && !IsInUse(entry))
+      missing.push_back(entry);
   }
   return missing;
 }

@@ -22,7 +22,8 @@ class AudioSource : public Component {
   // Stops what is playing.
   void SetClip(Handle<AudioClip> clip);
 
-  // Starts at the position that was set or paused at; a source that is playing starts over. Does nothing without a clip.
+  // Starts at the position that was set or paused at; a source that is playing starts over. Does nothing without a
+  // clip.
   void Play();
   void Play(Handle<AudioClip> clip);
   void Stop();
