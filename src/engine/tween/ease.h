@@ -1,6 +1,8 @@
 // Easing curves: each maps normalised time to progress, 0 at 0 and 1 at 1. Back and elastic overshoot between.
 #pragma once
 
+#include "engine/core/fields.h"
+
 namespace Engine {
 
 enum class Ease {
@@ -36,6 +38,7 @@ enum class Ease {
   InOutQuint,
   InOutSine,
 };
+MORVATH_ENUM(Ease, Linear, InBack, InBounce, InCirc, InCubic, InElastic, InExpo, InQuad, InQuart, InQuint, InSine, OutBack, OutBounce, OutCirc, OutCubic, OutElastic, OutExpo, OutQuad, OutQuart, OutQuint, OutSine, InOutBack, InOutBounce, InOutCirc, InOutCubic, InOutElastic, InOutExpo, InOutQuad, InOutQuart, InOutQuint, InOutSine)
 
 using EaseFunc = float (*)(float value);
 
