@@ -13,7 +13,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kElasticSweep = 13 * kPi / 2;
 
 bool IsNear(float a, float b) {
-  constexpr float kRelative = 1e-6f;
+  constexpr float kRelative = 1e-6F;
   constexpr float kAbsolute = 8 * std::numeric_limits<float>::denorm_min();
   return std::abs(a - b) < std::max(kRelative * std::max(std::abs(a), std::abs(b)), kAbsolute);
 }
@@ -41,7 +41,7 @@ float OutQuad(float t) {
   return -(t - 2) * t;
 }
 float InOutQuad(float t) {
-  return t < 0.5f ? 2 * t * t : -2 * t * t + 4 * t - 1;
+  return t < 0.5F ? 2 * t * t : -2 * t * t + 4 * t - 1;
 }
 
 float InCubic(float t) {
@@ -51,7 +51,7 @@ float OutCubic(float t) {
   return InCubic(t - 1) + 1;
 }
 float InOutCubic(float t) {
-  return t < 0.5f ? 4 * InCubic(t) : 0.5f * InCubic(2 * t - 2) + 1;
+  return t < 0.5F ? 4 * InCubic(t) : 0.5F * InCubic(2 * t - 2) + 1;
 }
 
 float InQuart(float t) {
@@ -61,7 +61,7 @@ float OutQuart(float t) {
   return InCubic(t - 1) * (1 - t) + 1;
 }
 float InOutQuart(float t) {
-  return t < 0.5f ? 8 * InQuart(t) : -8 * InQuart(t - 1) + 1;
+  return t < 0.5F ? 8 * InQuart(t) : -8 * InQuart(t - 1) + 1;
 }
 
 float InQuint(float t) {
@@ -71,7 +71,7 @@ float OutQuint(float t) {
   return InQuint(t - 1) + 1;
 }
 float InOutQuint(float t) {
-  return t < 0.5f ? 16 * InQuint(t) : 0.5f * InQuint(2 * t - 2) + 1;
+  return t < 0.5F ? 16 * InQuint(t) : 0.5F * InQuint(2 * t - 2) + 1;
 }
 
 float InSine(float t) {
@@ -81,7 +81,7 @@ float OutSine(float t) {
   return std::sin(t * kPi / 2);
 }
 float InOutSine(float t) {
-  return 0.5f * (1 - std::cos(t * kPi));
+  return 0.5F * (1 - std::cos(t * kPi));
 }
 
 float InCirc(float t) {
@@ -91,7 +91,7 @@ float OutCirc(float t) {
   return std::sqrt((2 - t) * t);
 }
 float InOutCirc(float t) {
-  return t < 0.5f ? 0.5f * InCirc(2 * t) : 0.5f * (std::sqrt(-(2 * t - 3) * (2 * t - 1)) + 1);
+  return t < 0.5F ? 0.5F * InCirc(2 * t) : 0.5F * (std::sqrt(-(2 * t - 3) * (2 * t - 1)) + 1);
 }
 
 float InExpo(float t) {
@@ -102,7 +102,7 @@ float OutExpo(float t) {
 }
 float InOutExpo(float t) {
   if (IsNear(t, 0) || IsNear(t, 1)) return t;
-  return t < 0.5f ? 0.5f * std::exp2(20 * t - 10) : 1 - 0.5f * std::exp2(-20 * t + 10);
+  return t < 0.5F ? 0.5F * std::exp2(20 * t - 10) : 1 - 0.5F * std::exp2(-20 * t + 10);
 }
 
 float InElastic(float t) {
@@ -112,8 +112,8 @@ float OutElastic(float t) {
   return std::sin(-kElasticSweep * (t + 1)) * std::exp2(-10 * t) + 1;
 }
 float InOutElastic(float t) {
-  if (t < 0.5f) return 0.5f * InElastic(2 * t);
-  return 0.5f * (std::sin(-kElasticSweep * 2 * t) * std::exp2(-10 * (2 * t - 1)) + 2);
+  if (t < 0.5F) return 0.5F * InElastic(2 * t);
+  return 0.5F * (std::sin(-kElasticSweep * 2 * t) * std::exp2(-10 * (2 * t - 1)) + 2);
 }
 
 float InBack(float t) {
@@ -123,21 +123,21 @@ float OutBack(float t) {
   return 1 - InBack(1 - t);
 }
 float InOutBack(float t) {
-  return t < 0.5f ? 0.5f * InBack(2 * t) : 0.5f * (1 - InBack(2 - 2 * t)) + 0.5f;
+  return t < 0.5F ? 0.5F * InBack(2 * t) : 0.5F * (1 - InBack(2 - 2 * t)) + 0.5F;
 }
 
 float OutBounce(float t) {
   // Four parabolas, which meet where the ball touches the ground.
-  if (t < 4 / 11.f) return 121 * t * t / 16;
-  if (t < 8 / 11.f) return 363 / 40.f * t * t - 99 / 10.f * t + 17 / 5.f;
-  if (t < 9 / 10.f) return 4356 / 361.f * t * t - 35442 / 1805.f * t + 16061 / 1805.f;
-  return 54 / 5.f * t * t - 513 / 25.f * t + 268 / 25.f;
+  if (t < 4 / 11.0F) return 121 * t * t / 16;
+  if (t < 8 / 11.0F) return 363 / 40.0F * t * t - 99 / 10.0F * t + 17 / 5.0F;
+  if (t < 9 / 10.0F) return 4356 / 361.0F * t * t - 35442 / 1805.0F * t + 16061 / 1805.0F;
+  return 54 / 5.0F * t * t - 513 / 25.0F * t + 268 / 25.0F;
 }
 float InBounce(float t) {
   return 1 - OutBounce(1 - t);
 }
 float InOutBounce(float t) {
-  return t < 0.5f ? 0.5f * InBounce(2 * t) : 0.5f * OutBounce(2 * t - 1) + 0.5f;
+  return t < 0.5F ? 0.5F * InBounce(2 * t) : 0.5F * OutBounce(2 * t - 1) + 0.5F;
 }
 
 }  // namespace Engine::EaseProvider

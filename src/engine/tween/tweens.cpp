@@ -71,8 +71,9 @@ Tween Scale(TweenTarget target, float to, float seconds) {
 
 Tween Rotate(TweenTarget target, float degrees, float seconds) {
   const Handle<SceneObject> object = target.object;
-  return Number(target, degrees, seconds, [object] { return object->Transform().Rotation(); },
-                [object](float value) { object->Transform().SetRotation(value); });
+  return Number(
+      target, degrees, seconds, [object] { return object->Transform().Rotation(); },
+      [object](float value) { object->Transform().SetRotation(value); });
 }
 
 Tween Scale(TweenTarget target, Vec2 to, float seconds) {

@@ -6,16 +6,16 @@
 namespace Engine {
 namespace {
 
-constexpr float kFriction = 2;      // Per second: a fling travels half as far as its speed.
-constexpr float kSpringRate = 18;   // Per second.
-constexpr float kRestSpeed = 10;    // Canvas units a second.
-constexpr float kRestDistance = 0.5f;
-constexpr float kLongestStretch = 0.4f;  // Of the view's size.
+constexpr float kFriction = 2;     // Per second: a fling travels half as far as its speed.
+constexpr float kSpringRate = 18;  // Per second.
+constexpr float kRestSpeed = 10;   // Canvas units a second.
+constexpr float kRestDistance = 0.5F;
+constexpr float kLongestStretch = 0.4F;  // Of the view's size.
 
 }  // namespace
 
 float ScrollMotion::Overshoot(float offset) const {
-  return type == MovementType::Unrestricted ? 0 : offset - std::clamp(offset, 0.f, range);
+  return type == MovementType::Unrestricted ? 0 : offset - std::clamp(offset, 0.0F, range);
 }
 
 float ScrollMotion::Drag(float offset, float delta) const {
@@ -24,7 +24,7 @@ float ScrollMotion::Drag(float offset, float delta) const {
 
   // Undo the stretch to find where the finger is, move it, and stretch again.
   const float shown = Overshoot(offset);
-  const float slack = std::max(limit - std::abs(shown), 1.f);
+  const float slack = std::max(limit - std::abs(shown), 1.0F);
   const float finger = offset - shown + shown * limit / slack + delta;
   const float pulled = Overshoot(finger);
   return finger - pulled + pulled * limit / (limit + std::abs(pulled));
@@ -39,7 +39,7 @@ float ScrollMotion::Coast(float offset, float& velocity, float seconds) const {
     float left = (overshoot + push * seconds) * decay;
     velocity = (velocity - kSpringRate * push * seconds) * decay;
     if (std::abs(left) < kRestDistance && std::abs(velocity) < kRestSpeed) left = velocity = 0;
-    return std::clamp(offset, 0.f, range) + left;
+    return std::clamp(offset, 0.0F, range) + left;
   }
 
   const float decay = std::exp(-kFriction * seconds);
@@ -47,7 +47,7 @@ float ScrollMotion::Coast(float offset, float& velocity, float seconds) const {
   velocity *= decay;
   const bool hitEnd = type == MovementType::Clamped && Overshoot(offset) != 0;
   if (hitEnd || std::abs(velocity) < kRestSpeed) velocity = 0;
-  return hitEnd ? std::clamp(offset, 0.f, range) : offset;
+  return hitEnd ? std::clamp(offset, 0.0F, range) : offset;
 }
 
 }  // namespace Engine
