@@ -81,6 +81,20 @@ DataNode* DataNode::Find(std::string_view wanted) {
   return const_cast<DataNode*>(std::as_const(*this).Find(wanted));
 }
 
+std::optional<DataNode> DataNode::Take(std::string_view wanted) {
+  DataNode* entry = Find(wanted);
+  if (!entry) return std::nullopt;
+  DataNode value = std::move(*entry);
+  children.erase(children.begin() + (entry - children.data()));
+  return value;
+}
+
+void DataNode::Set(std::string_view wanted, DataNode value) {
+  value.key = wanted;
+  DataNode* entry = Find(wanted);
+  (entry ? *entry : children.emplace_back()) = std::move(value);
+}
+
 const std::string& DataNode::Text() const {
   if (!IsScalar() && !IsNull()) Fail("a single value is expected here");
   return scalar;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ struct DataNode {
   // The value of a map's key, or nullptr.
   const DataNode* Find(std::string_view wanted) const;
   DataNode* Find(std::string_view wanted);
+  // Removes a map's key and answers its value.
+  std::optional<DataNode> Take(std::string_view wanted);
+  // Replaces the value of a map's key, or adds it at the end.
+  void Set(std::string_view wanted, DataNode value);
 
   // These fail when the node is of another kind. Null counts as an empty text, list or map.
   const std::string& Text() const;
