@@ -7,7 +7,8 @@
 namespace Engine {
 namespace {
 
-constexpr std::string_view kKeys[] = {"anchor", "pivot", "pos", "size", "width", "height", "inset", "scale", "rotation"};
+constexpr std::string_view kKeys[] = {"anchor", "pivot", "pos",   "size",    "width",
+                                      "height", "inset", "scale", "rotation"};
 
 constexpr Rect kCenter{{0.5F, 0.5F}, {0.5F, 0.5F}};
 constexpr Rect kFill{{0, 0}, {1, 1}};

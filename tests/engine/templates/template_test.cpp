@@ -81,7 +81,8 @@ TEST_F(TemplateTest, PlacesRectangles) {
       {"{anchor: bottom_fill, size: 999, height: 30, inset: 10, pos: [0, 5]}", {{-90, -45}, {90, -15}}},
   };
   for (const auto& [node, bounds] : cases) {
-    EXPECT_EQ(Make("{size: [200, 100], children: [" + node + "]}")->Child(0)->Transform().WorldBounds(), bounds) << node;
+    EXPECT_EQ(Make("{size: [200, 100], children: [" + node + "]}")->Child(0)->Transform().WorldBounds(), bounds)
+        << node;
   }
 }
 
