@@ -97,11 +97,14 @@ void CheckDifficulties(Validator& v) {
 }
 
 void CheckSettlement(Validator& v, const Table<FinishRewardDefine, int>& rewards) {
+  constexpr int kRelicPiece = 8;
   v.Ascending(rewards, "MinYear", &FinishRewardDefine::MinYear,
               [](const auto& row) { return std::pair{row.PlotBigId, row.Diffculty}; });
   for (const auto& row : rewards) {
     for (const RewardRange& range : row.NumRange) {
       v.Require(range.Min >= 0 && range.Min <= range.Max, row, "NumRange", "Min must be from 0 to Max");
+      // These draws are narrowed to the lead's own piece, which has only one quality whatever the table holds.
+      if (range.Type == kRelicPiece) continue;
       RequireDrawable(v, row, "RewardWeights", row.RewardWeights,
                       [&](const item::ItemCfg& item) { return item.BagType == 1 && item.Type == range.Type; });
     }
