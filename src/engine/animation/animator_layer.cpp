@@ -24,7 +24,8 @@ AnimatorState ReadState(const DataNode& node, const DataNode& layer) {
 }  // namespace
 
 const AnimatorState* AnimatorLayer::Find(std::string_view name) const {
-  const auto found = std::ranges::find_if(states, [name](const AnimatorState& state) { return state.clip.name == name; });
+  const auto found =
+      std::ranges::find_if(states, [name](const AnimatorState& state) { return state.clip.name == name; });
   return found == states.end() ? nullptr : &*found;
 }
 

@@ -13,8 +13,8 @@ namespace Engine {
 
 struct SkeletonPart {
   std::string parent = "root";
-  std::string sprite;        // none makes a bare joint
-  Vec2 pos;                  // of the pivot, from the parent's pivot
+  std::string sprite;  // none makes a bare joint
+  Vec2 pos;            // of the pivot, from the parent's pivot
   Vec2 pivot{0.5F, 0.5F};
   std::optional<Vec2> size;  // the sprite's own when left out
   float rot = 0;

@@ -28,7 +28,8 @@ struct Track {
     const Key& last = *std::prev(next);
     if constexpr (!std::same_as<T, std::string>) {
       if (next != keys.end()) {
-        return Lerp(last.value, next->value, EaseProvider::Get(next->ease)((time - last.time) / (next->time - last.time)));
+        return Lerp(last.value, next->value,
+                    EaseProvider::Get(next->ease)((time - last.time) / (next->time - last.time)));
       }
     }
     return last.value;

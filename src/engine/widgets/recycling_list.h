@@ -146,7 +146,7 @@ class RecyclingList : public LayoutController {
   int columns_ = 1;                    // 0: as many as fit
   Vec2 spacing_;
   Edges padding_;
-  bool centerFew_ = false;  // Items that do not fill one row are centred.
+  bool centerFew_ = false;                 // Items that do not fill one row are centred.
   std::vector<Handle<SceneObject>> made_;  // listed so that a copy of the list can drop the cells copied with it
 
   std::shared_ptr<const Source> source_ = std::make_shared<Source>();
