@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace Engine {
@@ -27,7 +28,7 @@ std::optional<Color> ParseHex(std::string_view digits) {
 }
 
 uint8_t ToByte(float channel) {
-  return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.0F) * 255 + 0.5F) : 0;
+  return channel > 0 ? static_cast<uint8_t>(std::nearbyint(std::min(channel, 1.0F) * 255)) : 0;
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+// Random orders.
+#pragma once
+
+#include <vector>
+
+#include "framework/namespace.h"
+
+namespace Tavix::RandomExtension {
+
+// The numbers 0 to length - 1, of which only the first half is swapped at random: not a fair shuffle.
+std::vector<int> ShuffledArray(int length);
+
+}  // namespace Tavix::RandomExtension

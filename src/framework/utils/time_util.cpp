@@ -1,0 +1,99 @@
+#include "framework/utils/time_util.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/calendar/wall_clock.h"
+#include "engine/core/global.h"
+#include "engine/format/arithmetic.h"
+
+namespace Tavix::TimeUtil {
+namespace {
+
+struct GameClock {
+  double diffUnixTime = WallClock::UnixTime() - WallClock::Uptime();
+};
+
+DateTime ToDateTime(double unixTime, bool useUtc) {
+  return useUtc ? ToUtcDateTime(unixTime) : ToLocalDateTime(unixTime);
+}
+
+}  // namespace
+
+DateTime UtcNow() {
+  return ToUtcDateTime(Global<GameClock>().diffUnixTime + WallClock::Uptime());
+}
+
+DateTime LocalNow() {
+  return UtcNow().ToLocalTime();
+}
+
+double CurrentUnixTime() {
+  return ToUnixTime(UtcNow());
+}
+
+void SetServerTime(double unixTime) {
+  Global<GameClock>().diffUnixTime = unixTime - WallClock::Uptime();
+}
+
+int TimezoneOffset() {
+  return WallClock::Zone().BaseOffset(UtcNow()).Hours();
+}
+
+DateTime ToUtcDateTime(double unixTime) {
+  return DateTime::UnixEpoch().AddSeconds(unixTime);
+}
+
+DateTime ToLocalDateTime(double unixTime) {
+  return ToUtcDateTime(unixTime).ToLocalTime();
+}
+
+double ToUnixTime(DateTime dateTime, bool toMillisecond) {
+  const TimeSpan sinceEpoch = dateTime.ToUniversalTime() - DateTime::UnixEpoch();
+  return toMillisecond ? sinceEpoch.TotalMilliseconds() : sinceEpoch.TotalSeconds();
+}
+
+double SecondsElapsed(double unixTime) {
+  return SecondsElapsed(CurrentUnixTime(), unixTime);
+}
+
+double SecondsElapsed(double unixTime1, double unixTime2) {
+  return std::abs(unixTime1 - unixTime2);
+}
+
+bool IsSameDay(DateTime dt1, DateTime dt2) {
+  return dt1.Date() == dt2.Date();
+}
+
+bool IsUtcSameDay(double unixTime1, double unixTime2) {
+  return IsSameDay(ToUtcDateTime(unixTime1), ToUtcDateTime(unixTime2));
+}
+
+bool IsLocalSameDay(double unixTime1, double unixTime2) {
+  return IsSameDay(ToLocalDateTime(unixTime1), ToLocalDateTime(unixTime2));
+}
+
+DateTime ToZeroOfTheDay(DateTime dt) {
+  return dt.Date().WithKind(DateTimeKind::Unspecified);
+}
+
+double GetFinishUnixTime(std::int64_t startUnixTime, int addMonths, int addDays, int addHours, int addMinutes,
+                         int addSeconds) {
+  const DateTime start = ToUtcDateTime(static_cast<double>(startUnixTime));
+  return ToUnixTime(
+      start.AddMonths(addMonths).AddDays(addDays).AddHours(addHours).AddMinutes(addMinutes).AddSeconds(addSeconds));
+}
+
+int GetCrossDaysSpan(double startUnixTime, double endUnixTime, bool useUtc) {
+  const TimeSpan span = ToDateTime(endUnixTime, useUtc) - ToZeroOfTheDay(ToDateTime(startUnixTime, useUtc));
+  // In single precision the first moments after a distant midnight still count to the day before.
+  return CeilToInt(static_cast<float>(span.TotalDays()));
+}
+
+int GetCrossMonthsSpan(double startUnixTime, double endUnixTime, bool useUtc) {
+  const DateTime start = ToDateTime(startUnixTime, useUtc);
+  const DateTime end = ToDateTime(endUnixTime, useUtc);
+  return std::abs((end.Year() - start.Year()) * 12 + end.Month() - start.Month());
+}
+
+}  // namespace Tavix::TimeUtil
