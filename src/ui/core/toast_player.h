@@ -1,0 +1,24 @@
+// The root of all toasts. A toast that has played waits in the pool of its template.
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "engine/scene/component.h"
+#include "ui/core/toast.h"
+
+namespace Tavix {
+
+class ToastPlayer : public Component {
+ public:
+  Task<> Show(UIToastParam param);
+
+ private:
+  void Dress(SceneObject& toast, const UIToastParam& param);
+  Task<> Play(Handle<SceneObject> toast, UIToastParam param);
+
+  std::map<std::string, std::deque<Handle<SceneObject>>> idle_;
+  int order_ = 0;
+};
+
+}  // namespace Tavix

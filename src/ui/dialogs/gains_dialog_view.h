@@ -1,0 +1,36 @@
+// Shows what the player has just received. Unless told otherwise it also credits it, as soon as it is shown.
+#pragma once
+
+#include "engine/core/ordered_map.h"
+#include "engine/widgets/button.h"
+#include "ui/core/view.h"
+#include "ui/dialogs/item_gains_scroll_view.h"
+
+namespace Tavix {
+
+// The rewards may be given in `items`, in `RewardList` or in both. Random boxes among them are opened.
+struct GainsDialogViewParam : UIViewParam {
+  OrderedMap<int, int> items;  // count by item id
+  Action<> CallBack;           // runs on the confirm button only
+  bool IsAddItems = true;
+  std::vector<ItemGainsData> RewardList;
+  bool IsSort = true;  // best quality first
+};
+
+struct GainsDialogViewController : UIController {
+  Handle<ItemGainsScrollView> itemGainsScrollView;
+  Handle<Button> sureButton;
+  MORVATH_COMPONENT(UIController, itemGainsScrollView, sureButton)
+};
+
+class GainsDialogView : public View<GainsDialogViewController, GainsDialogViewParam> {
+ public:
+  bool IsSingleton() const override { return false; }
+
+ private:
+  void OnCreate() override;
+  void OnShow() override;
+  void Confirm();
+};
+
+}  // namespace Tavix

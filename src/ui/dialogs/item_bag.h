@@ -1,0 +1,25 @@
+// What the item dialogs need of the account's bag, which lives in a higher layer. Start-up fills it in.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/delegate.h"
+#include "engine/core/global.h"
+#include "framework/namespace.h"
+
+namespace Tavix {
+
+struct ItemBag {
+  static ItemBag& Instance() { return Global<ItemBag>(); }
+
+  // Credits without saving.
+  Action<int /*id*/, int /*count*/> add;
+  Action<> save;
+  // Nothing for an item that the bag has no entry for.
+  Delegate<std::optional<int>(int id)> ownedCount;
+  // The ids that `count` draws from a random box yield.
+  Delegate<std::vector<int>(int randomId, int count)> drawRandomItems;
+};
+
+}  // namespace Tavix
