@@ -56,6 +56,13 @@ class AssetHandle {
   // Runs `callback` when the load is done; inside this call when it is done already.
   void OnCompleted(Action<> callback) const { IsDone() ? callback() : operation_->onCompleted.Add(callback); }
 
+  // Ends with the load, whatever its outcome.
+  Task<> WhenDone() const {
+    const TaskSource<> done;
+    OnCompleted([done] { done.SetResult(); });
+    return done.GetTask();
+  }
+
   // Gives up the asset. A running load still finishes for its waiters, whose result then lasts for that frame.
   void Release() const {
     if (operation_) operation_->Release();
@@ -79,9 +86,7 @@ class AssetHandle {
   friend class AssetHandle;
 
   static Task<Handle<T>> Await(AssetHandle handle) {
-    const TaskSource<> done;
-    handle.OnCompleted([done] { done.SetResult(); });
-    co_await done.GetTask();
+    co_await handle.WhenDone();
     if (handle.operation_ && handle.operation_->exception) std::rethrow_exception(handle.operation_->exception);
     co_return handle.Result();
   }

@@ -5,12 +5,14 @@
 #include "engine/assets/sprite_atlas.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/templates/template.h"
 
 namespace Engine {
 
 template <>
 Handle<Object> ReadAsset<Object>(std::string_view address) {
-  for (const auto read : {ReadAsset<Sprite>, ReadAsset<SpriteAtlas>, ReadAsset<AudioClip>, ReadAsset<TextAsset>}) {
+  for (const auto read :
+       {ReadAsset<Sprite>, ReadAsset<SpriteAtlas>, ReadAsset<AudioClip>, ReadAsset<Template>, ReadAsset<TextAsset>}) {
     if (const Handle<Object> asset = read(address)) return asset;
   }
   return nullptr;
