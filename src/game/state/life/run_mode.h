@@ -1,0 +1,15 @@
+// The kinds and difficulties of a life. Saves and tables store these numbers.
+#pragma once
+
+namespace Game {
+
+enum class PLOTTYPE {
+  PlotType1 = 1,  // the main story
+  PlotType2,      // the mystery floors
+  PlotType3,      // a big plot
+  PlotType4,      // the DovOrozOvo chapters
+};
+
+enum class GameDifficult { SIMPLE, NORMAL, HARD };
+
+}  // namespace Game

@@ -1,0 +1,107 @@
+#include "game/state/static_helper.h"
+
+#include "config/config_manager.h"
+#include "engine/core/random.h"
+#include "game/state/bag/item_helper.h"
+#include "game/state/life/user_data_manager.h"
+#include "platform/server_switches.h"
+
+namespace Game::StaticHelper {
+namespace {
+
+using cfg::RewardWeight;
+
+constexpr float kThousandths = 1000;
+
+int CountTalents(AttrType cfg::TalentDefine::* field, AttrType type) {
+  if (type == AttrType::NU) return 0;
+  return static_cast<int>(std::ranges::count_if(CurrentLife().listTalent, [&](int id) {
+    const cfg::TalentDefine* talent = ConfigManager::Tables().Talent.GetOrDefault(id);
+    return talent && talent->*field == type;
+  }));
+}
+
+std::vector<int> ValuesOf(std::span<const RewardWeight> weights) {
+  std::vector<int> values;
+  for (const RewardWeight& weight : weights) values.push_back(weight.Value);
+  return values;
+}
+
+int Total(std::span<const int> weights) {
+  return std::accumulate(weights.begin(), weights.end(), 0, &SaturatingAdd);
+}
+
+}  // namespace
+
+std::string uid() {
+  return std::to_string(userId);
+}
+
+bool IsPay() {
+  return Global<ServerSwitches>().pay;
+}
+
+bool BmonthCard() {
+  return Global<ServerSwitches>().monthCard;
+}
+
+bool BFreeAD() {
+  return Global<ServerSwitches>().freeAd;
+}
+
+bool IsMo() {
+  return UserDataManager::Instance().idCharacter == ruleCharacterID;
+}
+
+std::string CombineCharacterPath(std::string_view name) {
+  return fmt::format("{}/{}", IsMo() ? "Mo" : "Xian", name);
+}
+
+int ExtraAdd1ByTalentAttrPlus(AttrType type) {
+  return CountTalents(&cfg::TalentDefine::AddValueByPlusAttr, type);
+}
+
+int ExtraAdd1ByTalentAttrMinus(AttrType type) {
+  return CountTalents(&cfg::TalentDefine::AddValueByMinusAttr, type);
+}
+
+int GetWeightRandomValue(std::span<const int> weights) {
+  const int roll = Random::Range(0, Total(weights));
+  std::int64_t reached = 0;
+  for (size_t i = 0; i < weights.size(); ++i) {
+    reached += weights[i];
+    if (roll < reached) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+cfg::TypeQuality RandomTypeQuality(std::span<const RewardWeight> weights) {
+  return weights.empty() ? cfg::TypeQuality::B : weights[GetWeightRandomValue(ValuesOf(weights))].Type;
+}
+
+std::vector<RewardWeight> ChangeRewardWeight(std::span<const RewardWeight> weights, cfg::TypeQuality target, int addP) {
+  std::vector<RewardWeight> changed(weights.begin(), weights.end());
+  const auto raised = std::ranges::find(weights, target, &RewardWeight::Type);
+  if (addP == 0 || raised == weights.end() || raised->Value <= 0) return changed;
+
+  const auto sum = static_cast<float>(Total(ValuesOf(weights)));
+  const auto own = static_cast<float>(raised->Value);
+  const float share = std::min(1.0F, (static_cast<float>(addP) / 100 + 1) * own / sum);
+  for (auto& [quality, value] : changed) {
+    if (quality == target) {
+      value = CeilToInt(share * kThousandths);
+    } else {
+      value = sum - own < 1 ? 0 : CeilToInt((1 - share) * static_cast<float>(value) / (sum - own) * kThousandths);
+    }
+  }
+  return changed;
+}
+
+int GetItemQualityCount(std::span<const int> itemIds, cfg::TypeQuality quality) {
+  return static_cast<int>(std::ranges::count_if(itemIds, [quality](int id) {
+    const cfg::item::ItemCfg* row = ItemHelper::GetItemCfg(id);
+    return row && row->Quality == quality;
+  }));
+}
+
+}  // namespace Game::StaticHelper

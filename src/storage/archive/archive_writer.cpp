@@ -1,0 +1,61 @@
+#include "storage/archive/archive_writer.h"
+
+#include <utility>
+
+namespace Tavix {
+
+ArchiveWriter::ArchiveWriter(ArchiveFiles files) : files_(std::move(files)), thread_(&ArchiveWriter::Work, this) {}
+
+ArchiveWriter::~ArchiveWriter() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void ArchiveWriter::Submit(JsonValue records) {
+  {
+    const std::lock_guard lock(mutex_);
+    waiting_ = std::move(records);
+  }
+  changed_.notify_all();
+}
+
+void ArchiveWriter::WaitUntilIdle() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return !waiting_ && !writing_; });
+}
+
+std::optional<ArchiveWriter::Outcome> ArchiveWriter::TakeOutcome() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(outcome_, std::nullopt);
+}
+
+void ArchiveWriter::Work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [this] { return waiting_ || stopping_; });
+    if (!waiting_) return;
+    JsonValue records = *std::exchange(waiting_, std::nullopt);
+    writing_ = true;
+    lock.unlock();
+    Outcome outcome = Write(std::move(records));
+    lock.lock();
+    outcome_ = std::move(outcome);
+    writing_ = false;
+    changed_.notify_all();
+  }
+}
+
+ArchiveWriter::Outcome ArchiveWriter::Write(JsonValue records) {
+  try {
+    files_.Write(records);
+    return {.saved = true};
+  } catch (const std::exception& error) {
+    return {.error = error.what()};
+  }
+}
+
+}  // namespace Tavix

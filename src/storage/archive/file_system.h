@@ -1,0 +1,27 @@
+// The few file operations that the save archive is made of. They are virtual so that a test can fail each in turn.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Tavix {
+
+// Every operation throws std::system_error when it fails.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // Nothing when the file does not exist.
+  virtual std::optional<std::string> Read(const std::filesystem::path& file);
+  virtual void Write(const std::filesystem::path& file, std::string_view bytes);
+  // Returns once the file's bytes, or the folder's names, are on the disk.
+  virtual void Sync(const std::filesystem::path& path);
+  virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+
+  // Renames an unusable file to a name nothing else has, where it waits for someone who can mend it.
+  void SetAside(const std::filesystem::path& file);
+};
+
+}  // namespace Tavix

@@ -1,0 +1,69 @@
+// The snapshot of the life being played, from which it can be continued after a quit.
+//
+// Each participant keeps its share in a record of its own; the shares' fields stand side by side in the snapshot.
+//
+//   void MakeData(GlobalStorageSaveData& save) override { save.Write(state_); }
+//   void UseData(const GlobalStorageSaveData& save) override { state_ = save.Read<ImmortalState>(); }
+#pragma once
+
+#include "storage/json/json_codec.h"
+
+namespace Tavix {
+
+struct GlobalStorageSaveData {
+  static constexpr std::string_view kStorageKey = "GlobalStorageSaveData";
+
+  template <Record T>
+  void Write(const T& share) {
+    ForEachField(share, [this](std::string_view name, const auto& field) { this->Set(name, field); });
+  }
+  template <Record T>
+  T Read() const {
+    return FromJson<T>(fields);
+  }
+
+  // The same for one field. One that was never set reads as T's default.
+  template <class T>
+  void Set(std::string_view name, const T& value) {
+    fields.Set(name, ToJson(value, fields.Find(name)));
+  }
+  template <class T>
+  T Get(std::string_view name) const {
+    const JsonValue* json = fields.Find(name);
+    return json ? FromJson<T>(*json) : T();
+  }
+
+  bool IsHasSave = false;
+  JsonValue fields;
+
+  MORVATH_FIELDS(IsHasSave, fields)
+};
+
+class IStorageOperation {
+ public:
+  virtual void UseData(const GlobalStorageSaveData& save) = 0;
+  virtual void MakeData(GlobalStorageSaveData& save) = 0;
+  // Must not reset the life: the settlement still reads it after the snapshot is cleared.
+  virtual void ClearData() {}
+  // While any participant answers false, such as for a life that has ended, no snapshot is taken.
+  virtual bool CanSave() const { return true; }
+
+ protected:
+  ~IStorageOperation() = default;
+};
+
+namespace GameStorageSystem {
+
+// Participants are asked in the order they were registered, and live for the rest of the run.
+void Register(IStorageOperation* participant);
+
+bool IsHasData();
+void SaveData();
+// Does nothing without a stored life.
+void LoadData();
+// Both forget the stored life; ClearData also tells the participants.
+void ClearData();
+void DeleteData();
+
+}  // namespace GameStorageSystem
+}  // namespace Tavix

@@ -1,0 +1,151 @@
+// Records to JSON and back, by their field names.
+//
+// A field may be a number, a bool, a text, an enumeration (stored as its number), a record with MORVATH_FIELDS, or an
+// optional, list, set or map of those. A map's key is a text, a whole number or an enumeration.
+#pragma once
+
+#include <cmath>
+#include <optional>
+#include <ranges>
+
+#include "engine/core/fields.h"
+#include "engine/format/arithmetic.h"
+#include "framework/namespace.h"
+#include "storage/json/json_value.h"
+
+namespace Tavix {
+namespace Json {
+
+template <class T>
+concept Map = requires { typename T::mapped_type; };
+
+template <class T>
+concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
+
+std::int64_t ParseKey(const std::string& key);
+[[noreturn]] void FailIn(std::string_view field, const JsonError& error);
+
+template <class Key>
+std::string KeyText(const Key& key) {
+  if constexpr (std::same_as<Key, std::string>) {
+    return key;
+  } else {
+    return std::to_string(static_cast<std::int64_t>(key));
+  }
+}
+
+template <class Key>
+Key KeyFrom(const std::string& text) {
+  if constexpr (std::same_as<Key, std::string>) {
+    return text;
+  } else {
+    return static_cast<Key>(ParseKey(text));
+  }
+}
+
+// Appends the members of `earlier` that `object` lacks.
+void KeepUnknown(JsonValue::Object& object, const JsonValue* earlier);
+
+}  // namespace Json
+
+// `earlier` is the value as it was read. Its records' fields that this version of the game does not know are carried
+// over, so that running an older version costs nothing that a newer one saved.
+template <class T>
+JsonValue ToJson(const T& value, const JsonValue* earlier = nullptr) {
+  const auto earlierAt = [earlier](std::string_view key) { return earlier ? earlier->Find(key) : nullptr; };
+  if constexpr (std::same_as<T, JsonValue> || std::same_as<T, bool> || std::same_as<T, std::string>) {
+    return JsonValue(value);
+  } else if constexpr (std::integral<T> || std::is_enum_v<T>) {
+    return JsonValue(static_cast<std::int64_t>(value));
+  } else if constexpr (std::floating_point<T>) {
+    return JsonValue(static_cast<double>(value));
+  } else if constexpr (Json::Optional<T>) {
+    return value ? ToJson(*value, earlier) : JsonValue();
+  } else if constexpr (Record<T>) {
+    JsonValue::Object object;
+    ForEachField(value, [&](std::string_view name, const auto& field) {
+      object.push_back({std::string(name), ToJson(field, earlierAt(name))});
+    });
+    Json::KeepUnknown(object, earlier);
+    return JsonValue(std::move(object));
+  } else if constexpr (Json::Map<T>) {
+    JsonValue::Object object;
+    object.reserve(value.size());
+    for (const auto& [key, element] : value) {
+      std::string text = Json::KeyText(key);
+      JsonValue json = ToJson(element, Record<typename T::mapped_type> ? earlierAt(text) : nullptr);
+      object.push_back({std::move(text), std::move(json)});
+    }
+    return JsonValue(std::move(object));
+  } else {
+    JsonValue::Array array;
+    array.reserve(value.size());
+    for (const auto& element : value) array.push_back(ToJson<std::ranges::range_value_t<T>>(element));
+    return JsonValue(std::move(array));
+  }
+}
+
+template <class T>
+T FromJson(const JsonValue& json);
+
+// A field that is missing or null keeps its value. A value of the wrong kind throws JsonError, which names the field.
+template <class T>
+void ReadJson(const JsonValue& json, T& value) {
+  if constexpr (std::same_as<T, JsonValue>) {
+    value = json;
+  } else if constexpr (Json::Optional<T>) {
+    value = json.IsNull() ? T() : T(FromJson<typename T::value_type>(json));
+  } else if (json.IsNull()) {
+    return;
+  } else if constexpr (std::same_as<T, bool>) {
+    value = json.AsBool();
+  } else if constexpr (std::same_as<T, std::string>) {
+    value = json.AsString();
+  } else if constexpr (std::integral<T>) {
+    value = Saturate<T>(json.AsInteger());
+  } else if constexpr (std::is_enum_v<T>) {
+    value = static_cast<T>(json.AsInteger());
+  } else if constexpr (std::floating_point<T>) {
+    value = static_cast<T>(json.AsReal());
+  } else if constexpr (Record<T>) {
+    json.AsObject();
+    ForEachField(value, [&](std::string_view name, auto& field) {
+      try {
+        if (const JsonValue* member = json.Find(name)) ReadJson(*member, field);
+      } catch (const JsonError& error) {
+        Json::FailIn(name, error);
+      }
+    });
+  } else if constexpr (Json::Map<T>) {
+    value.clear();
+    for (const auto& [key, element] : json.AsObject()) {
+      ReadJson(element, value[Json::KeyFrom<typename T::key_type>(key)]);
+    }
+  } else if constexpr (requires { value.clear(); }) {
+    value.clear();
+    for (const JsonValue& element : json.AsArray())
+      value.insert(value.end(), FromJson<typename T::value_type>(element));
+  } else {
+    const JsonValue::Array& array = json.AsArray();
+    for (size_t i = 0; i < value.size() && i < array.size(); ++i) ReadJson(array[i], value[i]);
+  }
+}
+
+template <class T>
+T FromJson(const JsonValue& json) {
+  T value{};
+  ReadJson(json, value);
+  return value;
+}
+
+template <class T>
+std::string ToJsonText(const T& value) {
+  return ToJson(value).Dump();
+}
+
+template <class T>
+T FromJsonText(std::string_view text) {
+  return FromJson<T>(JsonValue::Parse(text));
+}
+
+}  // namespace Tavix

@@ -1,0 +1,130 @@
+#include "storage/json/json_value.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace Tavix {
+namespace {
+
+using Library = nlohmann::ordered_json;
+
+// Trees are copied and destroyed recursively, so outside text must not choose how deep they go.
+constexpr int kMaxDepth = 100;
+constexpr int kIndent = 2;
+
+JsonValue Import(const Library& json) {
+  if (json.is_boolean()) return JsonValue(json.get<bool>());
+  if (json.is_number_unsigned() && !std::in_range<std::int64_t>(json.get<std::uint64_t>())) {
+    return JsonValue(json.get<double>());
+  }
+  if (json.is_number_integer()) return JsonValue(json.get<std::int64_t>());
+  if (json.is_number()) return JsonValue(json.get<double>());
+  if (json.is_string()) return JsonValue(json.get<std::string>());
+  if (json.is_array()) {
+    JsonValue::Array array;
+    for (const Library& element : json) array.push_back(Import(element));
+    return JsonValue(std::move(array));
+  }
+  if (json.is_object()) {
+    JsonValue::Object object;
+    for (const auto& member : json.items()) object.push_back({member.key(), Import(member.value())});
+    return JsonValue(std::move(object));
+  }
+  return {};
+}
+
+struct Export {
+  Library operator()(std::monostate) const { return nullptr; }
+  Library operator()(const auto& scalar) const { return scalar; }
+  Library operator()(const JsonValue::Array& array) const {
+    Library json = Library::array();
+    for (const JsonValue& element : array) json.push_back(element.Visit(*this));
+    return json;
+  }
+  Library operator()(const JsonValue::Object& object) const {
+    // Keys are unique already; appending skips the library's linear search for each.
+    Library::object_t members;
+    members.reserve(object.size());
+    for (const auto& [key, value] : object) members.emplace_back(key, value.Visit(*this));
+    return members;
+  }
+};
+
+}  // namespace
+
+JsonValue::JsonValue() = default;
+JsonValue::JsonValue(bool value) : value_(value) {}
+JsonValue::JsonValue(std::int64_t value) : value_(value) {}
+JsonValue::JsonValue(double value) : value_(value) {}
+JsonValue::JsonValue(std::string value) : value_(std::move(value)) {}
+JsonValue::JsonValue(Array value) : value_(std::move(value)) {}
+JsonValue::JsonValue(Object value) : value_(std::move(value)) {}
+
+JsonValue JsonValue::Parse(std::string_view text) {
+  const auto limitDepth = [](int depth, Library::parse_event_t, Library&) {
+    if (depth > kMaxDepth) throw JsonError("JSON is nested too deeply");
+    return true;
+  };
+  try {
+    return Import(Library::parse(text, limitDepth));
+  } catch (const Library::exception& error) {
+    throw JsonError(error.what());
+  }
+}
+
+std::string JsonValue::Dump(bool indented) const {
+  // One broken character in a text must not cost the whole save.
+  return Visit(Export{}).dump(indented ? kIndent : -1, ' ', false, Library::error_handler_t::replace);
+}
+
+template <class T>
+const T& JsonValue::As(std::string_view kind) const {
+  if (const T* value = std::get_if<T>(&value_)) return *value;
+  throw JsonError(fmt::format("expected {}", kind));
+}
+
+bool JsonValue::AsBool() const {
+  return As<bool>("true or false");
+}
+
+std::int64_t JsonValue::AsInteger() const {
+  return As<std::int64_t>("a whole number");
+}
+
+double JsonValue::AsReal() const {
+  if (const auto* whole = std::get_if<std::int64_t>(&value_)) return static_cast<double>(*whole);
+  return As<double>("a number");
+}
+
+const std::string& JsonValue::AsString() const {
+  return As<std::string>("a text");
+}
+
+const JsonValue::Array& JsonValue::AsArray() const {
+  return As<Array>("a list");
+}
+
+const JsonValue::Object& JsonValue::AsObject() const {
+  return As<Object>("an object");
+}
+
+const JsonValue* JsonValue::Find(std::string_view key) const {
+  if (!IsObject()) return nullptr;
+  const auto found = std::ranges::find(AsObject(), key, &Member::key);
+  return found == AsObject().end() ? nullptr : &found->value;
+}
+
+void JsonValue::Set(std::string_view key, JsonValue value) {
+  if (!IsObject()) value_ = Object();
+  Object& object = std::get<Object>(value_);
+  if (const auto found = std::ranges::find(object, key, &Member::key); found != object.end()) {
+    found->value = std::move(value);
+  } else {
+    object.push_back({std::string(key), std::move(value)});
+  }
+}
+
+}  // namespace Tavix

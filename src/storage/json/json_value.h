@@ -1,0 +1,71 @@
+// A JSON tree whose objects keep their order. It is cheap to include: the parser stays in one source file.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace Tavix {
+
+// Text that is not JSON, or a value of the wrong kind for its field.
+class JsonError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class JsonValue {
+ public:
+  struct Member;
+  using Array = std::vector<JsonValue>;
+  using Object = std::vector<Member>;
+
+  JsonValue();
+  explicit JsonValue(bool value);
+  explicit JsonValue(std::int64_t value);
+  explicit JsonValue(double value);
+  explicit JsonValue(std::string value);
+  explicit JsonValue(const char* value) = delete;  // It would be taken for a bool.
+  explicit JsonValue(Array value);
+  explicit JsonValue(Object value);
+
+  static JsonValue Parse(std::string_view text);
+  std::string Dump(bool indented = false) const;
+
+  bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
+  bool IsObject() const { return std::holds_alternative<Object>(value_); }
+
+  // Each throws JsonError for a value of another kind. A whole number also reads as a real one.
+  bool AsBool() const;
+  std::int64_t AsInteger() const;
+  double AsReal() const;
+  const std::string& AsString() const;
+  const Array& AsArray() const;
+  const Object& AsObject() const;
+
+  // The member of that name; null when there is none or this is no object.
+  const JsonValue* Find(std::string_view key) const;
+  // Replaces the member where it stands, or appends it. Anything but an object becomes an empty one first.
+  void Set(std::string_view key, JsonValue value);
+
+  template <class Visitor>
+  decltype(auto) Visit(Visitor&& visitor) const {
+    return std::visit(std::forward<Visitor>(visitor), value_);
+  }
+
+ private:
+  template <class T>
+  const T& As(std::string_view kind) const;
+
+  std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value_;
+};
+
+struct JsonValue::Member {
+  std::string key;
+  JsonValue value;
+};
+
+}  // namespace Tavix

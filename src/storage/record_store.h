@@ -1,0 +1,80 @@
+// The archive in memory: the records that the game has asked for, and the JSON of everything that was loaded.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/ordered_map.h"
+#include "storage/json/json_codec.h"
+
+namespace Tavix {
+
+// An entry of the archive is a record that names its key. Saves depend on the key and the field names: never change
+// them.
+template <class T>
+concept StorageModel = Record<T> && requires { std::string_view(T::kStorageKey); };
+
+class RecordStore {
+ public:
+  void Load(JsonValue stored) { stored_ = std::move(stored); }
+  bool IsInUse() const { return !entries_.empty(); }
+
+  // The live records as they are now, then the stored ones that nobody asked for.
+  JsonValue Encode() const;
+
+  template <StorageModel T>
+  T* Get() {
+    if (Slot<T>* slot = Find<T>()) return slot->live;
+    const JsonValue* json = stored_.Find(T::kStorageKey);
+    try {
+      return json ? &Set(FromJson<T>(*json)) : nullptr;
+    } catch (const JsonError& error) {
+      Json::FailIn(T::kStorageKey, error);
+    }
+  }
+
+  template <StorageModel T>
+  T& Set(T record) {
+    if (!Find<T>()) entries_[T::kStorageKey] = std::make_unique<Slot<T>>();
+    return *Find<T>()->live = std::move(record);
+  }
+
+  // Moves a record that the store has into `home`, and saves it from there until Detach.
+  template <StorageModel T>
+  void Attach(T& home) {
+    if (T* record = Get<T>(); record != &home) home = *record;
+    Find<T>()->live = &home;
+  }
+
+  template <StorageModel T>
+  void Detach(T& home) {
+    Slot<T>* slot = Find<T>();
+    if (!slot || slot->live != &home) return;
+    slot->own = std::move(home);
+    slot->live = &slot->own;
+  }
+
+ private:
+  struct Entry {
+    virtual ~Entry() = default;
+    virtual JsonValue Encode(const JsonValue* earlier) const = 0;
+  };
+
+  template <class T>
+  struct Slot final : Entry {
+    JsonValue Encode(const JsonValue* earlier) const override { return ToJson(*live, earlier); }
+    T own;
+    T* live = &own;
+  };
+
+  // Throws std::bad_cast when two types claim one key.
+  template <class T>
+  Slot<T>* Find() {
+    const auto* entry = entries_.TryGet(T::kStorageKey);
+    return entry ? &dynamic_cast<Slot<T>&>(**entry) : nullptr;
+  }
+
+  JsonValue stored_;
+  OrderedMap<std::string_view, std::unique_ptr<Entry>> entries_;
+};
+
+}  // namespace Tavix

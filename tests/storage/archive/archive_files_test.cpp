@@ -1,0 +1,199 @@
+#include "storage/archive/archive_files.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "storage/archive/archive_writer.h"
+#include "storage/archive/folder_lock.h"
+#include "support/engine_test.h"
+
+namespace Tavix {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kPassword = "correct horse";
+
+// Fails one operation. A failing write leaves half of its bytes behind, as a full disk does.
+class FailingDisk : public FileSystem {
+ public:
+  explicit FailingDisk(int failAt) : left_(failAt) {}
+
+  void Write(const fs::path& file, std::string_view bytes) override {
+    FileSystem::Write(file, bytes.substr(0, bytes.size() / 2));
+    Step();
+    FileSystem::Write(file, bytes);
+  }
+  void Sync(const fs::path&) override { Step(); }
+  void Rename(const fs::path& from, const fs::path& to) override {
+    Step();
+    FileSystem::Rename(from, to);
+  }
+
+ private:
+  void Step() {
+    if (left_-- == 0) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+  }
+
+  int left_;
+};
+
+JsonValue State(std::int64_t year) {
+  JsonValue state;
+  state.Set("year", JsonValue(year));
+  state.Set("padding", JsonValue(std::string(50'000, 'x')));
+  return state;
+}
+
+class ArchiveFilesTest : public testing::Test {
+ protected:
+  ArchiveFiles Opened(std::shared_ptr<FileSystem> disk = std::make_shared<FileSystem>()) {
+    ArchiveFiles files(folder_.Path(), kPassword, std::move(disk));
+    files.Load();
+    return files;
+  }
+  bool TryWrite(ArchiveFiles& files, int year) {
+    try {
+      files.Write(State(year));
+      return true;
+    } catch (const std::system_error&) {
+      return false;
+    }
+  }
+  void StartWithYears(int count) {
+    for (const auto& entry : fs::directory_iterator(folder_.Path())) fs::remove(entry);
+    for (int year = 1; year <= count; ++year) Opened().Write(State(year));
+  }
+  ArchiveFiles::Loaded Load(const char* password = kPassword) { return ArchiveFiles(folder_.Path(), password).Load(); }
+  std::int64_t SavedYear() {
+    const auto loaded = Load();
+    EXPECT_NE(loaded.status, ArchiveStatus::Lost);
+    const JsonValue* year = loaded.records.Find("year");
+    return year ? year->AsInteger() : 0;
+  }
+  fs::path File(std::string_view name) const { return folder_.Path() / name; }
+  std::string Bytes(std::string_view name) { return disk_.Read(File(name)).value_or(""); }
+
+  TemporaryFolder folder_;
+  FileSystem disk_;
+};
+
+TEST_F(ArchiveFilesTest, TwoFailuresInARowAtAnyOperationsLeaveTheOldStateOrTheNew) {
+  constexpr int kOperations = 7;
+  for (const int saved : {0, 2}) {
+    for (int first = 0; first < kOperations; ++first) {
+      for (int second = 0; second < kOperations; ++second) {
+        SCOPED_TRACE(fmt::format("{} saved, failing operations {} and {}", saved, first, second));
+        StartWithYears(saved);
+        auto files = Opened(std::make_shared<FailingDisk>(first));
+        const bool wrote = TryWrite(files, 10);
+        const auto found = SavedYear();
+        EXPECT_THAT(found, AnyOf(10, wrote ? 10 : saved));
+
+        auto restarted = Opened(std::make_shared<FailingDisk>(second));
+        if (!TryWrite(restarted, 20)) {
+          EXPECT_THAT(SavedYear(), AnyOf(found, 20));
+          EXPECT_TRUE(TryWrite(restarted, 20));
+        }
+        EXPECT_EQ(SavedYear(), 20);
+        EXPECT_EQ(Load().status, ArchiveStatus::Loaded);
+      }
+    }
+  }
+}
+
+TEST_F(ArchiveFilesTest, AKilledProcessLosesNoCompletedWrite) {
+  std::mt19937 random(1);
+  for (int round = 0; round < 25; ++round) {
+    const auto before = SavedYear();
+    int completed[2];
+    ASSERT_EQ(pipe(completed), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto files = Opened();
+      for (auto year = before + 1;; ++year) {
+        files.Write(State(year));
+        if (write(completed[1], &year, sizeof year) < 0) _exit(1);
+      }
+    }
+    close(completed[1]);
+    std::int64_t last = 0;
+    ASSERT_GT(read(completed[0], &last, sizeof last), 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (read(completed[0], &last, sizeof last) > 0) {
+    }
+    close(completed[0]);
+    ASSERT_THAT(SavedYear(), AnyOf(last, last + 1));
+    ASSERT_EQ(Load().status, ArchiveStatus::Loaded);
+  }
+}
+
+TEST_F(ArchiveFilesTest, ADamagedMainFileIsSetAsideAndTheBackupStandsIn) {
+  const std::function<void(std::string&)> damages[] = {
+      [](std::string& bytes) { bytes.clear(); },  [](std::string& bytes) { bytes.pop_back(); },
+      [](std::string& bytes) { bytes[0] ^= 1; },  [](std::string& bytes) { bytes[10] ^= 1; },
+      [](std::string& bytes) { bytes[25] ^= 1; }, [](std::string& bytes) { bytes[1000] ^= 1; },
+  };
+  for (const auto& damage : damages) {
+    StartWithYears(2);
+    std::string bytes = Bytes(ArchiveFiles::kMainName);
+    damage(bytes);
+    disk_.Write(File(ArchiveFiles::kMainName), bytes);
+    EXPECT_EQ(Load().status, ArchiveStatus::Recovered);
+    EXPECT_EQ(SavedYear(), 1);
+
+    const std::string backup = Bytes(ArchiveFiles::kBackupName);
+    Opened().Write(State(3));
+    EXPECT_EQ(SavedYear(), 3);
+    EXPECT_EQ(disk_.Read(File("archive.sav.damaged-1")), bytes);
+    EXPECT_EQ(Bytes(ArchiveFiles::kBackupName), backup);
+  }
+}
+
+TEST_F(ArchiveFilesTest, AWrongPasswordTouchesNothingAndANewAccountKeepsTheOldFiles) {
+  StartWithYears(2);
+  const std::string main = Bytes(ArchiveFiles::kMainName);
+  const std::string backup = Bytes(ArchiveFiles::kBackupName);
+  EXPECT_THAT(main, Not(HasSubstr("year")));
+
+  ArchiveFiles stranger(folder_.Path(), "wrong");
+  EXPECT_EQ(stranger.Load().status, ArchiveStatus::Lost);
+  EXPECT_EQ(SavedYear(), 2);
+
+  stranger.Write(State(7));
+  stranger.Write(State(8));
+  EXPECT_EQ(Bytes("archive.sav.damaged-1"), main);
+  EXPECT_EQ(Bytes("archive.bak.damaged-1"), backup);
+}
+
+TEST_F(ArchiveFilesTest, TheWriterReportsAFailureAndEndsOnTheNewestState) {
+  {
+    ArchiveWriter writer(Opened(std::make_shared<FailingDisk>(0)));
+    writer.Submit(State(1));
+    writer.WaitUntilIdle();
+    EXPECT_THAT(writer.TakeOutcome().value().error, HasSubstr("No space"));
+    for (int year = 2; year <= 50; ++year) writer.Submit(State(year));
+  }
+  EXPECT_EQ(SavedYear(), 50);
+}
+
+TEST_F(ArchiveFilesTest, AFolderServesOneGameAtATime) {
+  std::optional<FolderLock> first(File("UserData"));
+  EXPECT_THAT([&] { FolderLock second(File("UserData")); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("already using")));
+  first.reset();
+  EXPECT_NO_THROW(FolderLock{File("UserData")});
+}
+
+}  // namespace
+}  // namespace Tavix

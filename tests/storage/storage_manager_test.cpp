@@ -1,0 +1,178 @@
+#include "storage/storage_manager.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+#include "framework/utils/security/aes.h"
+#include "storage/archive/archive_files.h"
+#include "storage/game_storage_system.h"
+#include "storage/saved_model.h"
+#include "support/engine_test.h"
+
+namespace Tavix {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kPassword = "secret";
+
+enum class Path { Immortal, Demon };
+
+struct Pill {
+  int grade = 1;
+  MORVATH_FIELDS(grade)
+};
+
+struct Pouch {
+  static constexpr std::string_view kStorageKey = "Pouch";
+
+  int stones = 0;
+  OrderedMap<int, Pill> pills;
+  std::vector<Path> paths;
+  std::optional<double> opened;
+  MORVATH_FIELDS(stones, pills, paths, opened)
+};
+
+class PouchModel : public SavedModel<Pouch> {
+ public:
+  PouchModel() : SavedModel("OldPouch") { Init(); }
+};
+
+struct FullDisk : FileSystem {
+  void Write(const std::filesystem::path& file, std::string_view bytes) override {
+    if (isFull) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+    FileSystem::Write(file, bytes);
+  }
+  std::atomic<bool> isFull = true;
+};
+
+class StorageManagerTest : public EngineTest {
+ protected:
+  // As after a kill: no quit hook runs.
+  void Reopen(std::shared_ptr<FileSystem> disk = nullptr) {
+    RestartEngine();
+    StorageManager::Open(folder.Path(), kPassword, std::move(disk));
+    Global<GameSave>().SetFolder(folder.Path(), kPassword);
+  }
+  void OpenWith(std::string_view json) {
+    ArchiveFiles(folder.Path(), kPassword).Write(JsonValue::Parse(json));
+    Reopen();
+  }
+  std::string OnDisk() { return ArchiveFiles(folder.Path(), kPassword).Load().records.Dump(); }
+};
+
+TEST_F(StorageManagerTest, WhatThisVersionDoesNotKnowSurvivesAndWhatItRemovedStaysAway) {
+  OpenWith(R"({"Future":{"a":[1]},"Pouch":{"stones":5,"charm":"x","pills":{"9":{"grade":2,"age":7},"3":{},"5":{}}}})");
+  PouchModel pouch;
+  pouch.pills.erase(3);
+  pouch.pills[1] = {4};
+  pouch.paths = {Path::Demon};
+  StorageManager::Flush();
+  EXPECT_EQ(OnDisk(), R"({"Pouch":{"stones":5,"pills":{"9":{"grade":2,"age":7},"5":{"grade":1},"1":{"grade":4}},)"
+                      R"("paths":[1],"opened":null,"charm":"x"},"Future":{"a":[1]}})");
+}
+
+TEST_F(StorageManagerTest, ARecordOfTheWrongShapeIsNamedAndKept) {
+  OpenWith(R"({"Pouch":{"pills":{"1":{"grade":"high"}}}})");
+  EXPECT_THAT([] { PouchModel(); }, testing::ThrowsMessage<JsonError>(HasSubstr("Pouch: pills: grade: expected")));
+  GameStorageSystem::DeleteData();
+  StorageManager::Flush();
+  EXPECT_THAT(OnDisk(), HasSubstr("high"));
+}
+
+TEST_F(StorageManagerTest, AWriteHoldsTheStateAtTheFramesEndAndWaitsWhileHeld) {
+  Reopen();
+  StorageManager::SaveData();
+  StorageManager::SetStorageModel(Pouch{.stones = 1});
+  Step();
+  StorageManager::HoldWritesWhile([] { return true; });
+  StorageManager::GetStorageModel<Pouch>()->stones = 2;
+  StorageManager::SaveData();
+  Step(3);
+  Application::NotifyFocus(false);
+  Reopen();
+  EXPECT_EQ(PouchModel().stones, 1);
+}
+
+TEST_F(StorageManagerTest, LosingFocusAndQuittingSaveWithoutBeingAsked) {
+  Reopen();
+  PouchModel pouch;
+  pouch.stones = 3;
+  Application::NotifyFocus(false);
+  EXPECT_THAT(OnDisk(), HasSubstr(R"("stones":3)"));
+  pouch.stones = 4;
+  Application::NotifyQuit();
+  EXPECT_THAT(OnDisk(), HasSubstr(R"("stones":4)"));
+}
+
+TEST_F(StorageManagerTest, AFullDiskIsReportedOnceAndTheWriteTriedAgain) {
+  const auto disk = std::make_shared<FullDisk>();
+  Reopen(disk);
+  int reports = 0;
+  StorageManager::OnWriteFailed().Add([&] { ++reports; });
+  StorageManager::SetStorageModel(Pouch{.stones = 8});
+  StorageManager::Flush();
+  StorageManager::Flush();
+  EXPECT_EQ(reports, 1);
+
+  disk->isFull = false;
+  StepSeconds(6);
+  Reopen();
+  EXPECT_EQ(PouchModel().stones, 8);
+}
+
+TEST_F(StorageManagerTest, AModelFallsBackToItsLegacyFileAndThenItsBackup) {
+  FileSystem disk;
+  disk.Write(folder.Path() / "OldPouch", "rubbish");
+  disk.Write(folder.Path() / "OldPouch.bak", AsText(AES::Encrypt(AsBytes(R"({"stones":6})"), kPassword)));
+  Reopen();
+  PouchModel pouch;
+  EXPECT_EQ(pouch.stones, 6);
+  EXPECT_EQ(disk.Read(folder.Path() / "OldPouch.damaged-1"), "rubbish");
+
+  pouch.DownloadCloudGameSave({{"OldPouch", R"({"stones":7})"}});
+  EXPECT_EQ(pouch.stones, 7);
+  Global<CloudGameSaveManager>().IsAlreadyMigrateData = true;
+  pouch.DownloadCloudGameSave({{"OldPouch", R"({"stones":0})"}});
+  Step();
+  Reopen();
+  EXPECT_EQ(PouchModel().stones, 7);
+}
+
+TEST_F(StorageManagerTest, TheSnapshotIsWholeOrUnchanged) {
+  struct Alchemist : IStorageOperation {
+    void UseData(const GlobalStorageSaveData& save) override { pill = save.Read<Pill>(); }
+    void MakeData(GlobalStorageSaveData& save) override {
+      save.Write(pill);
+      if (pill.grade == 13) throw std::runtime_error("unlucky");
+    }
+    bool CanSave() const override { return pill.grade != 0; }
+    Pill pill{2};
+  } alchemist;
+  Reopen();
+  GameStorageSystem::Register(&alchemist);
+  GameStorageSystem::SaveData();
+  alchemist.pill = {13};
+  EXPECT_ANY_THROW(GameStorageSystem::SaveData());
+  alchemist.pill = {0};
+  GameStorageSystem::SaveData();
+  Step();
+
+  Reopen();
+  GameStorageSystem::Register(&alchemist);
+  GameStorageSystem::LoadData();
+  EXPECT_EQ(alchemist.pill.grade, 2);
+  GameStorageSystem::ClearData();
+  Step();
+  Reopen();
+  EXPECT_FALSE(GameStorageSystem::IsHasData());
+}
+
+TEST(JsonValue, RefusesBrokenAndBottomlessText) {
+  EXPECT_THROW(JsonValue::Parse("{\"a\":"), JsonError);
+  EXPECT_THROW(JsonValue::Parse(std::string(100'000, '[') + std::string(100'000, ']')), JsonError);
+}
+
+}  // namespace
+}  // namespace Tavix
