@@ -1,0 +1,45 @@
+// The base of every component that has a say in what is drawn or what a tap hits.
+#pragma once
+
+#include "engine/canvas/screen.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+class Painter;
+
+// What an object inherits from the canvases, groups and masks on it and above it.
+struct CanvasState {
+  bool isOnCanvas = false;
+  bool isHidden = false;
+  bool blocksTaps = true;
+  int sortingLayer = 0;
+  int sortingOrder = 0;
+  float alpha = 1;
+  Affine worldToScreen;
+  Rect clip = Screen::kRect;  // in screen points
+};
+
+class CanvasElement : public Component {
+ public:
+  // Changes the state for its object and all below. It is called on a disabled component too.
+  virtual void Affect(CanvasState& /*state*/) const {}
+  virtual void Paint(Painter& /*painter*/) {}
+  virtual bool TakesTapAt(Vec2 /*localPoint*/) const { return false; }
+
+ protected:
+  // For setters: assigns, and has the screen drawn again. Answers whether the value was another.
+  template <class T>
+  bool Change(T& field, const std::type_identity_t<T>& value) {
+    if (field == value) return false;
+    field = value;
+    Repaint();
+    return true;
+  }
+
+  void Repaint() const {
+    if (IsActiveAndEnabled()) SceneObject::NoteVisibleChange();
+  }
+};
+
+}  // namespace Engine
