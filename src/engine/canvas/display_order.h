@@ -12,7 +12,9 @@ class DisplayOrder {
   struct Entry {
     Affine LocalToScreen() const { return state.worldToScreen * element->Transform().LocalToWorld(); }
     // What the masks leave of its rectangle, in screen points.
-    Rect VisibleBounds() const { return LocalToScreen().Bounds(element->Transform().LocalRect()).Intersect(state.clip); }
+    Rect VisibleBounds() const {
+      return LocalToScreen().Bounds(element->Transform().LocalRect()).Intersect(state.clip);
+    }
 
     Handle<CanvasElement> element;
     CanvasState state;

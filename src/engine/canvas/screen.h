@@ -15,8 +15,12 @@ inline constexpr Vec2 kSize{kWidth, kHeight};
 inline constexpr Rect kRect{{0, 0}, kSize};
 
 // A window is never turned and has no notch.
-constexpr ScreenOrientation Orientation() { return ScreenOrientation::Portrait; }
-constexpr Rect SafeArea() { return kRect; }
+constexpr ScreenOrientation Orientation() {
+  return ScreenOrientation::Portrait;
+}
+constexpr Rect SafeArea() {
+  return kRect;
+}
 
 }  // namespace Screen
 }  // namespace Engine

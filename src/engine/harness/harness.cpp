@@ -67,7 +67,8 @@ void Harness::HoldAt(Vec2 point, double seconds) {
 void Harness::DragAt(Vec2 from, Vec2 to, double seconds) {
   Send(PointerInput{PointerPhase::Began, from});
   const int frames = std::max(1, FramesIn(seconds));
-  for (int i = 1; i <= frames; ++i) Send(PointerInput{PointerPhase::Moved, Lerp(from, to, static_cast<float>(i) / frames)});
+  for (int i = 1; i <= frames; ++i)
+    Send(PointerInput{PointerPhase::Moved, Lerp(from, to, static_cast<float>(i) / frames)});
   Send(PointerInput{PointerPhase::Ended, to});
 }
 

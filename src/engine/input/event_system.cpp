@@ -136,7 +136,8 @@ void EventSystem::BeginPress(const PointerInput& pointer) {
   if (!hit) return;
   const Handle<SceneObject> receiver = ReceiverOf(hit);
   // A second finger on the same widget would click it twice.
-  if (receiver && std::ranges::any_of(presses_, [&](const auto& other) { return other.second.receiver == receiver; })) return;
+  if (receiver && std::ranges::any_of(presses_, [&](const auto& other) { return other.second.receiver == receiver; }))
+    return;
 
   const PointerEvent event{pointer.position, pointer.position, {}, Canvas::CameraOf(*hit), pointer.id};
   presses_[pointer.id] = {event, hit, receiver};
@@ -151,7 +152,8 @@ void EventSystem::MovePress(Press& press, Vec2 position) {
   if (press.dragged) return Send(press.dragged, &DragHandler::OnDrag, press.event);
   if (!press.receiver) return;
   const bool hasLeft = ReceiverOf(InteractiveAt(position)) != press.receiver;
-  if (!std::exchange(press.hasLeft, hasLeft) && hasLeft) Send(press.receiver, &PointerHandler::OnPointerExit, press.event);
+  if (!std::exchange(press.hasLeft, hasLeft) && hasLeft)
+    Send(press.receiver, &PointerHandler::OnPointerExit, press.event);
 }
 
 void EventSystem::TryBeginDrag(Press& press) {

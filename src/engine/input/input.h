@@ -16,7 +16,9 @@ enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Up, Down, Home, 
 enum class PointerPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // Touches have ids from 0 up. The mouse has one for each button: 0 is left, 1 right and 2 the middle one.
-constexpr int MousePointerId(int button) { return -1 - button; }
+constexpr int MousePointerId(int button) {
+  return -1 - button;
+}
 
 // Positions are screen points: 1080 by 2160, from the bottom left.
 struct PointerInput {

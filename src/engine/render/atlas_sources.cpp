@@ -44,13 +44,15 @@ const AtlasEntry& PictureEntry(TextureAtlas& atlas, const Texture& texture, Vec2
 
 const AtlasEntry& GlyphEntry(TextureAtlas& atlas, const GlyphRequest& request) {
   const auto steps = [](float pixels) { return static_cast<uint64_t>(pixels * kGlyphStepsPerPixel + 0.5F); };
-  const uint64_t style = steps(request.pixelSize) << 32 | steps(request.outlinePixels) << 2 | request.bold << 1 | request.italic;
+  const uint64_t style =
+      steps(request.pixelSize) << 32 | steps(request.outlinePixels) << 2 | request.bold << 1 | request.italic;
   const AtlasKey key{AtlasKey::Kind::Glyph, request.character, style};
   if (const AtlasEntry* found = atlas.Find(key)) return *found;
 
   const GlyphPicture glyph = Global<Font>().Rasterize(request);
   Bitmap picture(glyph.width, glyph.height);
-  std::ranges::transform(glyph.coverage, picture.pixels.begin(), [](uint8_t alpha) { return Color32{255, 255, 255, alpha}; });
+  std::ranges::transform(glyph.coverage, picture.pixels.begin(),
+                         [](uint8_t alpha) { return Color32{255, 255, 255, alpha}; });
   AtlasEntry& entry = atlas.Add(key, picture);
   entry.left = glyph.left;
   entry.top = glyph.top;

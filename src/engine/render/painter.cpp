@@ -138,7 +138,8 @@ void Painter::AddQuad(const Corners& pixels, Color32 color, const AtlasEntry* pi
   if (quad.isUpright && Rect{at[0], at[2]}.IsEmpty()) return;
   const PixelRect area = picture ? picture->area : PixelRect{};
   for (size_t i = 0; i < at.size(); ++i) {
-    quad.corners[i] = {at[i].x, at[i].y, color, area.x + part[i].x * area.width, area.y + (1 - part[i].y) * area.height};
+    quad.corners[i] = {at[i].x, at[i].y, color, area.x + part[i].x * area.width,
+                       area.y + (1 - part[i].y) * area.height};
   }
   picture ? list_.Add(quad, picture->texture, clip_) : AddPlain(quad);
 }

@@ -34,8 +34,12 @@ SDL_Rect Between(float x0, float y0, float x1, float y1) {
 
 }  // namespace
 
-void Renderer::Deleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-void Renderer::Deleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+void Renderer::Deleter::operator()(SDL_Surface* surface) const {
+  SDL_FreeSurface(surface);
+}
+void Renderer::Deleter::operator()(SDL_Renderer* renderer) const {
+  SDL_DestroyRenderer(renderer);
+}
 
 Renderer::Renderer(SDL_Window& window) : renderer_(Checked(CreateForWindow(window))), atlas_(renderer_.get()) {
   SDL_RendererInfo info{};
@@ -76,7 +80,9 @@ void Renderer::Draw(const DrawList& list) {
   SDL_RenderFlush(renderer);
 }
 
-void Renderer::Present() { SDL_RenderPresent(renderer_.get()); }
+void Renderer::Present() {
+  SDL_RenderPresent(renderer_.get());
+}
 
 Bitmap Renderer::ReadPixels() const {
   const PixelRect bounds = Bounds();

@@ -16,7 +16,9 @@ constexpr int64_t kLargePixelBudget = 4'000'000;
 
 }  // namespace
 
-void TextureAtlas::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+void TextureAtlas::TextureDeleter::operator()(SDL_Texture* texture) const {
+  SDL_DestroyTexture(texture);
+}
 
 const AtlasEntry* TextureAtlas::Find(const AtlasKey& key) {
   const auto found = slots_.find(key);
@@ -70,7 +72,8 @@ void TextureAtlas::Clear() {
 
 TextureAtlas::OwnedTexture TextureAtlas::CreateTexture(int width, int height) {
   OwnedTexture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
-  if (!texture) throw std::runtime_error(fmt::format("Cannot create a {}x{} texture: {}", width, height, SDL_GetError()));
+  if (!texture)
+    throw std::runtime_error(fmt::format("Cannot create a {}x{} texture: {}", width, height, SDL_GetError()));
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;

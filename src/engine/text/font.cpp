@@ -45,7 +45,9 @@ const std::string& InstalledFont() {
   return file;
 }
 
-FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
+FT_Pos ToFixed(float pixels) {
+  return std::lround(pixels * 64);
+}
 
 void Grow(FT_Library library, FT_Glyph& glyph, float pixels) {
   FT_Stroker stroker = nullptr;
@@ -75,9 +77,13 @@ Font::Font(const std::string& file) {
   if (!face_) Log::Error("No font with Chinese characters was found. Install LXGW WenKai (fonts-lxgw-wenkai).");
 }
 
-Font::~Font() { FT_Done_FreeType(library_); }
+Font::~Font() {
+  FT_Done_FreeType(library_);
+}
 
-bool Font::Has(char32_t character) const { return face_ && FT_Get_Char_Index(face_, character) != 0; }
+bool Font::Has(char32_t character) const {
+  return face_ && FT_Get_Char_Index(face_, character) != 0;
+}
 
 float Font::Advance(char32_t character) {
   if (!face_) return 1;

@@ -72,7 +72,8 @@ void AddLine(TextLayout& layout, TextLine line, std::span<const StyledCharacter>
     if (text[i].character != U'\n' || i == line.begin) size = std::max(size, placed.size);
   }
   line.baseline = layout.height + Font::kAscent * size;
-  if (!layout.lines.empty()) line.baseline = std::lerp(layout.lines.back().baseline, line.baseline, options.lineSpacing);
+  if (!layout.lines.empty())
+    line.baseline = std::lerp(layout.lines.back().baseline, line.baseline, options.lineSpacing);
   layout.height = line.baseline + Font::kDescent * size;
   layout.width = std::max(layout.width, line.width);
   layout.lines.push_back(line);

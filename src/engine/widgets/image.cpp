@@ -66,7 +66,7 @@ void Image::Paint(Painter& painter) {
   const Rect rect = DrawnRect();
   if (sprite_.isMissing || rect.IsEmpty() || !painter.IsVisible(rect)) return;
   if (!sprite_.data.texture) return painter.FillRect(FilledPart(rect), GetColor());
-  fillMethod_ == FillMethod::Clockwise && fillAmount_ < 1 ? PaintSector(painter, rect) : PaintSliced(painter, rect);
+  fillMethod_ == FillMethod::Clockwise&& fillAmount_ < 1 ? PaintSector(painter, rect) : PaintSliced(painter, rect);
 }
 
 LayoutSizes Image::Measure(Axis axis) {

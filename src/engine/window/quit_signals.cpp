@@ -12,7 +12,7 @@ std::atomic<bool> wasRaised;
 
 QuitSignals::QuitSignals() {
   wasRaised = false;
-  struct sigaction action {};
+  struct sigaction action{};
   action.sa_handler = [](int) { wasRaised = true; };
   action.sa_flags = SA_RESTART;
   for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &previous_[i]);
@@ -22,6 +22,8 @@ QuitSignals::~QuitSignals() {
   for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &previous_[i], nullptr);
 }
 
-bool QuitSignals::WasRaised() const { return wasRaised; }
+bool QuitSignals::WasRaised() const {
+  return wasRaised;
+}
 
 }  // namespace Engine

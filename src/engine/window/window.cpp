@@ -17,12 +17,24 @@ constexpr float kShareOfDisplay = 0.9F;
 constexpr int kMinWidth = 180;
 constexpr int kMinHeight = 360;
 
-constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
-    {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End},
-    {SDLK_LSHIFT, Key::Shift}, {SDLK_w, Key::W}, {SDLK_a, Key::A}, {SDLK_s, Key::S}, {SDLK_d, Key::D},
-    {SDLK_q, Key::Q}, {SDLK_e, Key::E}};
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_BACKSPACE, Key::Backspace},
+                                                 {SDLK_DELETE, Key::Delete},
+                                                 {SDLK_RETURN, Key::Enter},
+                                                 {SDLK_KP_ENTER, Key::Enter},
+                                                 {SDLK_ESCAPE, Key::Escape},
+                                                 {SDLK_LEFT, Key::Left},
+                                                 {SDLK_RIGHT, Key::Right},
+                                                 {SDLK_UP, Key::Up},
+                                                 {SDLK_DOWN, Key::Down},
+                                                 {SDLK_HOME, Key::Home},
+                                                 {SDLK_END, Key::End},
+                                                 {SDLK_LSHIFT, Key::Shift},
+                                                 {SDLK_w, Key::W},
+                                                 {SDLK_a, Key::A},
+                                                 {SDLK_s, Key::S},
+                                                 {SDLK_d, Key::D},
+                                                 {SDLK_q, Key::Q},
+                                                 {SDLK_e, Key::E}};
 
 // With no display SDL falls back on a driver that shows nothing, and the game would seem to hang.
 bool FellBackOnBlindDriver() {
@@ -66,9 +78,13 @@ Window::Video::Video() {
   }
 }
 
-Window::Video::~Video() { SDL_Quit(); }
+Window::Video::~Video() {
+  SDL_Quit();
+}
 
-void Window::Deleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+void Window::Deleter::operator()(SDL_Window* window) const {
+  SDL_DestroyWindow(window);
+}
 
 Window::Window(const std::string& title) {
   const PixelRect size = FirstSize();
@@ -89,9 +105,13 @@ WindowChanges Window::Poll(Input& input) {
   return changes;
 }
 
-bool Window::IsVisible() const { return !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)); }
+bool Window::IsVisible() const {
+  return !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
 
-bool Window::HasFocus() const { return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS; }
+bool Window::HasFocus() const {
+  return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS;
+}
 
 void Window::SetTextInputActive(bool active) {
   if (active == static_cast<bool>(SDL_IsTextInputActive())) return;
