@@ -1,3 +1,4 @@
+#include "config/schema.h"
 #include "pack/rules/rules.h"
 
 namespace cfg::pack {
@@ -6,10 +7,18 @@ namespace {
 using Immortal::ImmortalCfg;
 using Partners::PartnerDefine;
 
+bool IsSummed(Role::AttrType type) {
+  using enum Role::AttrType;
+  return (type >= ZH && type <= FinI) || (type >= QY && type <= FaShuI && type != Shui);
+}
+
 void CheckStage(Validator& v, const PartnerDefine& row) {
   v.Require(row.AudioSources.empty() || row.AudioSources.size() == row.Conversations.size(), row, "AudioSources",
             "must be empty or as long as Conversations");
   for (const auto& clip : row.AudioSources) v.Sound(row, "AudioSources", clip);
+  for (const auto& gain : row.FavorabilityGains) {
+    v.Require(IsSummed(gain.Type), row, "FavorabilityGains", "the partners' total leaves {} out", EnumText(gain.Type));
+  }
   v.NamesPlot(row, "PredicatePlot", row.PredicatePlot);
   v.Names(row, "Gifts", row.Gifts, v.tables.Gift);
   v.Sprite(row, "IconImageResources", "PartnerIconAtlas", row.IconImageResources);

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "pack/validator/validator.h"
+#include "pack/validator.h"
 
 namespace cfg::pack {
 

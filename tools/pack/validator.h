@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "config/tables.h"
+#include "engine/assets/asset_index.h"
 #include "pack/problems.h"
 #include "pack/source_map.h"
-#include "pack/validator/asset_catalog.h"
 
 namespace cfg::pack {
 
@@ -34,7 +34,7 @@ struct Subject {
 class Validator {
  public:
   // Without `assets`, pictures, sounds and animations are not looked for.
-  Validator(const Tables& tables, const SourceMap& sources, const AssetCatalog* assets, Problems& problems);
+  Validator(const Tables& tables, const SourceMap& sources, const Engine::AssetIndex* assets, Problems& problems);
 
   const Tables& tables;
   // The global constants, all zero if their row is missing.
@@ -106,8 +106,8 @@ class Validator {
 
   // Assets that must exist. An empty name is passed over, and a missing asset is a warning.
   void Sprite(Subject subject, std::string_view field, std::string_view atlas, std::string_view name);
-  void Sound(Subject subject, std::string_view field, std::string_view address);
-  void Animation(Subject subject, std::string_view field, std::string_view address);
+  void Sound(Subject subject, std::string_view field, std::string_view address) { Asset(subject, field, "sounds", address); }
+  void Animation(Subject subject, std::string_view field, std::string_view address) { Asset(subject, field, "animations", address); }
 
   // All 36 story and dungeon plot tables.
   const std::vector<const PlotTable*>& PlotTables() const { return plot_tables_; }
@@ -123,10 +123,11 @@ class Validator {
     std::function<std::string(std::size_t)> key_at;
   };
 
+  void Asset(Subject subject, std::string_view field, std::string_view folder, std::string_view address);
   void Report(Severity severity, Subject subject, std::string_view field, std::string message);
 
   const SourceMap& sources_;
-  const AssetCatalog* assets_;
+  const Engine::AssetIndex* assets_;
   Problems& problems_;
   std::vector<Extent> extents_;
   std::vector<const PlotTable*> plot_tables_;

@@ -1,4 +1,4 @@
-#include "pack/validator/validator.h"
+#include "pack/validator.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ std::optional<std::size_t> PositionOf(const Table<Row, Key>& table, const void* 
 
 }  // namespace
 
-Validator::Validator(const Tables& tables, const SourceMap& sources, const AssetCatalog* assets, Problems& problems)
+Validator::Validator(const Tables& tables, const SourceMap& sources, const Engine::AssetIndex* assets, Problems& problems)
     : tables(tables), constants(ConstantsOrZero(tables)), sources_(sources), assets_(assets), problems_(problems) {
   ForEachTable(tables, [&]<typename Row, typename Key>(const TableName& name, const Table<Row, Key>& table) {
     extents_.push_back(
@@ -45,18 +45,13 @@ void Validator::NamesPlot(Subject subject, std::string_view field, const std::ve
 }
 
 void Validator::Sprite(Subject subject, std::string_view field, std::string_view atlas, std::string_view name) {
-  if (!assets_ || name.empty() || assets_->HasSprite(atlas, name)) return;
+  if (!assets_ || name.empty() || assets_->FindByName(fmt::format("art/{}/{}.png", atlas, name))) return;
   Warn(subject, field, fmt::format("there is no picture {}/{}", atlas, name));
 }
 
-void Validator::Sound(Subject subject, std::string_view field, std::string_view address) {
-  if (!assets_ || address.empty() || assets_->HasSound(address)) return;
-  Warn(subject, field, fmt::format("there is no sound {}", address));
-}
-
-void Validator::Animation(Subject subject, std::string_view field, std::string_view address) {
-  if (!assets_ || address.empty() || assets_->HasAnimation(address)) return;
-  Warn(subject, field, fmt::format("there is no animation {}", address));
+void Validator::Asset(Subject subject, std::string_view field, std::string_view folder, std::string_view address) {
+  if (!assets_ || address.empty() || assets_->Find(std::span(&folder, 1), address)) return;
+  Warn(subject, field, fmt::format("there is no {} among the {}", address, folder));
 }
 
 std::string Validator::NameOf(Subject subject) const {

@@ -1,0 +1,52 @@
+#include "config/schema.h"
+#include "pack/rules/rules.h"
+
+namespace cfg::pack {
+namespace {
+
+// Looks at every value in one field of a row, however deep it lies.
+struct FieldCheck {
+  Validator& v;
+  Subject row;
+  std::string_view field;
+
+  void operator()(const item::Simple& goods) const {
+    if (goods.Id != 0 && !v.tables.ItemRandom.Contains(goods.Id)) v.Names(row, field, goods.Id, v.tables.Item);
+    v.Require(goods.Num >= 0, row, field, "has a negative count");
+  }
+
+  // The game gathers rewards and costs in maps.
+  void operator()(const std::vector<item::Simple>& list) const {
+    std::set<int> seen;
+    for (const item::Simple& goods : list) {
+      (*this)(goods);
+      v.Require(goods.Id != 0, row, field, "has an entry without an item");
+      v.Require(seen.insert(goods.Id).second, row, field, "names item {} twice", goods.Id);
+    }
+  }
+
+  template <typename T>
+  void operator()(const T& value) const {
+    if constexpr (Engine::NamedEnum<T>) {
+      v.Require(!Engine::EnumName(value).empty(), row, field, "{} is no member of its enum", static_cast<int>(value));
+    } else if constexpr (Engine::Record<T>) {
+      ForEachStoredField(value, [&](std::string_view, const auto& inner) { (*this)(inner); });
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      // TEXT
+    } else if constexpr (std::ranges::range<T>) {
+      for (const auto& element : value) (*this)(element);
+    }
+  }
+};
+
+}  // namespace
+
+void CheckValues(Validator& v) {
+  ForEachTable(v.tables, [&](const TableName&, const auto& table) {
+    for (const auto& row : table) {
+      ForEachStoredField(row, [&](std::string_view field, const auto& value) { FieldCheck{v, row, field}(value); });
+    }
+  });
+}
+
+}  // namespace cfg::pack
