@@ -16,6 +16,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 # Programs find their data beside themselves.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(MORVATH_DATA_DIR ${PROJECT_BINARY_DIR}/data)
+set(MORVATH_PACK ${MORVATH_DATA_DIR}/AllConfigData.bytes)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
 # With GCC 12's library, std::stable_sort itself trips this warning under clang.

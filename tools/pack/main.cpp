@@ -49,7 +49,7 @@ bool Build(const Options& options) {
   compiler.AddFolder(options.input);
   const Draft draft = compiler.Compile();
   if (!Validate(*draft.tables, draft.sources, draft.problems, options)) return false;
-  Engine::ReplaceFile(options.output, WritePack(*draft.tables));
+  Engine::ReplaceFile(std::filesystem::absolute(options.output), WritePack(*draft.tables));
   return true;
 }
 

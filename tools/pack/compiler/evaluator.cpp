@@ -36,14 +36,34 @@ bool IsWord(std::string_view text) {
 
 }  // namespace
 
-Evaluator::Evaluator(const Scope& scope, int depth) : scope_(&scope), depth_(depth) {
+Evaluator Evaluator::Deeper(const Scope& scope) const {
   constexpr int kDeepest = 64;
-  if (depth > kDeepest) throw ContentError("a name is defined by itself");
+  if (depth_ == kDeepest) throw ContentError("a name is defined by itself");
+  Evaluator inner = *this;
+  inner.scope_ = &scope;
+  ++inner.depth_;
+  return inner;
 }
 
 double Evaluator::Number(std::string_view formula) const {
   if (HasHole(formula)) return Deeper(*scope_).Number(Text(formula));
   return ToNumber(Formula(formula, *this).Evaluate());
+}
+
+double Evaluator::Id(std::string_view formula, int shift) const {
+  bool met_label = false;
+  Evaluator watched = *this;
+  watched.met_label_ = &met_label;
+  const double number = watched.Number(formula);
+  return number > 0 && !met_label ? number + shift : number;
+}
+
+int Evaluator::LabelId(const std::string& name) const {
+  const Label* label = scope_->FindLabel(name);
+  if (!label) throw ContentError("\"{}\" is no number, and nothing has that name", name);
+  if (label->size() > 1) throw ContentError("{} spans several years, but one plot is needed here", name);
+  if (met_label_) *met_label_ = true;
+  return label->front().id;
 }
 
 double Evaluator::ToNumber(const Value& value) const {

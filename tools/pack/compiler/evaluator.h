@@ -16,13 +16,16 @@ struct Range {
 
 class Evaluator {
  public:
-  explicit Evaluator(const Scope& scope, int depth = 0);
+  explicit Evaluator(const Scope& scope) : scope_(&scope) {}
 
   const Scope& GetScope() const { return *scope_; }
   // For reading what a name stands for. Names that stand for each other without end are caught here.
-  Evaluator Deeper(const Scope& scope) const { return Evaluator(scope, depth_ + 1); }
+  Evaluator Deeper(const Scope& scope) const;
 
   double Number(std::string_view formula) const;
+  // A plot or dungeon id: the number plus `shift`, unless it is 0 or comes from a label, which is already in place.
+  double Id(std::string_view formula, int shift) const;
+  int LabelId(const std::string& name) const;
   double ToNumber(const Value& value) const;
 
   // The text with every $(formula) filled in.
@@ -38,7 +41,8 @@ class Evaluator {
 
  private:
   const Scope* scope_;
-  int depth_;
+  int depth_ = 0;
+  bool* met_label_ = nullptr;
 };
 
 // Rounds to the nearest; throws if that does not fit.

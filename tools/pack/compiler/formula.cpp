@@ -136,10 +136,7 @@ Value Formula::Named(std::string_view name) {
   if (auto variable = evaluator_.GetScope().FindVariable(name)) return std::move(*variable);
   std::string full_name(name);
   if (Take(".")) full_name.append(".").append(TakeName());
-  const Label* label = evaluator_.GetScope().FindLabel(full_name);
-  if (!label) throw ContentError("\"{}\" is no number, and nothing has that name", full_name);
-  if (label->size() > 1) throw ContentError("{} spans several years, but one plot is needed here", full_name);
-  return static_cast<double>(label->front().id);
+  return static_cast<double>(evaluator_.LabelId(full_name));
 }
 
 std::vector<std::string_view> Formula::Arguments() {

@@ -83,10 +83,10 @@ std::pair<int, int> Reader::Bounds(const DataNode& node, int lowest) const {
 }
 
 void Reader::Read(const DataNode& node, int& value) const {
-  const double number = evaluator_.Number(ScalarOf(node));
-  const auto bare = Engine::TryParse<double>(node.scalar);
-  if (bare && number != ToInt(number)) throw ContentError("{} is not a whole number", node.scalar);
-  value = ToInt(number * factor_ + (bare && number > 0 ? shift_ : 0));
+  const double number = evaluator_.Id(ScalarOf(node), shift_);
+  // What a formula gives is rounded, but a fraction that is written out is a mistake.
+  if (number != ToInt(number) && Engine::TryParse<double>(node.scalar)) throw ContentError("{} is not a whole number", node.scalar);
+  value = ToInt(number * factor_);
 }
 
 void Reader::Read(const DataNode& node, std::int64_t& value) const {
@@ -131,7 +131,7 @@ void Reader::Read(const DataNode& node, std::vector<int>& values) const {
       if (const Label* label = takes_any_year_ ? evaluator_.AsLabel(text) : nullptr) {
         for (const LabelledRow& copy : *label) values.push_back(copy.id);
       } else if (const auto range = evaluator_.AsRange(text)) {
-        for (const int number : Numbers(*range)) values.push_back(number);
+        for (const int number : Numbers(*range)) values.push_back(ToInt(static_cast<double>(number) + shift_));
       } else {
         values.push_back(As<int>(element));
       }

@@ -36,7 +36,7 @@ class Reader {
   Reader Word(std::string_view word, std::string_view field) const;
   // This reader, with the names of a scope inside its own.
   Reader Within(const Scope& scope) const;
-  // This reader, taking bare numbers for plot or dungeon ids.
+  // This reader, taking numbers for plot or dungeon ids.
   Reader Shifted() const;
 
   void Report(const DataNode& place, std::string message) const;

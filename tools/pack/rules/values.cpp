@@ -31,9 +31,7 @@ struct FieldCheck {
       v.Require(!Engine::EnumName(value).empty(), row, field, "{} is no member of its enum", static_cast<int>(value));
     } else if constexpr (Engine::Record<T>) {
       ForEachStoredField(value, [&](std::string_view, const auto& inner) { (*this)(inner); });
-    } else if constexpr (std::is_same_v<T, std::string>) {
-      // TEXT
-    } else if constexpr (std::ranges::range<T>) {
+    } else if constexpr (std::ranges::range<T> && !std::is_same_v<T, std::string>) {
       for (const auto& element : value) (*this)(element);
     }
   }
