@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
 #include "config/schema.h"
 
 namespace cfg::pack {

@@ -86,9 +86,11 @@ int Run(int argc, char** argv) {
   CLI::App* check = app.add_subcommand("check", "Validate a pack");
   CLI::App* dump = app.add_subcommand("dump", "Print the rows of a pack");
   dump->add_option("--table", options.table, "Only this table, such as Item");
-  for (CLI::App* command : {check, dump}) command->add_option("pack", options.input)->required()->check(CLI::ExistingFile);
+  for (CLI::App* command : {check, dump})
+    command->add_option("pack", options.input)->required()->check(CLI::ExistingFile);
   for (CLI::App* command : {build, check}) {
-    command->add_option("--assets", options.assets, "The baked data folder to look for assets in")->check(CLI::ExistingDirectory);
+    command->add_option("--assets", options.assets, "The baked data folder to look for assets in")
+        ->check(CLI::ExistingDirectory);
     command->add_flag("--strict", options.strict, "Fail on warnings too");
   }
   CLI11_PARSE(app, argc, argv);

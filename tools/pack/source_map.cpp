@@ -1,6 +1,5 @@
 #include "pack/source_map.h"
 
-
 namespace cfg::pack {
 
 void SourceMap::Record(std::string_view table, std::size_t position, const Engine::DataNode& node) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 #include <vector>
+
 #include "engine/core/data_node.h"
 #include "pack/problems.h"
 

@@ -21,7 +21,8 @@ std::optional<std::size_t> PositionOf(const Table<Row, Key>& table, const void* 
 
 }  // namespace
 
-Validator::Validator(const Tables& tables, const SourceMap& sources, const Engine::AssetIndex* assets, Problems& problems)
+Validator::Validator(const Tables& tables, const SourceMap& sources, const Engine::AssetIndex* assets,
+                     Problems& problems)
     : tables(tables), constants(ConstantsOrZero(tables)), sources_(sources), assets_(assets), problems_(problems) {
   ForEachTable(tables, [&]<typename Row, typename Key>(const TableName& name, const Table<Row, Key>& table) {
     extents_.push_back(

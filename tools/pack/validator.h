@@ -106,8 +106,12 @@ class Validator {
 
   // Assets that must exist. An empty name is passed over, and a missing asset is a warning.
   void Sprite(Subject subject, std::string_view field, std::string_view atlas, std::string_view name);
-  void Sound(Subject subject, std::string_view field, std::string_view address) { Asset(subject, field, "sounds", address); }
-  void Animation(Subject subject, std::string_view field, std::string_view address) { Asset(subject, field, "animations", address); }
+  void Sound(Subject subject, std::string_view field, std::string_view address) {
+    Asset(subject, field, "sounds", address);
+  }
+  void Animation(Subject subject, std::string_view field, std::string_view address) {
+    Asset(subject, field, "animations", address);
+  }
 
   // All 36 story and dungeon plot tables.
   const std::vector<const PlotTable*>& PlotTables() const { return plot_tables_; }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+
 #include "config/encoding/config_pack.h"
 #include "framework/utils/file_descriptor.h"
 #include "pack/compiler/pass.h"

@@ -1,6 +1,7 @@
 #include "pack/compiler/draft.h"
 
 #include <algorithm>
+
 #include "engine/format/text.h"
 #include "pack/compiler/formula.h"
 #include "pack/encoder.h"

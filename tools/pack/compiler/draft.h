@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+
 #include "pack/compiler/reader.h"
 #include "pack/source_map.h"
 
@@ -31,7 +32,8 @@ class Draft {
 
   // Where the row with this key goes: the place of the row that it patches, or a new one at the end.
   template <typename Row, typename Key>
-  std::size_t Place(std::string_view name, Table<Row, Key>& table, const std::optional<Key>& key, const DataNode& node) {
+  std::size_t Place(std::string_view name, Table<Row, Key>& table, const std::optional<Key>& key,
+                    const DataNode& node) {
     const std::size_t position = (key ? table.DataMap.Find(*key) : std::nullopt).value_or(table.DataList.size());
     if (position == table.DataList.size()) table.DataList.emplace_back();
     sources.Record(name, position, node);

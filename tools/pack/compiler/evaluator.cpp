@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
 #include "engine/format/text.h"
 #include "pack/compiler/content_error.h"
 #include "pack/compiler/formula.h"
@@ -145,7 +146,8 @@ std::vector<int> Numbers(const Range& range) {
 }
 
 const std::string& ScalarOf(const DataNode& node) {
-  if (node.IsList() || node.IsMap()) throw ContentError("expected a single value, not a {}", node.IsList() ? "list" : "mapping");
+  if (node.IsList() || node.IsMap())
+    throw ContentError("expected a single value, not a {}", node.IsList() ? "list" : "mapping");
   return node.scalar;
 }
 

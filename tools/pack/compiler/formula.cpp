@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+
 #include "engine/format/text.h"
 #include "pack/compiler/content_error.h"
 
@@ -93,7 +94,8 @@ Value Formula::Postfix() {
       const auto& elements = Container(value).children;
       const int index = ToInt(Number(Or()));
       if (!Take("]")) Fail();
-      if (index < 0 || index >= std::ssize(elements)) throw ContentError("in \"{}\", there is no element {}", text_, index);
+      if (index < 0 || index >= std::ssize(elements))
+        throw ContentError("in \"{}\", there is no element {}", text_, index);
       value = &elements[index];
     } else if (Take(".")) {
       const std::string_view key = TakeName();

@@ -3,6 +3,7 @@
 
 #include <string_view>
 #include <vector>
+
 #include "pack/compiler/evaluator.h"
 
 namespace cfg::pack {

@@ -10,7 +10,8 @@ namespace cfg::pack {
 namespace {
 
 std::string ChineseNumeral(int number) {
-  static constexpr std::array<std::string_view, 10> kDigits = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+  static constexpr std::array<std::string_view, 10> kDigits = {"零", "一", "二", "三", "四",
+                                                               "五", "六", "七", "八", "九"};
   if (number < 0 || number > 999) throw ContentError("han writes 0 to 999, not {}", number);
   const int hundreds = number / 100;
   const int tens = number / 10 % 10;
@@ -27,7 +28,9 @@ std::string ChineseNumeral(int number) {
 
 Value Formula::Call(std::string_view function) {
   const std::vector<std::string_view> arguments = Arguments();
-  const auto is = [&](std::string_view name, std::size_t count) { return function == name && arguments.size() == count; };
+  const auto is = [&](std::string_view name, std::size_t count) {
+    return function == name && arguments.size() == count;
+  };
   const auto value = [&](std::size_t index) { return Formula(arguments[index], evaluator_).Evaluate(); };
   const auto number = [&](std::size_t index) { return Number(value(index)); };
   // 1.1 * 10 is a hair above 11 in binary, and a writer expects its ceiling to be 11.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+
 #include "pack/compiler/content_error.h"
 #include "pack/compiler/reader.h"
 
@@ -53,7 +54,8 @@ void Enter(const DataNode& group, const Scope& outer, const ScopeVisitor& visit)
   if (const DataNode* names = group.Find("let")) BindAll(*names, scope);
   if (const DataNode* test = group.Find("if"); test && evaluator.Number(ScalarOf(*test)) == 0) return;
   if (const DataNode* edition = group.Find("edition")) scope.edition = evaluator.Text(ScalarOf(*edition));
-  if (const DataNode* shift = group.Find("shift")) scope.shift = ToInt(outer.shift + evaluator.Number(ScalarOf(*shift)));
+  if (const DataNode* shift = group.Find("shift"))
+    scope.shift = ToInt(outer.shift + evaluator.Number(ScalarOf(*shift)));
   if (const DataNode* factors = group.Find("scale")) {
     for (const DataNode& entry : EntriesOf(evaluator.Resolve(*factors))) {
       scope.Scale(entry.key, evaluator.Number(ScalarOf(entry)));
@@ -93,7 +95,8 @@ void ExpandRows(const DataNode& rows, const Reader& reader, const RowVisitor& vi
     reader.Attempt(written, [&] {
       const DataNode& node = reader.Evaluate().Resolve(written);
       if (node.IsList()) return ExpandRows(node, reader.Within(outer), visit, defaults_from);
-      ExpandInstructions(node, outer, [&](const Scope& scope) { ExpandGroup(node, reader.Within(scope), visit, *defaults_from); });
+      ExpandInstructions(node, outer,
+                         [&](const Scope& scope) { ExpandGroup(node, reader.Within(scope), visit, *defaults_from); });
     });
   }
 }

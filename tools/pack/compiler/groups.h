@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string_view>
+
 #include "pack/compiler/row_source.h"
 
 namespace cfg::pack {
@@ -21,6 +22,7 @@ using RowVisitor = std::function<void(RowSource, const Scope&)>;
 
 // Calls `visit` for each row of a list of rows and groups. Rows take no defaults from outside `defaults_from`, which is
 // the reader's own scope unless given.
-void ExpandRows(const DataNode& rows, const Reader& reader, const RowVisitor& visit, const Scope* defaults_from = nullptr);
+void ExpandRows(const DataNode& rows, const Reader& reader, const RowVisitor& visit,
+                const Scope* defaults_from = nullptr);
 
 }  // namespace cfg::pack

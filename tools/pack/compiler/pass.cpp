@@ -35,8 +35,9 @@ void Pass::ReadSection(const DataNode& section) {
     for (const DataNode& entry : entries) {
       if (IsInstruction(entry.key) || entry.key == "define" || entry.key == "replace") continue;
       reader_.Attempt(entry, [&] {
- const std::string table = Evaluator(scope).Text(entry.key);
- ExpandRows(entry, Reader(scope, table, draft_.problems), WriterOf(table).add_row, &root_); });
+        const std::string table = Evaluator(scope).Text(entry.key);
+        ExpandRows(entry, Reader(scope, table, draft_.problems), WriterOf(table).add_row, &root_);
+      });
     }
   });
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <vector>
+
 #include "pack/compiler/table_writers.h"
 
 namespace cfg::pack {

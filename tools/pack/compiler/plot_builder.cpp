@@ -25,7 +25,8 @@ void PlotBuilder::Add(const Destination& destination, RowSource source, const Sc
   }
 }
 
-PlotBuilder::PlotBuilder(const Destination& destination, RowSource source, const Scope& outer, const PlotBuilder* parent)
+PlotBuilder::PlotBuilder(const Destination& destination, RowSource source, const Scope& outer,
+                         const PlotBuilder* parent)
     : destination_(destination),
       source_(std::move(source)),
       parent_(parent),

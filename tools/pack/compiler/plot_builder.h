@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "pack/compiler/draft.h"
 #include "pack/compiler/row_source.h"
 

@@ -22,7 +22,8 @@ std::vector<int> ReadRowsOrIds(const DataNode& list, const Reader& reader, Draft
       if (node.Find("ID")) throw ContentError("a row written in place has no ID");
       Row row = reader.As<Row>(node);
       if constexpr (std::is_same_v<Row, PlotConditionDefine>) {
-        const bool names_plots = row.Type == PlotConditionType::PASSPLOTREQ || row.Type == PlotConditionType::NOTRRIGERPLOT;
+        const bool names_plots =
+            row.Type == PlotConditionType::PASSPLOTREQ || row.Type == PlotConditionType::NOTRRIGERPLOT;
         if (names_plots && node.Find("Para")) reader.Field("Para").Shifted().Into(*node.Find("Para"), row.Para);
       }
       ids.push_back(draft.Share(std::move(row), node));
@@ -32,7 +33,8 @@ std::vector<int> ReadRowsOrIds(const DataNode& list, const Reader& reader, Draft
 }
 
 // Calls read(entry, word) for each entry of `when` or `gain`.
-void ForEachWord(const DataNode& map, const Reader& reader, const std::function<void(const DataNode&, const std::string&)>& read) {
+void ForEachWord(const DataNode& map, const Reader& reader,
+                 const std::function<void(const DataNode&, const std::string&)>& read) {
   reader.Attempt(map, [&] {
     for (const DataNode& entry : EntriesOf(reader.Evaluate().Resolve(map))) {
       reader.Field(entry.key).Attempt(entry, [&] { read(entry, reader.Evaluate().Text(entry.key)); });
@@ -114,7 +116,8 @@ PlotEffectDefine Effect(const DataNode& entry, const std::string& word, const Re
     return {.AddAttrs = {{*attr, outer.Word(word, "AddAttrs").As<int>(entry)}}, .Type = ADDATTR};
   }
   if (word == "stones") return Stones(entry, reader);
-  if (word == "count") return {.Type = ADDCOUNTFILTER, .AddCountFilter = reader.As<std::vector<Plot::CountFilter>>(entry)};
+  if (word == "count")
+    return {.Type = ADDCOUNTFILTER, .AddCountFilter = reader.As<std::vector<Plot::CountFilter>>(entry)};
   if (word == "period") return {.Type = SETPERIOD, .Para = {reader.As<int>(entry)}};
   if (word == "random") return RandomAttributes(entry, reader);
   if (word == "technique") return Drop(ADDTEATUREBYWEIGHT, entry, reader);
@@ -140,7 +143,8 @@ void ReadConditions(RowSource& source, const Reader& reader, Draft& draft, Plot:
       plot.Conditions.push_back(draft.Share(Condition(entry, word, when), entry));
     });
   }
-  if (const DataNode* list = source.Take("after_any")) reader.Word("after_any", "ListPlotAppear").Into(*list, plot.ListPlotAppear);
+  if (const DataNode* list = source.Take("after_any"))
+    reader.Word("after_any", "ListPlotAppear").Into(*list, plot.ListPlotAppear);
   if (const DataNode* list = source.Take("after")) {
     const Reader after = reader.Word("after", "ListPlotsAppear");
     after.Attempt(*list, [&] { ReadAfter(*list, after, plot); });

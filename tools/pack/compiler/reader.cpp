@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+
 #include "engine/format/parse.h"
 #include "engine/format/text.h"
 
@@ -12,9 +13,9 @@ namespace {
 constexpr std::array<std::string_view, 4> kAnyPlotFields = {"ListPlotAppear", "IdPlots", "IdPlotBlindBoxListSucc",
                                                             "IdPlotBlindBoxListFail"};
 // The other fields that name plots or dungeons.
-constexpr std::array<std::string_view, 9> kPlotFields = {"ListEvent",      "ListPlotsAppear", "BeginPlotID",
-                                                         "Request",        "PassPlotID",      "NeedPassPlotID",
-                                                         "PlotId",         "PredicatePlot",   "MultiIdPlot"};
+constexpr std::array<std::string_view, 9> kPlotFields = {"ListEvent", "ListPlotsAppear", "BeginPlotID",
+                                                         "Request",   "PassPlotID",      "NeedPassPlotID",
+                                                         "PlotId",    "PredicatePlot",   "MultiIdPlot"};
 
 bool IsAmong(std::string_view name, std::span<const std::string_view> names) {
   return std::ranges::find(names, name) != names.end();
@@ -62,7 +63,8 @@ void Reader::Attempt(const DataNode& place, const std::function<void()>& work) c
 }
 
 void Reader::ReportUnknown(const DataNode& entry, const std::vector<std::string_view>& known) const {
-  const auto similar = std::ranges::find_if(known, [&](auto name) { return Engine::EqualsIgnoreCase(name, entry.key); });
+  const auto similar =
+      std::ranges::find_if(known, [&](auto name) { return Engine::EqualsIgnoreCase(name, entry.key); });
   const std::string hint = similar == known.end() ? "" : fmt::format("; did you mean {}?", *similar);
   Field(entry.key).Report(entry, "this key means nothing here" + hint);
 }
@@ -85,7 +87,8 @@ std::pair<int, int> Reader::Bounds(const DataNode& node, int lowest) const {
 void Reader::Read(const DataNode& node, int& value) const {
   const double number = evaluator_.Id(ScalarOf(node), shift_);
   // What a formula gives is rounded, but a fraction that is written out is a mistake.
-  if (number != ToInt(number) && Engine::TryParse<double>(node.scalar)) throw ContentError("{} is not a whole number", node.scalar);
+  if (number != ToInt(number) && Engine::TryParse<double>(node.scalar))
+    throw ContentError("{} is not a whole number", node.scalar);
   value = ToInt(number * factor_);
 }
 
@@ -139,7 +142,8 @@ void Reader::Read(const DataNode& node, std::vector<int>& values) const {
   }
 }
 
-void Reader::ForEachElement(const DataNode& list, const std::function<void(const Reader&, const DataNode&)>& visit) const {
+void Reader::ForEachElement(const DataNode& list,
+                            const std::function<void(const Reader&, const DataNode&)>& visit) const {
   for (const DataNode& element : list.IsList() || list.IsNull() ? list.children : std::span(&list, 1)) {
     if (!IsGroup(element)) {
       visit(*this, element);
@@ -162,9 +166,8 @@ std::vector<float> Reader::Components(const DataNode& node, std::size_t count) c
 int Reader::Member(const DataNode& node, const std::vector<std::pair<std::string_view, int>>& members) const {
   const std::string text = evaluator_.Text(ScalarOf(node));
   const auto find = [&](std::string_view word) {
-    return std::ranges::find_if(members, [&](const auto& member) {
-      return member.first == word || std::to_string(member.second) == word;
-    });
+    return std::ranges::find_if(
+        members, [&](const auto& member) { return member.first == word || std::to_string(member.second) == word; });
   };
   auto member = find(text);
   if (member == members.end()) {

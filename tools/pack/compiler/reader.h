@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "config/schema.h"
 #include "pack/compiler/content_error.h"
 #include "pack/compiler/evaluator.h"
@@ -109,7 +110,8 @@ class Reader {
 
   template <typename T>
   void Read(const DataNode& written, std::vector<T>& list) const {
-    const DataNode& node = std::is_same_v<T, std::string> && !written.scalar.starts_with('$') ? written : evaluator_.Resolve(written);
+    const DataNode& node =
+        std::is_same_v<T, std::string> && !written.scalar.starts_with('$') ? written : evaluator_.Resolve(written);
     list.clear();
     if constexpr (Engine::Record<T>) {
       if (node.IsMap() && !IsGroup(node) && (Polymorphic<T> || !NamesFields(node, FieldNamesOf(T{})))) {
@@ -173,7 +175,8 @@ class Reader {
     reader.factor_ = 1;
     bool read = false;
     Attempt(entry, [&] {
-      reader.Read(DataNode{.kind = DataNode::Kind::Scalar, .scalar = entry.key, .file = entry.file, .line = entry.line}, value);
+      reader.Read(DataNode{.kind = DataNode::Kind::Scalar, .scalar = entry.key, .file = entry.file, .line = entry.line},
+                  value);
       read = true;
     });
     return read;

@@ -1,6 +1,7 @@
 #include "pack/compiler/row_source.h"
 
 #include <algorithm>
+
 #include "pack/compiler/evaluator.h"
 
 namespace cfg::pack {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
 #include "pack/compiler/scope.h"
 
 namespace cfg::pack {

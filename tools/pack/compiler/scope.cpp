@@ -1,6 +1,5 @@
 #include "pack/compiler/scope.h"
 
-
 namespace cfg::pack {
 
 Scope Scope::Inner() const {

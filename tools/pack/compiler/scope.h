@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
 #include "engine/core/data_node.h"
 
 namespace cfg::pack {

@@ -57,7 +57,8 @@ void AddRow(std::string_view name, PlotTable& table, Draft& draft, RowSource sou
   PlotBuilder::Add({name, table, draft}, std::move(source), scope);
 }
 
-void ReportRepeatedKeys(std::string_view name, std::string_view field, const std::vector<std::string>& keys, Draft& draft) {
+void ReportRepeatedKeys(std::string_view name, std::string_view field, const std::vector<std::string>& keys,
+                        Draft& draft) {
   std::map<std::string_view, std::size_t> first_rows;
   for (std::size_t position = 0; position < keys.size(); ++position) {
     const auto [first, is_new] = first_rows.emplace(keys[position], position);
@@ -73,7 +74,9 @@ void ReportRepeatedKeys(std::string_view name, std::string_view field, const std
 template <typename Row, typename Key>
 TableWriter MakeWriter(std::string_view name, Table<Row, Key>& table, Draft& draft) {
   return {
-      [name, &table, &draft](RowSource source, const Scope& scope) { AddRow(name, table, draft, std::move(source), scope); },
+      [name, &table, &draft](RowSource source, const Scope& scope) {
+        AddRow(name, table, draft, std::move(source), scope);
+      },
       [&table] { table = {}; },
       [name, &table, &draft] {
         if (!BuildIndex(table)) return;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string_view>
+
 #include "pack/compiler/draft.h"
 #include "pack/compiler/row_source.h"
 
