@@ -26,9 +26,23 @@ void AddSource(Bakery& bakery, const fs::path& source, fs::path name, const Voic
   }
 }
 
+// A template's address is its base name, so one of two namesakes could never be loaded.
+std::vector<std::string> FindNamesakes(const fs::path& sources) {
+  std::vector<std::string> errors;
+  std::map<fs::path, fs::path> byAddress;
+  for (const char* folder : {"screens", "scenes"}) {
+    for (const fs::path& source : FilesBelow(sources / folder)) {
+      if (const auto [first, isNew] = byAddress.emplace(source.stem(), source); !isNew) {
+        errors.push_back(fmt::format("{}: has the same address as {}", source.string(), first->second.string()));
+      }
+    }
+  }
+  return errors;
+}
+
 std::vector<std::string> BakeFolder(const fs::path& sources, Bakery bakery) {
   const Voices voices = fs::exists(sources / kVoicesFile) ? ReadVoices(sources / kVoicesFile) : Voices();
-  std::vector<std::string> errors;
+  std::vector<std::string> errors = FindNamesakes(sources);
   for (const fs::path& source : FilesBelow(sources)) {
     try {
       AddSource(bakery, source, source.lexically_relative(sources), voices);

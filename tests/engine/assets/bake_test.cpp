@@ -68,9 +68,11 @@ TEST_F(BakeTest, NamesEverySourceThatIsWrong) {
   Sheet("c.svg", R"(<svg id="../Out" width="4" height="4"/>)");
   Source("art/Test/d.svg", "<svg>\n<g></svg>");
   Source("sounds/SFX/e.yaml", "tracks: [{voice: [synth 1 sine 440], gian: 3}]");
+  Source("screens/mall/Shop.yaml", "");
+  Source("scenes/Shop.yaml", "");
   const std::string errors = Bake();
   for (const char* expected :
-       {"b.svg: art/Test/Twin.png is also made by", "c.svg", "d.svg: line 2", "unknown key 'gian'"}) {
+       {"b.svg: art/Test/Twin.png is also made by", "c.svg", "d.svg: line 2", "unknown key 'gian'", "same address"}) {
     EXPECT_THAT(errors, testing::HasSubstr(expected));
   }
 }
