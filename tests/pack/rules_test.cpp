@@ -1,0 +1,82 @@
+#include "pack/rules/rules.h"
+
+#include <gmock/gmock.h>
+
+#include "pack/compiler/compiler.h"
+#include "support/tables/test_tables.h"
+
+namespace cfg::pack {
+namespace {
+
+using testing::HasSubstr;
+
+// What the rules find in `yaml`, which patches `base` if there is one.
+std::string Findings(std::string_view yaml, std::string_view base = {},
+                     const Engine::AssetIndex* assets = nullptr) {
+  Compiler compiler;
+  compiler.AddText(yaml, "a.yaml");
+  Draft draft = compiler.Compile(base);
+  EXPECT_EQ(draft.problems.ToString(), "") << yaml;
+  Validator validator(*draft.tables, draft.sources, assets, draft.problems);
+  CheckAll(validator);
+  return draft.problems.ToString();
+}
+
+TEST(Rules, NameTheLineOfADanglingIdAndOfAMissingAsset) {
+  Engine::AssetIndex assets;
+  assets.Add({"art/Bag/pill.png", {}});
+  const std::string found = Findings(R"(Item:
+  - {ID: 1, Name: a, AltasName: Bag, Icon: pill}
+  - ID: 2
+    Icon: sword
+    AltasName: Bag
+    ExChange: {9: 1}
+)", {}, &assets);
+  EXPECT_THAT(found, HasSubstr("a.yaml:4: warning: Item 2, Icon: there is no picture Bag/sword\n"));
+  EXPECT_THAT(found, HasSubstr("a.yaml:6: error: Item 2, ExChange: 9 names no row of Item\n"));
+  EXPECT_THAT(found, testing::Not(HasSubstr("Item 1,")));
+}
+
+TEST(Rules, FindWhatWouldBreakALife) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[{age: 0, text: a}, {age: 1, text: b, when: {ZH: 1..}}, {age: 2, text: c, end: Succ}]", "no unconditional plot: 1\n"},
+      {"[{age: 0, text: a, test: {ZH: 1}, pass: {text: b, end: Succ}, fail: {text: c}}]", "no unconditional plot: 1\n"},
+      {"[{age: 0, text: a, tier: 1, end: Succ}, {ID: 2, age: 0, text: b}]", "Plot1_1 2: no life can come"},
+      {"[{age: 0, text: a, end: Succ}, {ID: 2, age: 1, text: b}]", "Plot1_1 2: no life can come"},
+      {"[{ID: 1, age: 0, text: a, next: {text: b, next: 1}}]", "without an exit"},
+      {"[{age: 0, text: a, next: 9}]\nPlot1_2: {ID: 9}", "9 names no row of Plot1_1"},
+      {"{ID: 9}\nFuben_1: {ID: 9}", "is also a plot of Plot1_1"},
+      {"[{ID: 1, text: a}, {battle: {WuLi: 1}, win: 1, lose: 1, die: 1}]", "must lead to death"},
+      {"[{ID: 1, text: a}, {battle: {WuLi: 1}, bout: first, win: 1, lose: 1, die: {end: Dead}}]", "come to the last bout"},
+      {"{text: '{1}'}", "has a brace"},
+      {"{text: [a, b], gain: {ZH: 1}}", "would replace the second line"},
+      {"{pick: 2, choose: [{option: a, text: b}]}", "must draw from 1 to 1"},
+      {"{TypeEvent: MiniGame}", "cannot play this event"},
+      {"[]\nFuben_1: {text: a}", "a dungeon's plot needs an event"},
+  };
+  for (const auto& [plots, message] : cases) {
+    EXPECT_THAT(Findings(fmt::format("Period: {{ID: 1, Life: 50}}\nPlot1_1: {}", plots)), HasSubstr(message)) << plots;
+  }
+}
+
+TEST(Rules, FindOneFaultAmongSoundRows) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Item: {ID: 10009, Flag: power}", "Flag: belongs to an earlier item"},
+      {"ItemRandom: {Id: 9, WeightDict: {B: 1, SS: 1}, ContentList: 10009}", "of which there is no item"},
+      {"Vertical: {MaxSoulLevel: 999}", "must end just below MaxSoulLevel"},
+      {"Vertical: {PlotYears: 9999}", "dying early would earn stamina"},
+      {"TalentTree: {ID: 777, Name: a, Pos: 99, MaxLvl: 1, Logic: TanlentAttrRole}", "77701 names no row of TalentTreeUpgrade"},
+      {"Immortals: {ID: 9, Years: 0}", "Years: must rise"},
+      {"PlayerLevel: {PlayerLevel: 7, RequiredExp: 1}", "must be the sum"},
+      {"Welkin: {ID: 100101, NextIDList: 100100}", "must come later"},
+      {"DovOrozOvoDifficulty: {DifficultyId: 1, TreasureLevel: 99}", "has another TreasureLevel"},
+      {"CardMall: {ID: 2001, GiftContent: {10008: 123456}}", "differs from its MallItem row"},
+      {"replace: [PartnerRelicReward]", "must hold item 10019"},
+      {"Achievement: {ID: 9999, Group: 1, PrestigePoints: 1x}", "must be a whole number"},
+  };
+  const std::string base = Tavix::PatchedPack({});
+  for (const auto& [patch, message] : cases) EXPECT_THAT(Findings(patch, base), HasSubstr(message)) << patch;
+}
+
+}  // namespace
+}  // namespace cfg::pack
