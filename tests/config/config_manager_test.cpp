@@ -54,9 +54,9 @@ TEST_F(ConfigManagerTest, ReadsAndWritesTheStoredFormOfEveryTable) {
 TEST_F(ConfigManagerTest, PassesOverWhatDoesNoHarm) {
   const Tables& tables = Load({
       {"not_a_table", "?"},
-      {"history", Hex("F0FFFFFFFF")},                   // a negative count of rows
-      {"item_gift", Hex("01 050607 DEAD")},             // bytes after the last row
-      {"user_newbietask", Hex("01 01 7F 0809")},        // a list longer than the blob
+      {"history", Hex("F0FFFFFFFF")},                     // a negative count of rows
+      {"item_gift", Hex("01 050607 DEAD")},               // bytes after the last row
+      {"user_newbietask", Hex("01 01 7F 0809")},          // a list longer than the blob
       {"adbox_adboxsetting", Hex("01 01 02 63 000000")},  // an unknown enum value
       {"plot_ploteffect", Hex("02 0100060000000000 020006000000000100")},
   });
@@ -72,7 +72,9 @@ TEST_F(ConfigManagerTest, PassesOverWhatDoesNoHarm) {
 }
 
 TEST_F(ConfigManagerTest, ADamagedPackSaysWhereAndLoadsNothing) {
-  const auto with = [](const char* entry, const char* digits) { return PackOf(WithEmptyTables({{entry, Hex(digits)}})); };
+  const auto with = [](const char* entry, const char* digits) {
+    return PackOf(WithEmptyTables({{entry, Hex(digits)}}));
+  };
   const std::pair<std::string, const char*> cases[] = {
       {Hex("01000000"), "ends inside its header"},
       {Hex("00000000 00000000"), "\"tbguide\" is missing"},
@@ -88,7 +90,8 @@ TEST_F(ConfigManagerTest, ADamagedPackSaysWhereAndLoadsNothing) {
       {with("plot_plotbiglock", "01 01 00 01 05 00 00 00"), "the type id 5 names no subtype"},
       {with("plot_plotbiglock", "01 01 00 00 00 02 020000000000 020000000000"), "DiffSet 2 occurs twice"},
       {with("partners_partnerrelic", "01 0100000000 02 0200000000000000 0200000000000000"), "Stage 2 occurs twice"},
-      {with("partners_partnerrelic", "01 0100000000 01 01000000 02 016104000000 016204000000 000000"), "Level 4 occurs"},
+      {with("partners_partnerrelic", "01 0100000000 01 01000000 02 016104000000 016204000000 000000"),
+       "Level 4 occurs"},
   };
   for (const auto& [pack, message] : cases) {
     EXPECT_THAT([&] { ConfigManager::Load(pack); }, ThrowsMessage<Tavix::ConfigFormatError>(HasSubstr(message)));

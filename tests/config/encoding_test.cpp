@@ -27,16 +27,26 @@ void ExpectBothWays(T value, std::string_view digits, T (ConfigBuffer::*read)())
 }
 
 TEST(Encoding, CompactIntegersChangeLengthAtTheirBoundaries) {
-  const std::pair<int, const char*> ints[] = {
-      {0, "00"},           {127, "7F"},           {128, "8080"},           {0x3FFF, "BFFF"},
-      {0x4000, "C04000"},  {0x1FFFFF, "DFFFFF"},  {0x200000, "E0200000"},  {0xFFFFFFF, "EFFFFFFF"},
-      {1 << 28, "F010000000"}, {-1, "F0FFFFFFFF"}, {INT_MIN, "F080000000"}};
+  const std::pair<int, const char*> ints[] = {{0, "00"},
+                                              {127, "7F"},
+                                              {128, "8080"},
+                                              {0x3FFF, "BFFF"},
+                                              {0x4000, "C04000"},
+                                              {0x1FFFFF, "DFFFFF"},
+                                              {0x200000, "E0200000"},
+                                              {0xFFFFFFF, "EFFFFFFF"},
+                                              {1 << 28, "F010000000"},
+                                              {-1, "F0FFFFFFFF"},
+                                              {INT_MIN, "F080000000"}};
   for (const auto& [value, digits] : ints) ExpectBothWays(value, digits, &ConfigBuffer::ReadInt);
 
-  const std::pair<std::int64_t, const char*> longs[] = {
-      {128, "8080"},                 {(1LL << 35) - 1, "F7FFFFFFFF"},  {1LL << 40, "F90000000000"},
-      {1LL << 48, "FD000000000000"}, {1LL << 49, "FE02000000000000"}, {1LL << 56, "FF0100000000000000"},
-      {-1, "FFFFFFFFFFFFFFFFFF"}};
+  const std::pair<std::int64_t, const char*> longs[] = {{128, "8080"},
+                                                        {(1LL << 35) - 1, "F7FFFFFFFF"},
+                                                        {1LL << 40, "F90000000000"},
+                                                        {1LL << 48, "FD000000000000"},
+                                                        {1LL << 49, "FE02000000000000"},
+                                                        {1LL << 56, "FF0100000000000000"},
+                                                        {-1, "FFFFFFFFFFFFFFFFFF"}};
   for (const auto& [value, digits] : longs) ExpectBothWays(value, digits, &ConfigBuffer::ReadLong);
 }
 

@@ -14,7 +14,8 @@ inline std::string Hex(std::string_view digits) {
   std::string compact(digits);
   std::erase(compact, ' ');
   std::string bytes;
-  for (std::size_t at = 0; at < compact.size(); at += 2) bytes += static_cast<char>(std::stoi(compact.substr(at, 2), nullptr, 16));
+  for (std::size_t at = 0; at < compact.size(); at += 2)
+    bytes += static_cast<char>(std::stoi(compact.substr(at, 2), nullptr, 16));
   return bytes;
 }
 

@@ -1,4 +1,5 @@
-// Whatever the bytes, loading either fails with ConfigFormatError or gives tables that can be printed and written again.
+// Whatever the bytes, loading either fails with ConfigFormatError or gives tables that can be printed and written
+// again.
 #include <cstdint>
 #include <cstdlib>
 

@@ -37,8 +37,10 @@ TEST_F(CompilerTest, ShortFormsMeanTheSameAsLongOnes) {
        "Power: {ID: 1, Reward: {7: 5}}\nItem: {ID: 7}\nTalent: {ID: 6}"},
       {"Power: {ID: 1, scale: {Reward: 2}, Reward: [{7: 5}, [8, 1]]}", "Power: {ID: 1, Reward: {7: 10, 8: 2}}"},
       {"Power: {ID: 1, Reward: [{for: {n: 1..3}, if: n != 2, Id: n, Num: 9}]}", "Power: {ID: 1, Reward: {1: 9, 3: 9}}"},
-      {"Item: [{for: [{n: 1, q: A}, {n: 2, q: S}], defaults: {Quality: $(q), Type: 3}, rows: [{ID: n}, {ID: n + 5, Type: 4}]}]",
-       "Item: [{ID: 1, Quality: A, Type: 3}, {ID: 6, Quality: A, Type: 4}, {ID: 2, Quality: S, Type: 3}, {ID: 7, Quality: S, Type: 4}]"},
+      {"Item: [{for: [{n: 1, q: A}, {n: 2, q: S}], defaults: {Quality: $(q), Type: 3}, rows: [{ID: n}, {ID: n + 5, "
+       "Type: 4}]}]",
+       "Item: [{ID: 1, Quality: A, Type: 3}, {ID: 6, Quality: A, Type: 4}, {ID: 2, Quality: S, Type: 3}, {ID: 7, "
+       "Quality: S, Type: 4}]"},
   };
   for (const auto& [brief, full] : cases) {
     const std::string expected = WritePack(UseOnlyTables(full));
@@ -48,15 +50,27 @@ TEST_F(CompilerTest, ShortFormsMeanTheSameAsLongOnes) {
 
 TEST_F(CompilerTest, Formulas) {
   const std::pair<const char*, const char*> cases[] = {
-      {"1 + 2 * 3 ^ 2 - 7 % 4", "16"},   {"10 - 4 - 3", "3"},          {"-2 ^ 2 / 8", "-0.5"},
-      {"ceil(1.1 * 100)", "110"},        {"min(n, max(1, 2))", "2"},   {"sum(k, 1, n, k * k)", "14"},
-      {"if(n > 5, names[9], names[1])", "乙"}, {"n >= 3 and not n == 4 or 0", "1"}, {"names[0] == '甲'", "1"},
-      {"rank.life + len(names)", "32"},  {"twice", "6"},               {"word", "n"},
-      {"han(10)", "十"},                 {"han(105)", "一百零五"},     {"han(112)", "一百一十二"},
+      {"1 + 2 * 3 ^ 2 - 7 % 4", "16"},
+      {"10 - 4 - 3", "3"},
+      {"-2 ^ 2 / 8", "-0.5"},
+      {"ceil(1.1 * 100)", "110"},
+      {"min(n, max(1, 2))", "2"},
+      {"sum(k, 1, n, k * k)", "14"},
+      {"if(n > 5, names[9], names[1])", "乙"},
+      {"n >= 3 and not n == 4 or 0", "1"},
+      {"names[0] == '甲'", "1"},
+      {"rank.life + len(names)", "32"},
+      {"twice", "6"},
+      {"word", "n"},
+      {"han(10)", "十"},
+      {"han(105)", "一百零五"},
+      {"han(112)", "一百一十二"},
   };
   for (const auto& [formula, result] : cases) {
     const auto yaml = fmt::format(
-        "define: {{n: 3, twice: 2 * n, word: n, names: [甲, 乙], rank: {{life: 10 * n}}}}\nItem: {{ID: 1, Name: \"$({})\"}}", formula);
+        "define: {{n: 3, twice: 2 * n, word: n, names: [甲, 乙], rank: {{life: 10 * n}}}}\nItem: {{ID: 1, Name: "
+        "\"$({})\"}}",
+        formula);
     EXPECT_EQ(UseOnlyTables(yaml).Item[1].Name, result) << formula;
   }
 }

@@ -23,16 +23,20 @@ TEST_F(PlotBuilderTest, WordsMeanTheSameAsFields) {
       {"text: a, tier: 2, weight: 3", "Content: [a], WeightSet: [2, 3]"},
       {"next: 2", "IsHaveEvent: true, TypeEvent: Union, ListEvent: [2]"},
       {"end: Succ", "TypeEvent: Succ"},
-      {"choose: [{option: a, goto: 2}, {option: b, goto: 3}]", "TypeEvent: SelectAB, ListSelect: [a, b], ListEvent: [2, 3]"},
-      {"pick: 1..2, choose: [{option: a, goto: 2}]", "TypeEvent: RandomSelect, RandomNum: [1, 2], ListSelect: a, ListEvent: 2"},
+      {"choose: [{option: a, goto: 2}, {option: b, goto: 3}]",
+       "TypeEvent: SelectAB, ListSelect: [a, b], ListEvent: [2, 3]"},
+      {"pick: 1..2, choose: [{option: a, goto: 2}]",
+       "TypeEvent: RandomSelect, RandomNum: [1, 2], ListSelect: a, ListEvent: 2"},
       {"fail: 3, test: {QY: 9}, pass: 2",
        "TypeEvent: SelectByAttrSingle, AttrSingleNeedType: QY, AttrSingleNeedValue: 9, ListEvent: [2, 3]"},
       {"best: {TZ: 2, ZH: 3}", "TypeEvent: FromSelfAttrHigh, AttrCompare: [TZ, ZH], ListEvent: [2, 3]"},
-      {"battle: {JiMou: 8}, bout: last, die: 4, win: 2, lose: 3", "TypeEvent: LeaveMultiBattle, Hurt: [[0, 8, NU, 0]], ListEvent: [2, 3, 4]"},
+      {"battle: {JiMou: 8}, bout: last, die: 4, win: 2, lose: 3",
+       "TypeEvent: LeaveMultiBattle, Hurt: [[0, 8, NU, 0]], ListEvent: [2, 3, 4]"},
       {"battle: {WuLi: 8}, pool: [2, 3], pick: 2, die: 4",
        "TypeEvent: EnterRandomMultiBattle, Hurt: {WuLi: 8}, RandomNum: 2, ListEvent: [2, 3, 4]"},
       {"shop: pills, leave: 3, buy: 2", "TypeEvent: Consumable, ListEvent: [2, 3]"},
-      {"after: [2, 3], after_any: 4, unless: 6", "ListPlotsAppear: [2, 3], ListPlotAppear: 4, Conditions: {Type: NOTRRIGERPLOT, Para: 6}"},
+      {"after: [2, 3], after_any: 4, unless: 6",
+       "ListPlotsAppear: [2, 3], ListPlotAppear: 4, Conditions: {Type: NOTRRIGERPLOT, Para: 6}"},
       {"when: {ZH: 3..4, money: 1..9, count: {k: 2}, lead: 7}",
        "Conditions: [{Type: ATTRREQ, AttrReq: [[ZH, 3, 5]]}, {Type: STONEREQ, Para: [1, 10]},"
        " {Type: COUNTFILTERREQ, CountFilterReq: [[k, 2, 3]]}, {Type: FEMALEREQ, Para: 7}]"},
@@ -88,7 +92,8 @@ TEST_F(PlotBuilderTest, OneSourceGivesEachEditionItsOwnIdsAndNumbers) {
 // Saves hold plot ids.
 TEST_F(PlotBuilderTest, ALabelledPlotKeepsItsIdThroughEdits) {
   const int id = UseOnlyTables("Plot1_1: {age: 3, label: a, text: 旧}").Plot1_1.DataList.back().ID;
-  EXPECT_EQ(UseOnlyTables("Plot1_1: [{age: 3, text: 插}, {age: 3, label: a, text: 新}]").Plot1_1.DataList.back().ID, id);
+  EXPECT_EQ(UseOnlyTables("Plot1_1: [{age: 3, text: 插}, {age: 3, label: a, text: 新}]").Plot1_1.DataList.back().ID,
+            id);
 }
 
 }  // namespace

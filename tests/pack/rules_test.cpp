@@ -11,8 +11,7 @@ namespace {
 using testing::HasSubstr;
 
 // What the rules find in `yaml`, which patches `base` if there is one.
-std::string Findings(std::string_view yaml, std::string_view base = {},
-                     const Engine::AssetIndex* assets = nullptr) {
+std::string Findings(std::string_view yaml, std::string_view base = {}, const Engine::AssetIndex* assets = nullptr) {
   Compiler compiler;
   compiler.AddText(yaml, "a.yaml");
   Draft draft = compiler.Compile(base);
@@ -31,7 +30,8 @@ TEST(Rules, NameTheLineOfADanglingIdAndOfAMissingAsset) {
     Icon: sword
     AltasName: Bag
     ExChange: {9: 1}
-)", {}, &assets);
+)",
+                                     {}, &assets);
   EXPECT_THAT(found, HasSubstr("a.yaml:4: warning: Item 2, Icon: there is no picture Bag/sword\n"));
   EXPECT_THAT(found, HasSubstr("a.yaml:6: error: Item 2, ExChange: 9 names no row of Item\n"));
   EXPECT_THAT(found, testing::Not(HasSubstr("Item 1,")));
@@ -39,7 +39,8 @@ TEST(Rules, NameTheLineOfADanglingIdAndOfAMissingAsset) {
 
 TEST(Rules, FindWhatWouldBreakALife) {
   const std::pair<const char*, const char*> cases[] = {
-      {"[{age: 0, text: a}, {age: 1, text: b, when: {ZH: 1..}}, {age: 2, text: c, end: Succ}]", "no unconditional plot: 1\n"},
+      {"[{age: 0, text: a}, {age: 1, text: b, when: {ZH: 1..}}, {age: 2, text: c, end: Succ}]",
+       "no unconditional plot: 1\n"},
       {"[{age: 0, text: a, test: {ZH: 1}, pass: {text: b, end: Succ}, fail: {text: c}}]", "no unconditional plot: 1\n"},
       {"[{age: 0, text: a, tier: 1, end: Succ}, {ID: 2, age: 0, text: b}]", "Plot1_1 2: no life can come"},
       {"[{age: 0, text: a, end: Succ}, {ID: 2, age: 1, text: b}]", "Plot1_1 2: no life can come"},
@@ -47,7 +48,8 @@ TEST(Rules, FindWhatWouldBreakALife) {
       {"[{age: 0, text: a, next: 9}]\nPlot1_2: {ID: 9}", "9 names no row of Plot1_1"},
       {"{ID: 9}\nFuben_1: {ID: 9}", "is also a plot of Plot1_1"},
       {"[{ID: 1, text: a}, {battle: {WuLi: 1}, win: 1, lose: 1, die: 1}]", "must lead to death"},
-      {"[{ID: 1, text: a}, {battle: {WuLi: 1}, bout: first, win: 1, lose: 1, die: {end: Dead}}]", "come to the last bout"},
+      {"[{ID: 1, text: a}, {battle: {WuLi: 1}, bout: first, win: 1, lose: 1, die: {end: Dead}}]",
+       "come to the last bout"},
       {"{text: '{1}'}", "has a brace"},
       {"{text: [a, b], gain: {ZH: 1}}", "would replace the second line"},
       {"{pick: 2, choose: [{option: a, text: b}]}", "must draw from 1 to 1"},
@@ -65,7 +67,8 @@ TEST(Rules, FindOneFaultAmongSoundRows) {
       {"ItemRandom: {Id: 9, WeightDict: {B: 1, SS: 1}, ContentList: 10009}", "of which there is no item"},
       {"Vertical: {MaxSoulLevel: 999}", "must end just below MaxSoulLevel"},
       {"Vertical: {PlotYears: 9999}", "dying early would earn stamina"},
-      {"TalentTree: {ID: 777, Name: a, Pos: 99, MaxLvl: 1, Logic: TanlentAttrRole}", "77701 names no row of TalentTreeUpgrade"},
+      {"TalentTree: {ID: 777, Name: a, Pos: 99, MaxLvl: 1, Logic: TanlentAttrRole}",
+       "77701 names no row of TalentTreeUpgrade"},
       {"Immortals: {ID: 9, Years: 0}", "Years: must rise"},
       {"PlayerLevel: {PlayerLevel: 7, RequiredExp: 1}", "must be the sum"},
       {"Welkin: {ID: 100101, NextIDList: 100100}", "must come later"},
