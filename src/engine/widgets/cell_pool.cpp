@@ -1,5 +1,7 @@
 #include "engine/widgets/cell_pool.h"
 
+#include <utility>
+
 namespace Engine {
 
 Handle<SceneObject> CellPool::Take(const SceneObject& prototype, Handle<SceneObject> parent) {
@@ -15,6 +17,7 @@ Handle<SceneObject> CellPool::Take(const SceneObject& prototype, Handle<SceneObj
 void CellPool::HideSpares() {
   for (const Handle<SceneObject>& cell : std::exchange(justReturned_, {})) {
     if (!cell) continue;
+    cell->SetName("Spare");
     cell->SetActive(false);
     hidden_.push_back(cell);
   }

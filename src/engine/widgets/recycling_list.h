@@ -3,22 +3,23 @@
 //   list->SetItems<RechargeItem>(rows);  // calls RechargeItem::UpdateViews(row) or UpdateViews(row, index)
 //   list->SetItems<RechargeItem>(rows, [this](RechargeItem& cell, const Row& row) { ... });
 //
-// It sits beside a ScrollView, and runs sideways when that scrolls only horizontally. A row is as long as its longest
+// It sits beside a ScrollView, and runs sideways when that scrolls horizontally. A row is as long as its longest
 // cell is after binding, so a cell may resize itself or carry a ContentSizeFitter. Across the list the room is divided
 // evenly among the columns: a cell anchored to stretch fills its share, any other is centred in it.
 //
-// Before a cell is bound again a press held on it ends, and so do the tasks of the components on its top object.
+// Before a cell is bound again a press held on it ends, and so do the tasks of its components. A cell's object is
+// named after its item's index.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ranges>
 #include <string>
 #include <vector>
 
 #include "engine/layout/layout_controller.h"
-#include "engine/tween/tween.h"
 #include "engine/widgets/cell_pool.h"
 #include "engine/widgets/row_map.h"
 
@@ -97,7 +98,7 @@ class RecyclingList : public LayoutController {
     return cells;
   }
 
-  Handle<ScrollView> GetScrollView() const;
+  Handle<ScrollView> GetScrollView() const { return scroll_; }
   void ArrangeChildren(Axis axis) override;
 
   MORVATH_COMPONENT(LayoutController, cell_, header_, empty_, columns_, spacing_, padding_, centerFew_, made_)
@@ -115,7 +116,6 @@ class RecyclingList : public LayoutController {
   static Binder MakeBinder(std::vector<Item> items, Bind bind) {
     return [items = std::move(items), bind = std::move(bind)](SceneObject& object, int index) {
       Cell& cell = *object.GetComponentInChildren<Cell>(Search::IncludeInactive);
-      cell.EndTasks();
       if constexpr (std::is_invocable_v<const Bind&, Cell&, const Item&, int>) {
         bind(cell, items[index], index);
       } else {
@@ -124,6 +124,12 @@ class RecyclingList : public LayoutController {
     };
   }
 
+  // A row that keeps its place in the view while those before it change their size.
+  struct Anchor {
+    int row = 0;
+    float distance = 0;  // from the row's start to the view's
+  };
+
   void OnCreated() override;
   void OnLateUpdate() override { Sync(); }
 
@@ -131,14 +137,16 @@ class RecyclingList : public LayoutController {
   void Sync();
   void PlanRows();
   bool MeasureRows();
-  void ShowRowsInView();
+  void FitContent(Anchor anchor);
+  bool ShowRowsInView();
   void ShowRow(int row);
   void HideRow(int row);
   void PlaceRow(int row);
-  void BindCell(SceneObject& cell, int row, int column);
-  void FollowScrollTarget();
+  void PlaceAcross(SceneObject& cell, const RowMap::Row& row, int column) const;
+  Anchor FindAnchor() const;
+  float ViewStart() const;
   float OffsetOfItem(int index) const;
-  float ShareAcross() const;
+  float RoomAcross() const;
 
   Handle<SceneObject> cell_;
   OptionalHandle<SceneObject> header_;
@@ -154,9 +162,11 @@ class RecyclingList : public LayoutController {
   std::map<int, std::vector<Handle<SceneObject>>> shown_;  // by row
   CellPool cells_;
   CellPool headers_;
+  Handle<ScrollView> scroll_;
   Axis axis_ = Axis::Vertical;
   int plannedColumns_ = 1;
-  float plannedWidth_ = 0;
+  Vec2 plannedView_;
+  std::optional<int> wantedItem_;  // held at the start of the view until the next layout pass has settled its size
   bool needsPlan_ = true;
   bool syncing_ = false;
 };
