@@ -24,13 +24,12 @@ void Move(RectTransform& rect, const RectTransform::Placement& rest, const PartM
 }
 
 void Paint(const SceneObject& object, const PartMotion& motion, float time) {
-  if (motion.sprite) object.GetComponent<Image>()->SetSprite(motion.sprite.At(time, {}));
+  if (motion.sprite) object.GetComponent<Image>()->SetSpriteAt(motion.sprite.At(time, {}));
   if (motion.color) object.GetComponent<Graphic>()->SetColor(motion.color.At(time, {}));
   if (!motion.alpha) return;
   const float alpha = std::clamp(motion.alpha.At(time, 1), 0.0F, 1.0F);
   if (const Handle<CanvasGroup> group = object.GetComponent<CanvasGroup>()) return group->SetAlpha(alpha);
-  const Handle<Graphic> graphic = object.GetComponent<Graphic>();
-  graphic->SetColor(graphic->GetColor().WithAlpha(alpha));
+  object.GetComponent<Graphic>()->SetAlpha(alpha);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/graphic.h"
 #include "engine/core/global.h"
 #include "engine/tween/timeline_player.h"
 
@@ -57,6 +59,11 @@ Tween OneAxis(const TweenTarget& target, Property property, int axis, float to, 
 template <class Get, class Set>
 Tween Number(const TweenTarget& target, float to, float seconds, Get get, Set set) {
   return Play(target, seconds, [=] { return [=, from = get()](float t) { set(Between(from, to, t)); }; });
+}
+
+template <class T>
+Tween Alpha(Handle<T> widget, float to, float seconds) {
+  return Number(widget, to, seconds, [widget] { return widget->Alpha(); }, [widget](float alpha) { widget->SetAlpha(alpha); });
 }
 
 }  // namespace
@@ -136,6 +143,14 @@ Tween PunchPosition(TweenTarget target, Vec2 offset, float seconds, int vibratio
     return start + offset * (swing < 0 ? swing * elasticity : swing);
   };
   return Follow(target, kLocal, seconds, path).SetEase(Ease::Linear);
+}
+
+Tween Fade(Handle<CanvasGroup> group, float alpha, float seconds) {
+  return Alpha(group, alpha, seconds);
+}
+
+Tween Fade(Handle<Graphic> graphic, float alpha, float seconds) {
+  return Alpha(graphic, alpha, seconds);
 }
 
 void Kill(TweenTarget target) {

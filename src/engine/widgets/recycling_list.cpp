@@ -13,7 +13,7 @@ constexpr float kGuessedRowSize = 100;
 constexpr int kMostRounds = 8;
 
 float EstimatedSize(Handle<SceneObject> prototype, Axis axis) {
-  const float size = prototype ? prototype->Transform().Size()[Index(axis)] : 0;
+  const float size = prototype ? prototype->Transform().SizeDelta()[Index(axis)] : 0;
   return size >= 1 ? size : kGuessedRowSize;
 }
 
@@ -21,7 +21,7 @@ float EstimatedSize(Handle<SceneObject> prototype, Axis axis) {
 
 void RecyclingList::OnCreated() {
   for (const Handle<SceneObject>& copied : std::exchange(made_, {})) DestroyImmediate(copied);
-  for (const Handle<SceneObject>& prototype : {cell_, Handle(header_)}) {
+  for (const Handle<SceneObject>& prototype : {cell_, Handle<SceneObject>(header_)}) {
     if (prototype) prototype->SetActive(false);
   }
   if (empty_) empty_->SetActive(true);

@@ -9,7 +9,7 @@ namespace Engine {
 namespace {
 
 void EndUse(SceneObject& cell) {
-  Global<EventSystem>().EndPressesIn(&cell);
+  Global<EventSystem>().CancelPressesIn(&cell);
   for (const Handle<Component>& component : cell.GetComponentsInChildren<Component>(Search::IncludeInactive)) {
     component->EndTasks();
   }
