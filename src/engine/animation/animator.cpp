@@ -40,7 +40,8 @@ void Animator::OnCreated() {
     for (const AnimatorState& state : layer.states) {
       for (const PartMotion& motion : state.clip.motions) {
         if (FindPart(GetObject(), motion)) continue;
-        Log::Error("{}: the state '{}' moves '{}', which is not there", GetObject().Path(), state.clip.name, motion.part);
+        Log::Error("{}: the state '{}' moves '{}', which is not there", GetObject().Path(), state.clip.name,
+                   motion.part);
       }
     }
   }
@@ -84,7 +85,8 @@ void Animator::Advance(size_t layer) {
   const double length = state.clip.length;
   const bool wasOver = cursor.time > length && !state.loop;
   cursor.time += Time::Delta();
-  if (!wasOver) Apply(state.clip, static_cast<float>(state.loop && length > 0 ? std::fmod(cursor.time, length) : cursor.time));
+  if (!wasOver)
+    Apply(state.clip, static_cast<float>(state.loop && length > 0 ? std::fmod(cursor.time, length) : cursor.time));
 
   for (const auto& [parameter, next] : state.when) {
     if (GetBool(parameter)) return Play(next, layer);

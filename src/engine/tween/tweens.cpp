@@ -63,7 +63,8 @@ Tween Number(const TweenTarget& target, float to, float seconds, Get get, Set se
 
 template <class T>
 Tween Alpha(Handle<T> widget, float to, float seconds) {
-  return Number(widget, to, seconds, [widget] { return widget->Alpha(); }, [widget](float alpha) { widget->SetAlpha(alpha); });
+  return Number(
+      widget, to, seconds, [widget] { return widget->Alpha(); }, [widget](float alpha) { widget->SetAlpha(alpha); });
 }
 
 }  // namespace

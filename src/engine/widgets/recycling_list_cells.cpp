@@ -1,4 +1,5 @@
 // The half of RecyclingList that takes, binds and places cells.
+#include "engine/core/global.h"
 #include "engine/input/event_system.h"
 #include "engine/layout/layout.h"
 #include "engine/widgets/recycling_list.h"

@@ -85,9 +85,10 @@ void ScrollView::SetNormalizedPosition(Axis axis, float position) {
 
 Tween ScrollView::GlideTo(Axis axis, std::function<float()> offset, float seconds) {
   StopMovement();
-  return glide_ = Tweens::Float(this, 0, 1, seconds, [this, axis, from = Offset(axis), to = std::move(offset)](float t) {
-           SetOffset(axis, Lerp(from, to(), t));
-         });
+  return glide_ =
+             Tweens::Float(this, 0, 1, seconds, [this, axis, from = Offset(axis), to = std::move(offset)](float t) {
+               SetOffset(axis, Lerp(from, to(), t));
+             });
 }
 
 void ScrollView::StopMovement() {

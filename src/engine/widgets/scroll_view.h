@@ -1,7 +1,7 @@
 // A window onto a larger child, the content, which the player drags, flings and wheels.
 //
-// The content's parent is the viewport, and clips it. Without a `content` an empty one is made. Offsets run from 0, with
-// the content's top or left in view, to the range. Content that is smaller than the view rests by its pivot.
+// The content's parent is the viewport, and clips it. Without a `content` an empty one is made. Offsets run from 0,
+// with the content's top or left in view, to the range. Content that is smaller than the view rests by its pivot.
 #pragma once
 
 #include <functional>
@@ -67,8 +67,8 @@ class ScrollView : public TouchArea, public DragHandler, public ScrollHandler {
 
   Tween glide_;
   Vec2 velocity_;
-  Vec2 pointer_;        // in the viewport
-  Vec2 draggedNow_;     // since the last update
+  Vec2 pointer_;     // in the viewport
+  Vec2 draggedNow_;  // since the last update
   Vec2 reportedAt_;
   bool dragging_ = false;
 };
