@@ -1,0 +1,96 @@
+#include "engine/window/main_loop.h"
+
+#include <SDL2/SDL.h>
+
+#include <csignal>
+
+#include "engine/canvas/graphic.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/global.h"
+#include "support/canvas_test.h"
+
+namespace Engine {
+namespace {
+
+// A real window on the video driver that needs no display.
+class MainLoopTest : public CanvasTest {
+ protected:
+  MainLoopTest() {
+    Open();
+    Application::OnQuit().Add([this] { ++quits; });
+    FrameLoop::AddHook(Phase::EndOfFrame, [this] { RunScript(); });
+  }
+
+  void Open() {
+    loop.reset();
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    loop.emplace("Test");
+    window = SDL_GetWindowFromID(1);
+  }
+
+  // Runs one step at the end of each frame, and then quits.
+  void Run(std::deque<std::function<void()>> steps) {
+    script = std::move(steps);
+    loop->Run();
+  }
+
+  void RunScript() {
+    if (script.empty()) return Application::Quit();
+    script.front()();
+    script.pop_front();
+  }
+
+  static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+
+  std::optional<MainLoop> loop;
+  SDL_Window* window = nullptr;
+  std::deque<std::function<void()>> script;
+  int quits = 0;
+};
+
+TEST_F(MainLoopTest, ClosingAndSignalsEndTheLoopThroughTheQuitHooks) {
+  const std::function<void()> ways[] = {[] { Push({.type = SDL_QUIT}); }, [] { std::raise(SIGINT); },
+                                        [] { std::raise(SIGTERM); }};
+  for (const auto& way : ways) {
+    Run({way, [] { ADD_FAILURE() << "the loop went on"; }});
+    Open();
+  }
+  EXPECT_EQ(quits, 3);
+}
+
+TEST_F(MainLoopTest, MouseAndTouchHitTheRightPlaceInAWindowOfAnotherShape) {
+  int clicks = 0;
+  Show("{anchor: top_left, size: 100, Button: {}}")->GetComponent<Button>()->onClick.Add([&] { ++clicks; });
+  const auto click = [](int x, int y) {
+    Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = x, .y = y}});
+    Push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .state = SDL_RELEASED, .x = x, .y = y}});
+  };
+  const auto touch = [](float x, float y) {
+    for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) Push({.tfinger = {.type = type, .fingerId = 77, .x = x, .y = y}});
+  };
+  // The canvas takes the 270 pixels in the middle, at a quarter of its size.
+  SDL_SetWindowSize(window, 1000, 540);
+  {int w,h; SDL_GetWindowSize(window,&w,&h); printf("DBG %d %d %p\n",w,h,(void*)window);FrameLoop::AddHook(Phase::EndOfFrame,[]{auto p=Global<Input>().MousePosition();printf("DBG %f %f\n",p.x,p.y);});}
+  Run({[&] { click(360, 10); }, [&] { click(395, 10); }, [&] { EXPECT_EQ(clicks, 0); }, [&] { click(370, 20); },
+       [&] { touch(0.385F, 0.01F); }});
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(MainLoopTest, AHiddenWindowPausesAndDrawsNothing) {
+  struct Restless : Graphic {
+    void OnUpdate() override { SetVerticesDirty(); }
+    void Paint(Painter&) override { ++paints; }
+    int paints = 0;
+  };
+  const auto graphic = canvas->GetObject().AddComponent<Restless>();
+  std::vector<bool> pauses;
+  Application::OnPause().Add([&](bool paused) { pauses.push_back(paused); });
+  Run({[&] { SDL_HideWindow(window); }, [] {}, [&] { SDL_ShowWindow(window); }});
+  EXPECT_EQ(graphic->paints, 2);
+  EXPECT_EQ(pauses, (std::vector{true, false}));
+}
+
+}  // namespace
+}  // namespace Engine
