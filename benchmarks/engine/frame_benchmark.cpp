@@ -34,7 +34,6 @@ children:
           - name: Row
             anchor: top_fill
             height: 170
-            LayoutElement: {preferredHeight: 170}
             Image: {sprite: Theme/Card}
             children:
               - {anchor: left, pos: [16, 0], size: 132, Image: {sprite: CommonAtlas/Daoju_Di_1_3}}

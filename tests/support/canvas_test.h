@@ -30,7 +30,8 @@ class CanvasTest : public EngineTest {
   Color32 PixelAt(Vec2 point) {
     const Bitmap picture = harness.Capture();
     const Vec2 fraction = (kMiddle + point) * Vec2{1 / Screen::kWidth, 1 / Screen::kHeight};
-    return picture.At(static_cast<int>(fraction.x * picture.width), static_cast<int>((1 - fraction.y) * picture.height));
+    return picture.At(static_cast<int>(fraction.x * picture.width),
+                      static_cast<int>((1 - fraction.y) * picture.height));
   }
 
   static constexpr Vec2 kMiddle = Screen::kRect.Center();

@@ -6,7 +6,6 @@
 
 #include "engine/canvas/graphic.h"
 #include "engine/core/frame_loop.h"
-#include "engine/core/global.h"
 #include "support/canvas_test.h"
 
 namespace Engine {
@@ -18,7 +17,6 @@ class MainLoopTest : public CanvasTest {
   MainLoopTest() {
     Open();
     Application::OnQuit().Add([this] { ++quits; });
-    FrameLoop::AddHook(Phase::EndOfFrame, [this] { RunScript(); });
   }
 
   void Open() {
@@ -33,6 +31,8 @@ class MainLoopTest : public CanvasTest {
   // Runs one step at the end of each frame, and then quits.
   void Run(std::deque<std::function<void()>> steps) {
     script = std::move(steps);
+    const Lifetime running;
+    FrameLoop::AddHook(Phase::EndOfFrame, {running.Watch(), [this] { RunScript(); }});
     loop->Run();
   }
 
@@ -68,11 +68,11 @@ TEST_F(MainLoopTest, MouseAndTouchHitTheRightPlaceInAWindowOfAnotherShape) {
     Push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .state = SDL_RELEASED, .x = x, .y = y}});
   };
   const auto touch = [](float x, float y) {
-    for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) Push({.tfinger = {.type = type, .fingerId = 77, .x = x, .y = y}});
+    for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP})
+      Push({.tfinger = {.type = type, .fingerId = 77, .x = x, .y = y}});
   };
   // The canvas takes the 270 pixels in the middle, at a quarter of its size.
   SDL_SetWindowSize(window, 1000, 540);
-  {int w,h; SDL_GetWindowSize(window,&w,&h); printf("DBG %d %d %p\n",w,h,(void*)window);FrameLoop::AddHook(Phase::EndOfFrame,[]{auto p=Global<Input>().MousePosition();printf("DBG %f %f\n",p.x,p.y);});}
   Run({[&] { click(360, 10); }, [&] { click(395, 10); }, [&] { EXPECT_EQ(clicks, 0); }, [&] { click(370, 20); },
        [&] { touch(0.385F, 0.01F); }});
   EXPECT_EQ(clicks, 2);
