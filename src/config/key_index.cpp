@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 namespace cfg {
 
@@ -12,7 +13,7 @@ std::optional<std::size_t> KeyIndex<Key>::Assign(std::vector<Key> keys) {
   entries_.clear();
   entries_.reserve(keys.size());
   for (Key& key : keys) entries_.push_back({std::move(key), entries_.size()});
-  if (!std::ranges::is_sorted(entries_, {}, &Entry::key)) std::ranges::stable_sort(entries_, {}, &Entry::key);
+  std::ranges::sort(entries_, {}, [](const Entry& entry) { return std::tie(entry.key, entry.position); });
   const auto repeat = std::ranges::adjacent_find(entries_, {}, &Entry::key);
   if (repeat == entries_.end()) return std::nullopt;
   return std::next(repeat)->position;

@@ -11,7 +11,7 @@ namespace {
 using testing::HasSubstr;
 
 // What the rules find in `yaml`, which patches `base` if there is one.
-std::string Findings(std::string_view yaml, std::string_view base = {}, const Engine::AssetIndex* assets = nullptr) {
+std::string Findings(std::string_view yaml, std::string_view base = {}, const AssetCatalog* assets = nullptr) {
   Compiler compiler;
   compiler.AddText(yaml, "a.yaml");
   Draft draft = compiler.Compile(base);
@@ -22,18 +22,20 @@ std::string Findings(std::string_view yaml, std::string_view base = {}, const En
 }
 
 TEST(Rules, NameTheLineOfADanglingIdAndOfAMissingAsset) {
-  Engine::AssetIndex assets;
-  assets.Add({"art/Bag/pill.png", {}});
+  AssetCatalog assets;
+  assets.files.Add({"art/Bag/pill.png", {}});
   const std::string found = Findings(R"(Item:
   - {ID: 1, Name: a, AltasName: Bag, Icon: pill}
   - ID: 2
     Icon: sword
     AltasName: Bag
     ExChange: {9: 1}
+    Name: "剑\U0010FFFD"
 )",
                                      {}, &assets);
   EXPECT_THAT(found, HasSubstr("a.yaml:4: warning: Item 2, Icon: there is no picture Bag/sword\n"));
   EXPECT_THAT(found, HasSubstr("a.yaml:6: error: Item 2, ExChange: 9 names no row of Item\n"));
+  EXPECT_THAT(found, HasSubstr("a.yaml:7: warning: Item 2, Name: the font has no character U+10FFFD\n"));
   EXPECT_THAT(found, testing::Not(HasSubstr("Item 1,")));
 }
 

@@ -8,6 +8,7 @@
 #include "config/encoding/config_pack.h"
 #include "config/text_form.h"
 #include "engine/assets/replace_file.h"
+#include "engine/core/runtime.h"
 #include "framework/utils/file_descriptor.h"
 #include "pack/compiler/compiler.h"
 #include "pack/encoder.h"
@@ -19,8 +20,9 @@ namespace {
 struct Options {
   std::string input;
   std::string output;
-  std::string assets;
+  std::string assets = Engine::Application::DataFolder();
   std::string table;
+  bool no_assets = false;
   bool strict = false;
   bool lenient = false;
 };
@@ -31,9 +33,9 @@ void Load(const std::string& file, Tables& tables) {
 
 // Prints the problems, and answers whether they are few enough to go on.
 bool Validate(const Tables& tables, const SourceMap& sources, Problems problems, const Options& options) {
-  Engine::AssetIndex assets;
-  if (!options.assets.empty()) assets.AddFolder(options.assets);
-  Validator validator(tables, sources, options.assets.empty() ? nullptr : &assets, problems);
+  std::optional<AssetCatalog> assets;
+  if (!options.no_assets) assets.emplace().files.AddFolder(options.assets);
+  Validator validator(tables, sources, assets ? &*assets : nullptr, problems);
   CheckAll(validator);
 
   const std::size_t errors = problems.CountAtLeast(Severity::Error);
@@ -89,8 +91,9 @@ int Run(int argc, char** argv) {
   for (CLI::App* command : {check, dump})
     command->add_option("pack", options.input)->required()->check(CLI::ExistingFile);
   for (CLI::App* command : {build, check}) {
-    command->add_option("--assets", options.assets, "The baked data folder to look for assets in")
+    command->add_option("--assets", options.assets, "The baked assets, if not those beside this program")
         ->check(CLI::ExistingDirectory);
+    command->add_flag("--no-assets", options.no_assets, "Do not look for assets");
     command->add_flag("--strict", options.strict, "Fail on warnings too");
   }
   CLI11_PARSE(app, argc, argv);

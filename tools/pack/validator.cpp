@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/schema.h"
+#include "engine/core/utf8.h"
 
 namespace cfg::pack {
 namespace {
@@ -21,8 +22,7 @@ std::optional<std::size_t> PositionOf(const Table<Row, Key>& table, const void* 
 
 }  // namespace
 
-Validator::Validator(const Tables& tables, const SourceMap& sources, const Engine::AssetIndex* assets,
-                     Problems& problems)
+Validator::Validator(const Tables& tables, const SourceMap& sources, const AssetCatalog* assets, Problems& problems)
     : tables(tables), constants(ConstantsOrZero(tables)), sources_(sources), assets_(assets), problems_(problems) {
   ForEachTable(tables, [&]<typename Row, typename Key>(const TableName& name, const Table<Row, Key>& table) {
     extents_.push_back(
@@ -46,12 +46,20 @@ void Validator::NamesPlot(Subject subject, std::string_view field, const std::ve
 }
 
 void Validator::Sprite(Subject subject, std::string_view field, std::string_view atlas, std::string_view name) {
-  if (!assets_ || name.empty() || assets_->FindByName(fmt::format("art/{}/{}.png", atlas, name))) return;
+  if (!assets_ || name.empty() || assets_->files.FindByName(fmt::format("art/{}/{}.png", atlas, name))) return;
   Warn(subject, field, fmt::format("there is no picture {}/{}", atlas, name));
 }
 
+void Validator::Legible(Subject subject, std::string_view field, std::string_view text) {
+  if (!assets_ || !assets_->font.IsLoaded()) return;
+  for (const char32_t character : Engine::Utf8::Decode(text)) {
+    if (character == U'\n' || assets_->font.Has(character)) continue;
+    Warn(subject, field, fmt::format("the font has no character U+{:04X}", static_cast<unsigned>(character)));
+  }
+}
+
 void Validator::Asset(Subject subject, std::string_view field, std::string_view folder, std::string_view address) {
-  if (!assets_ || address.empty() || assets_->Find(std::span(&folder, 1), address)) return;
+  if (!assets_ || address.empty() || assets_->files.Find(std::span(&folder, 1), address)) return;
   Warn(subject, field, fmt::format("there is no {} among the {}", address, folder));
 }
 

@@ -19,6 +19,7 @@
 
 #include "config/tables.h"
 #include "engine/assets/asset_index.h"
+#include "engine/text/font.h"
 #include "pack/problems.h"
 #include "pack/source_map.h"
 
@@ -31,10 +32,16 @@ struct Subject {
   const void* address;
 };
 
+// What the rows' pictures, sounds, animations and characters are looked up in.
+struct AssetCatalog {
+  Engine::AssetIndex files;
+  Engine::Font font;
+};
+
 class Validator {
  public:
-  // Without `assets`, pictures, sounds and animations are not looked for.
-  Validator(const Tables& tables, const SourceMap& sources, const Engine::AssetIndex* assets, Problems& problems);
+  // Without `assets`, none are looked for.
+  Validator(const Tables& tables, const SourceMap& sources, const AssetCatalog* assets, Problems& problems);
 
   const Tables& tables;
   // The global constants, all zero if their row is missing.
@@ -113,6 +120,9 @@ class Validator {
     Asset(subject, field, "animations", address);
   }
 
+  // The font must have every character of the text.
+  void Legible(Subject subject, std::string_view field, std::string_view text);
+
   // All 36 story and dungeon plot tables.
   const std::vector<const PlotTable*>& PlotTables() const { return plot_tables_; }
   // "Item" for a table, "Item 10008" for a row.
@@ -131,7 +141,7 @@ class Validator {
   void Report(Severity severity, Subject subject, std::string_view field, std::string message);
 
   const SourceMap& sources_;
-  const Engine::AssetIndex* assets_;
+  const AssetCatalog* assets_;
   Problems& problems_;
   std::vector<Extent> extents_;
   std::vector<const PlotTable*> plot_tables_;

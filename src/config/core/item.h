@@ -26,6 +26,10 @@ enum class JumpType {
 MORVATH_ENUM(JumpType, JumpToNU, JumpToTreasure, JumpToExercises, JumpToPellet, JumpToZhenFa, JumpToFuLu, JumpToSummon,
              JumpToZhenYuan, JumpToFriend, JumpToNUByUse)
 
+// Declared for the table format; no field has these types.
+enum class ActionType { ADDPRO = 1, ADDTALENT };
+enum class ActionRunType { RUN = 1 };
+
 // An item (or random pack) with a count: every price, cost and reward. Id 0 means none.
 struct Simple {
   int Id = 0;

@@ -14,6 +14,9 @@ namespace cfg {
 enum class HurtType { Wuli, Fashu, Jin, Mu, Shui, Huo, Tu, Lei, Du };
 MORVATH_ENUM(HurtType, Wuli, Fashu, Jin, Mu, Shui, Huo, Tu, Lei, Du)
 
+// Declared for the table format; no field has this type.
+enum class RobberyType { None, TM, HY, RJ, GJ, TJ, XJ, MJ, DJ };
+
 // One rank of cultivation.
 struct PeriodDefine {
   int ID = 0;

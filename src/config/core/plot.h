@@ -35,6 +35,9 @@ MORVATH_ENUM(TypeEvent, TreasureDrawCard, SelectByAttrSingle, SelectAB, Battle, 
              JumpToYear, Consumable, MiniGame, LeaveFuben, PassFuben, EnterMultiBattle, MultiBattle, LeaveMultiBattle,
              EnterRandomMultiBattle, RandomSelect)
 
+// Declared for the table format; no field has this type.
+enum class WeightType { DebrisWeight = 1, SoulWeight, GiftWeight, ElixirWeight };
+
 // How a year picks among its candidates.
 struct Weight {
   int W1 = 0;  // tier: only the highest present is drawn from

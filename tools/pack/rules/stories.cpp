@@ -70,11 +70,21 @@ void CheckStory(Validator& v, const PlotTable& story) {
   }
 }
 
+bool Promotes(const Tables& tables, const PlotDefine& plot) {
+  return std::ranges::any_of(plot.Effects, [&](int id) {
+    const auto* effect = tables.PlotEffect.GetOrDefault(id);
+    return effect && effect->Type == PlotEffectType::SETPERIOD;
+  });
+}
+
 void CheckDungeon(Validator& v, const FubenTable& dungeons, const FubenDefine& row, const PlotTable& plots) {
   v.Require(row.ID > 0, row, "ID", "must be above 0");
   v.Names(row, "BeginPlotID", row.BeginPlotID, plots);
   if (row.Request != 0) v.Names(row, "Request", row.Request, dungeons);
   if (row.Promotion != 0 || row.Type != FubenType::DJ) v.Names(row, "Promotion", row.Promotion, v.tables.Period);
+  const auto promotes = [&](const PlotDefine* plot) { return Promotes(v.tables, *plot); };
+  v.Require(row.Type != FubenType::DJ || std::ranges::any_of(Reachable(plots, {row.BeginPlotID}), promotes), row,
+            "BeginPlotID", "a tribulation must be able to promote");
 }
 
 // `big_difficulty` picks the rows of one difficulty from the table that the big plot's difficulties share.

@@ -31,7 +31,9 @@ struct FieldCheck {
       v.Require(!Engine::EnumName(value).empty(), row, field, "{} is no member of its enum", static_cast<int>(value));
     } else if constexpr (Engine::Record<T>) {
       ForEachStoredField(value, [&](std::string_view, const auto& inner) { (*this)(inner); });
-    } else if constexpr (std::ranges::range<T> && !std::is_same_v<T, std::string>) {
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      v.Legible(row, field, value);
+    } else if constexpr (std::ranges::range<T>) {
       for (const auto& element : value) (*this)(element);
     }
   }
