@@ -32,6 +32,7 @@ Income IncomeOf(PLOTTYPE plotType) {
 
 void GlobalUserData::Init() {
   AllAttrsCtrl.Init(ConfigManager::Tables().Attr.DataList);
+  PromotionCtrl.Init();
 }
 
 void GlobalUserData::ResetValue() {
@@ -42,8 +43,10 @@ void GlobalUserData::ResetValue() {
   SetLifeCurr(0);
   listTalent.clear();
   listSoulFetter.clear();
+  PromotionCtrl.Reset();
   IsWatchAutoPlayPlotAd = false;
   IsDead = false;
+  IsSucc = false;
 }
 
 void GlobalUserData::SetStone(int stone) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "game/liferun/period/promotion_ctrl.h"
 #include "game/state/attributes/all_attrs_ctrl.h"
 #include "game/state/life/finish_reward.h"
 
@@ -31,6 +32,8 @@ class GlobalUserData {
   void Init();
   void ResetValue();
 
+  bool HasEnded() const { return IsDead || IsSucc; }
+
   // Spirit stones. They may go below 0.
   int Stone() const { return stone_; }
   void SetStone(int stone);
@@ -56,6 +59,7 @@ class GlobalUserData {
   void SetPlayerExp(int experience) { playerExp_ = experience; }
 
   Game::AllAttrsCtrl AllAttrsCtrl;
+  Game::PromotionCtrl PromotionCtrl;
   Event<> RefreshStone;
   Event<> RefreshYear;
   GameDifficult gameDifficult = GameDifficult::SIMPLE;
@@ -64,6 +68,7 @@ class GlobalUserData {
   std::vector<int> AsignAttrList;  // the four starting attributes; empty until they are assigned
   bool IsWatchAutoPlayPlotAd = false;
   bool IsDead = false;
+  bool IsSucc = false;
 
  private:
   int stone_ = 0;

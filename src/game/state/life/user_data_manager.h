@@ -29,7 +29,7 @@ class UserDataManager final : public IStorageOperation {
 
   void UseData(const GlobalStorageSaveData& save) override;
   void MakeData(GlobalStorageSaveData& save) override;
-  bool CanSave() const override { return !globalUserData.IsDead; }
+  bool CanSave() const override { return !globalUserData.HasEnded(); }
 
   GlobalUserData globalUserData;
   int idCharacter = 0;
