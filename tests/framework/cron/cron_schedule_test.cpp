@@ -67,7 +67,7 @@ TEST(CronBuilder, WritesEachFamily) {
       {CreateMonthlyTrigger(), "0 0 0 1 * *"},
       {CreateYearlyTrigger({12, 6}), "0 0 0 1 6,12 *"}};
   for (const auto& [expression, text] : cases) EXPECT_EQ(CronSchedule(expression).ToString(), text);
-  EXPECT_THROW(CronSchedule(CreateYearlyTrigger(std::vector<int>())), std::invalid_argument);
+  EXPECT_THROW(CronSchedule{CreateYearlyTrigger(std::vector<int>())}, std::invalid_argument);
 }
 
 }  // namespace
