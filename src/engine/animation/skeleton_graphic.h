@@ -27,6 +27,7 @@ class SkeletonGraphic : public Component {
   // Swaps the figure and loops its first animation. Null or an empty address shows nothing.
   void SetData(Handle<SkeletonData> data);
   void SetData(std::string_view address);
+  void SetData(std::nullptr_t) { SetData(Handle<SkeletonData>()); }
   Handle<SkeletonData> Data() const { return data_; }
 
   // Takes effect at once; the animation goes on. An empty name means no skin.
