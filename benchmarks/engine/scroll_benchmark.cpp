@@ -45,7 +45,10 @@ void ScrollFrame(benchmark::State& state) {
     if (draws) benchmark::DoNotOptimize(harness.Capture());
   }
 }
-BENCHMARK(ScrollFrame)->ArgNames({"rows", "drawn"})->ArgsProduct({{100, 10'000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollFrame)
+    ->ArgNames({"rows", "drawn"})
+    ->ArgsProduct({{100, 10'000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Engine

@@ -36,7 +36,8 @@ inline std::array<int, 4> BoxIn(Handle<SceneObject> frame, Handle<SceneObject> o
   const Rect outer = frame->Transform().WorldBounds();
   const Rect inner = object->Transform().WorldBounds();
   const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
-  return {whole(inner.min.x - outer.min.x), whole(outer.max.y - inner.max.y), whole(inner.Width()), whole(inner.Height())};
+  return {whole(inner.min.x - outer.min.x), whole(outer.max.y - inner.max.y), whole(inner.Width()),
+          whole(inner.Height())};
 }
 
 }  // namespace Engine

@@ -40,8 +40,22 @@ void Overlay(Sections& base, const Sections& over) {
   if (!over.only.IsNull()) base.only = over.only;
 }
 
+// Turns `part: name` into `part: {sprite: name}`, so that it merges like any other.
+void SpellOutSprites(DataNode& parts) {
+  for (DataNode& part : parts.children) {
+    if (!part.IsScalar()) continue;
+    DataNode sprite = part;
+    sprite.key = "sprite";
+    part.kind = DataNode::Kind::Map;
+    part.children.push_back(std::move(sprite));
+  }
+}
+
 Sections Flatten(const DataNode& document, const Skeleton::FileSource& files, int depth) {
-  const auto own = ReadAs<Sections>(document);
+  auto own = ReadAs<Sections>(document);
+  SpellOutSprites(own.parts);
+  for (DataNode& skin : own.skins.children) SpellOutSprites(skin);
+
   Sections merged;
   for (const DataNode& name : own.extends.IsScalar() ? std::vector{own.extends} : own.extends.Items()) {
     if (depth == kLongestChain) name.Fail("these files extend one another in a circle");
@@ -78,9 +92,8 @@ class SkeletonReader {
     if (!sprite.empty() && sprite.find('/') == std::string::npos) sprite = sections_.sprites + sprite;
   }
 
-  // A bare text stands for {sprite: text}.
   void ReadPart(const DataNode& node, SkeletonPart& part) const {
-    node.IsScalar() ? ReadValue(node, part.sprite) : ReadValue(node, part);
+    ReadValue(node, part);
     CompleteAddress(part.sprite);
   }
 

@@ -20,7 +20,6 @@ class LayoutController : public Component {
  protected:
   void OnEnabled() override { SetDirty(); }
   void OnDisabled() override { SetDirty(); }
-  void OnResized() override { SetDirty(); }
 };
 
 }  // namespace Engine

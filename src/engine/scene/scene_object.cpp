@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/global.h"
+#include "engine/layout/layout_source.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -224,6 +225,7 @@ void SceneObject::Notify(void (Component::*hook)()) {
 }
 
 void SceneObject::NotifyResized() {
+  MarkLayoutDirty(*this);
   Notify(&Component::OnResized);
 }
 

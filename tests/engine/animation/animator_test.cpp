@@ -18,7 +18,8 @@ Animator:
     - default: {when: {diffuse: diffuse}}
       diffuse: {}
 children: [{name: Flame, pos: [5, 100], size: 50, Image: {}}]
-)")->GetComponent<Animator>();
+)")
+               ->GetComponent<Animator>();
     fire->onStateEnter.Add([this](const std::string& state) { entered += state + " "; });
   }
 

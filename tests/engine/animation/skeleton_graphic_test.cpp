@@ -82,7 +82,8 @@ TEST_F(SkeletonGraphicTest, WhatIsMissingIsLoggedAndKeepsNobodyWaiting) {
   figure->SetSkin("young");
   AddAsset("animations/Ghost.yaml", "parts: {body: Theme/Nothing}");
   figure->SetData("Ghost");
-  for (const char* problem : {"'dance'", "position 2", "'young'", "'Theme/Nothing'"}) EXPECT_EQ(log.TakeErrors(problem), 1U);
+  for (const char* problem : {"'dance'", "position 2", "'young'", "'Theme/Nothing'"})
+    EXPECT_EQ(log.TakeErrors(problem), 1U);
 }
 
 }  // namespace

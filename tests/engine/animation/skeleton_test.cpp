@@ -70,8 +70,9 @@ TEST(Skeleton, AFaultNamesItsFileAndLine) {
       {"animations: {a: {like: a}}", "circle"},
       {"only: [a]", "no animation 'a'"}};
   for (const auto& [yaml, problem] : cases) {
-    EXPECT_THAT([&] { Read(fmt::format("\n{}", yaml)); },
-                testing::ThrowsMessage<DataError>(testing::AllOf(HasSubstr("Hero.yaml:2"), HasSubstr(std::string(problem)))))
+    EXPECT_THAT(
+        [&] { Read(fmt::format("\n{}", yaml)); },
+        testing::ThrowsMessage<DataError>(testing::AllOf(HasSubstr("Hero.yaml:2"), HasSubstr(std::string(problem)))))
         << yaml;
   }
 }

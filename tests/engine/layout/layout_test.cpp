@@ -17,15 +17,29 @@ TEST_F(LayoutTest, GroupsPlaceTheirChildren) {
     std::string group, children;
     std::vector<Box> boxes;
   } cases[] = {
-      {"HorizontalLayoutGroup: {spacing: 10, padding: 5}", fixed, {{5, 5, 100, 40}, {115, 5, 60, 20}, {185, 5, 40, 40}}},
-      {"HorizontalLayoutGroup: {alignment: MiddleCenter, reverse: true}", fixed, {{300, 80, 100, 40}, {240, 90, 60, 20}, {200, 80, 40, 40}}},
-      {"VerticalLayoutGroup: {alignment: LowerRight}", fixed, {{500, 100, 100, 40}, {540, 140, 60, 20}, {560, 160, 40, 40}}},
-      {"HorizontalLayoutGroup: {controlWidth: true, expandWidth: true}", fixed, {{0, 0, 200, 40}, {200, 0, 200, 20}, {400, 0, 200, 40}}},
+      {"HorizontalLayoutGroup: {spacing: 10, padding: 5}",
+       fixed,
+       {{5, 5, 100, 40}, {115, 5, 60, 20}, {185, 5, 40, 40}}},
+      {"HorizontalLayoutGroup: {alignment: MiddleCenter, reverse: true}",
+       fixed,
+       {{300, 80, 100, 40}, {240, 90, 60, 20}, {200, 80, 40, 40}}},
+      {"VerticalLayoutGroup: {alignment: LowerRight}",
+       fixed,
+       {{500, 100, 100, 40}, {540, 140, 60, 20}, {560, 160, 40, 40}}},
+      {"HorizontalLayoutGroup: {controlWidth: true, expandWidth: true}",
+       fixed,
+       {{0, 0, 200, 40}, {200, 0, 200, 20}, {400, 0, 200, 40}}},
       {"HorizontalLayoutGroup: {controlWidth: true}", wishing, {{0, 0, 300, 10}, {300, 0, 250, 10}, {550, 0, 50, 10}}},
-      {"HorizontalLayoutGroup: {controlWidth: true, padding: [150, 0]}", wishing, {{150, 0, 200, 10}, {350, 0, 50, 10}, {400, 0, 50, 10}}},
+      {"HorizontalLayoutGroup: {controlWidth: true, padding: [150, 0]}",
+       wishing,
+       {{150, 0, 200, 10}, {350, 0, 50, 10}, {400, 0, 50, 10}}},
       {"VerticalLayoutGroup: {padding: 10}", "[{anchor: top_fill, height: 30}]", {{10, 10, 580, 30}}},
-      {"GridLayoutGroup: {cellSize: [290, 50], spacing: [20, 10]}", fixed, {{0, 0, 290, 50}, {310, 0, 290, 50}, {0, 60, 290, 50}}},
-      {"GridLayoutGroup: {columns: 5, alignment: MiddleCenter}", fixed, {{150, 50, 100, 100}, {250, 50, 100, 100}, {350, 50, 100, 100}}},
+      {"GridLayoutGroup: {cellSize: [290, 50], spacing: [20, 10]}",
+       fixed,
+       {{0, 0, 290, 50}, {310, 0, 290, 50}, {0, 60, 290, 50}}},
+      {"GridLayoutGroup: {columns: 5, alignment: MiddleCenter}",
+       fixed,
+       {{150, 50, 100, 100}, {250, 50, 100, 100}, {350, 50, 100, 100}}},
   };
   for (const auto& [group, children, expected] : cases) {
     Build(fmt::format("{{size: [600, 200], {}, children: {}}}", group, children));
@@ -70,8 +84,8 @@ TEST_F(FittedPanelTest, NestedFittersFollowAWrappingTextInOnePass) {
 TEST_F(FittedPanelTest, HiddenIgnoredAndDestroyedChildrenTakeNoRoom) {
   const Handle<LayoutElement> footer = At<LayoutElement>("Footer");
   const std::pair<std::function<void()>, float> changes[] = {
-      {[&] { footer->SetActive(false); }, 40},       {[&] { footer->SetActive(true); }, 100},
-      {[&] { footer->SetIgnoreLayout(true); }, 40},  {[&] { footer->SetIgnoreLayout(false); }, 100},
+      {[&] { footer->SetActive(false); }, 40},           {[&] { footer->SetActive(true); }, 100},
+      {[&] { footer->SetIgnoreLayout(true); }, 40},      {[&] { footer->SetIgnoreLayout(false); }, 100},
       {[&] { footer->Transform().SetHeight(80); }, 130}, {[&] { DestroyImmediate(&footer->GetObject()); }, 40}};
   for (const auto& [change, room] : changes) {
     change();

@@ -76,7 +76,8 @@ TEST_F(TweenTest, ASequenceKeepsItsOrderEvenThroughOneLongFrame) {
 }
 
 TEST_F(TweenTest, LoopsRestartOrTurnBack) {
-  const Tween shake = Sequence().Append(MoveX(4, 0.5F)).Append(MoveX(-4, 0.5F)).AppendCallback(Note('.')).SetLoops(kLoopForever);
+  const Tween shake =
+      Sequence().Append(MoveX(4, 0.5F)).Append(MoveX(-4, 0.5F)).AppendCallback(Note('.')).SetLoops(kLoopForever);
   Tweens::AnchorPosY(object, 100, 1).SetEase(Ease::Linear).SetLoops(4, LoopType::Yoyo).OnComplete(Note('y'));
   const Vec2 eachThreeQuarters[] = {{0, 75}, {4, 50}, {2, 25}, {0, 100}, {0, 25}, {4, 0}};
   for (const Vec2 expected : eachThreeQuarters) {
@@ -88,10 +89,12 @@ TEST_F(TweenTest, LoopsRestartOrTurnBack) {
 }
 
 TEST_F(TweenTest, ACallbackMayStopEverythingAndStartAnew) {
-  Sequence().AppendCallback([this] {
-    Tweens::KillAll();
-    MoveX(9, 0);
-  }).AppendCallback(Note('x'));
+  Sequence()
+      .AppendCallback([this] {
+        Tweens::KillAll();
+        MoveX(9, 0);
+      })
+      .AppendCallback(Note('x'));
   Tweens::AnchorPosY(object, 50, 0);
   Step(2);
   EXPECT_EQ(Position(), (Vec2{9, 0}));

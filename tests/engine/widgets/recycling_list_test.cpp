@@ -25,11 +25,13 @@ class NumberCell : public Component {
 
 class RecyclingListTest : public ControlsTest {
  protected:
-  void BuildList(std::string_view settings = "", std::string_view cell = "anchor: top_fill, height: 100", bool horizontal = false) {
+  void BuildList(std::string_view settings = "", std::string_view cell = "anchor: top_fill, height: 100",
+                 bool horizontal = false) {
     ComponentRegistry::Register<NumberCell>();
     Build(fmt::format(R"({{size: [600, 450], ScrollView: {{horizontal: {}}}, RecyclingList: {{
         cell: {{NumberCell: {{}}, Text: {{}}, Button: {{}}, {}}}, header: {{anchor: top_fill, height: 50, Text: {{}}}},
-        empty: {{Text: {{text: 空}}}}, {}}}}})", horizontal, cell, settings));
+        empty: {{Text: {{text: 空}}}}, {}}}}})",
+                      horizontal, cell, settings));
     list = At<RecyclingList>();
   }
 
@@ -97,7 +99,8 @@ TEST_F(RecyclingListTest, EachCategoryBeginsARowUnderItsHeaderEvenWhenEmpty) {
 
 TEST_F(RecyclingListTest, RowsOfTheirOwnHeightNeitherOverlapNorJump) {
   BuildList();
-  list->SetItems<NumberCell>(Numbers(200), [](NumberCell& cell, int number) { cell.Transform().SetHeight(number % 2 ? 30 : 170); });
+  list->SetItems<NumberCell>(Numbers(200),
+                             [](NumberCell& cell, int number) { cell.Transform().SetHeight(number % 2 ? 30 : 170); });
   list->ScrollTo(100, 0.5F);
   Step(40);
   EXPECT_EQ(BoxOf(100)[1], 0);
@@ -116,7 +119,8 @@ TEST_F(RecyclingListTest, RowsOfTheirOwnHeightNeitherOverlapNorJump) {
 
 TEST_F(RecyclingListTest, ACellThatFitsItsTextSetsItsRowsHeight) {
   BuildList("", "anchor: top_fill, ContentSizeFitter: {vertical: PreferredSize}");
-  list->SetItems<Text>(std::vector<std::string>{"一\n二\n三", "四"}, [](Text& cell, const std::string& text) { cell.SetText(text); });
+  list->SetItems<Text>(std::vector<std::string>{"一\n二\n三", "四"},
+                       [](Text& cell, const std::string& text) { cell.SetText(text); });
   EXPECT_NEAR(BoxOf(1)[1], list->CellAt<Text>(0)->PreferredHeight(), 0.6);
 }
 

@@ -22,7 +22,8 @@ children:
         height: 200
         ScrollView: {horizontal: true, vertical: false, inertia: false, content: Items}
         children: [{name: Items, anchor: left_fill, width: 2000}]
-)")->GetComponent<ScrollView>();
+)")
+                 ->GetComponent<ScrollView>();
   }
 
   float Offset() const { return scroll->Offset(Axis::Vertical); }

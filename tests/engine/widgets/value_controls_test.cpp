@@ -12,7 +12,9 @@ namespace {
 using testing::ElementsAre;
 
 TEST_F(ControlsTest, ASliderFollowsThePointerWithinItsRange) {
-  Build("{size: [400, 90], Slider: {fill: Fill, handle: Knob}, children: [{name: Fill, Image: {}}, {name: Knob, size: 40}]}");
+  Build(
+      "{size: [400, 90], Slider: {fill: Fill, handle: Knob}, children: [{name: Fill, Image: {}}, {name: Knob, size: "
+      "40}]}");
   const Handle<Slider> slider = At<Slider>();
   std::vector<float> values;
   slider->onValueChanged.Add([&](float value) { values.push_back(value); });
@@ -44,7 +46,9 @@ TEST_F(ControlsTest, OneToggleOfAGroupIsOn) {
 }
 
 TEST_F(ControlsTest, AnInputFieldEditsByCharactersWhileItHasTheFocus) {
-  Build("{size: [600, 90], InputField: {characterLimit: 6, text: Line, placeholder: {Text: {text: 输入}}}, children: [{name: Line, Text: {}}]}");
+  Build(
+      "{size: [600, 90], InputField: {characterLimit: 6, text: Line, placeholder: {Text: {text: 输入}}}, children: "
+      "[{name: Line, Text: {}}]}");
   const Handle<InputField> field = At<InputField>();
   std::vector<std::string> edits;
   field->onEndEdit.Add([&](const std::string& text) { edits.push_back(text); });
