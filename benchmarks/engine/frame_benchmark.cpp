@@ -117,11 +117,18 @@ void FrameOfAnOpeningAnimation(benchmark::State& state) {
   });
 }
 
+void FrameWithALargeFigureSwaying(benchmark::State& state) {
+  FullScreen screen;
+  const auto figure = Template::Parse("{size: 800, Image: {sprite: Theme/Round}}", "Figure")->Instantiate(screen.panel);
+  screen.Measure(state, [&](int frame) { figure->Transform().SetRotation(1 + frame % 10); });
+}
+
 BENCHMARK(UnchangedFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameWithAChangeOutOfSight)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameWithACounterTicking)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameWithEverythingMoving)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameOfAnOpeningAnimation)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameWithALargeFigureSwaying)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Engine

@@ -31,6 +31,11 @@ Bitmap Prepare(const Texture& texture, int halvings, bool grey) {
   return picture;
 }
 
+// Blending takes no account of the display's gamma, which leaves thin light strokes on a dark ground too faint.
+Color32 Ink(uint8_t coverage) {
+  return {255, 255, 255, static_cast<uint8_t>(coverage + coverage * (255 - coverage) / 512)};
+}
+
 }  // namespace
 
 const AtlasEntry& PictureEntry(TextureAtlas& atlas, const Texture& texture, Vec2 pixelSize, bool grey) {
@@ -51,8 +56,7 @@ const AtlasEntry& GlyphEntry(TextureAtlas& atlas, const GlyphRequest& request) {
 
   const GlyphPicture glyph = Global<Font>().Rasterize(request);
   Bitmap picture(glyph.width, glyph.height);
-  std::ranges::transform(glyph.coverage, picture.pixels.begin(),
-                         [](uint8_t alpha) { return Color32{255, 255, 255, alpha}; });
+  std::ranges::transform(glyph.coverage, picture.pixels.begin(), Ink);
   AtlasEntry& entry = atlas.Add(key, picture);
   entry.left = glyph.left;
   entry.top = glyph.top;

@@ -88,10 +88,14 @@ void Painter::DrawPicture(const PictureBrush& brush, const Rect& rect, const Rec
 }
 
 void Painter::DrawPicture(const PictureBrush& brush, const Corners& corners, const Corners& part) {
+  AddPicture(brush, corners, part, Snap::ToPixels);
+}
+
+void Painter::AddPicture(const PictureBrush& brush, const Corners& corners, const Corners& part, Snap snap) {
   const Rect bounds = Rect{corners[0], corners[0]}.Including(corners[1]).Including(corners[2]).Including(corners[3]);
   if (brush.color.a == 0 || !IsVisible(bounds)) return;
   const AtlasEntry& picture = PictureEntry(atlas_, brush.texture, brush.drawnSize * scale_, brush.grey);
-  if (picture.texture) AddQuad(ToPixels(corners), brush.color, &picture, part);
+  if (picture.texture) AddQuad(ToPixels(corners), brush.color, &picture, part, snap);
 }
 
 void Painter::DrawSprite(const SpriteData& sprite, const Rect& rect, const Affine& placement, Color color, bool grey) {
@@ -99,7 +103,7 @@ void Painter::DrawSprite(const SpriteData& sprite, const Rect& rect, const Affin
   Corners corners = CornersOf(rect);
   for (Vec2& corner : corners) corner = placement.Point(corner);
   const Vec2 drawnSize = rect.Size() * Vec2{placement.xAxis.Length(), placement.yAxis.Length()};
-  DrawPicture({*sprite.texture, drawnSize, color.ToBytes(), grey}, corners, CornersOf(kWholePicture));
+  AddPicture({*sprite.texture, drawnSize, color.ToBytes(), grey}, corners, CornersOf(kWholePicture), Snap::No);
 }
 
 void Painter::DrawGlyph(const GlyphBrush& brush, char32_t character, Vec2 pen) {
@@ -130,10 +134,10 @@ Painter::Corners Painter::ToPixels(Corners corners) const {
   return corners;
 }
 
-void Painter::AddQuad(const Corners& pixels, Color32 color, const AtlasEntry* picture, const Corners& part) {
+void Painter::AddQuad(const Corners& pixels, Color32 color, const AtlasEntry* picture, const Corners& part, Snap snap) {
   color = Faded(color);
   if (color.a == 0 || !IsDrawable(pixels)) return;
-  DrawQuad quad{.isUpright = IsUpright(pixels), .isOpaque = !picture || picture->isOpaque};
+  DrawQuad quad{.isUpright = snap == Snap::ToPixels && IsUpright(pixels), .isOpaque = !picture || picture->isOpaque};
   const Corners at = quad.isUpright ? Snapped(pixels) : pixels;
   if (quad.isUpright && Rect{at[0], at[2]}.IsEmpty()) return;
   const PixelRect area = picture ? picture->area : PixelRect{};

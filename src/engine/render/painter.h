@@ -50,15 +50,19 @@ class Painter {
   // `part` is in fractions of the picture, from its bottom left.
   void DrawPicture(const PictureBrush& brush, const Rect& rect, const Rect& part = kWholePicture);
   void DrawPicture(const PictureBrush& brush, const Corners& corners, const Corners& part);
-  // The whole sprite in `rect`, which `placement` then moves.
+  // The whole sprite in `rect`, which `placement` then moves, by fractions of a pixel too.
   void DrawSprite(const SpriteData& sprite, const Rect& rect, const Affine& placement, Color color, bool grey = false);
   // `pen` lies on the baseline, at the character's left.
   void DrawGlyph(const GlyphBrush& brush, char32_t character, Vec2 pen);
 
  private:
+  // Whole pixels keep edges crisp, but would make a slow animation move in jerks.
+  enum class Snap { ToPixels, No };
+
+  void AddPicture(const PictureBrush& brush, const Corners& corners, const Corners& part, Snap snap);
   Color32 Faded(Color32 color) const;
   Corners ToPixels(Corners corners) const;
-  void AddQuad(const Corners& pixels, Color32 color, const AtlasEntry* picture, const Corners& part);
+  void AddQuad(const Corners& pixels, Color32 color, const AtlasEntry* picture, const Corners& part, Snap snap = Snap::ToPixels);
   void AddPlain(DrawQuad quad);
 
   DrawList& list_;

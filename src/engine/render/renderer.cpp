@@ -7,6 +7,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/render/warp.h"
+
 namespace Engine {
 namespace {
 
@@ -32,6 +34,32 @@ SDL_Rect Between(float x0, float y0, float x1, float y1) {
   return {left, top, std::max(1, round(std::max(x0, x1)) - left), std::max(1, round(std::max(y0, y1)) - top)};
 }
 
+void Copy(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Rect source, SDL_Rect target, Color32 tint, SDL_BlendMode blend) {
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_SetTextureBlendMode(texture, blend);
+  SDL_RenderCopy(renderer, texture, &source, &target);
+}
+
+// The software renderer hands out the texture's own pixels, so they can be read as well.
+class LockedTexture {
+ public:
+  explicit LockedTexture(SDL_Texture* texture) : texture_(texture) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_LockTexture(texture, nullptr, &pixels, &pitch);
+    view = {Checked(static_cast<uint32_t*>(pixels)), pitch / static_cast<int>(sizeof(uint32_t))};
+  }
+  LockedTexture(const LockedTexture&) = delete;
+  LockedTexture& operator=(const LockedTexture&) = delete;
+  ~LockedTexture() { SDL_UnlockTexture(texture_); }
+
+  PixelView view;
+
+ private:
+  SDL_Texture* texture_;
+};
+
 }  // namespace
 
 void Renderer::Deleter::operator()(SDL_Surface* surface) const {
@@ -41,11 +69,7 @@ void Renderer::Deleter::operator()(SDL_Renderer* renderer) const {
   SDL_DestroyRenderer(renderer);
 }
 
-Renderer::Renderer(SDL_Window& window) : renderer_(Checked(CreateForWindow(window))), atlas_(renderer_.get()) {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_.get(), &info);
-  isSoftware_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+Renderer::Renderer(SDL_Window& window) : renderer_(Checked(CreateForWindow(window))), atlas_(renderer_.get()) {}
 
 Renderer::Renderer(int width, int height)
     : surface_(Checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888))),
@@ -61,7 +85,6 @@ PixelRect Renderer::Bounds() const {
 void Renderer::Draw(const DrawList& list) {
   SDL_Renderer* renderer = renderer_.get();
   SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderClear(renderer);
 
@@ -72,7 +95,7 @@ void Renderer::Draw(const DrawList& list) {
     const auto quads = remaining.first(batch.quadCount);
     remaining = remaining.subspan(batch.quadCount);
     if (isSoftware_) {
-      for (const DrawQuad& quad : quads) DrawInSoftware(batch.texture, quad);
+      for (const DrawQuad& quad : quads) DrawInSoftware(batch, quad);
     } else {
       DrawTriangles(batch.texture, quads);
     }
@@ -111,30 +134,31 @@ void Renderer::DrawTriangles(SDL_Texture* texture, std::span<const DrawQuad> qua
 }
 
 // Without a graphics card, filling or copying a rectangle is many times faster than rasterising two triangles.
-void Renderer::DrawInSoftware(SDL_Texture* texture, const DrawQuad& quad) {
-  if (!quad.isUpright) return DrawTriangles(quad.isPlain ? nullptr : texture, {&quad, 1});
-
+void Renderer::DrawInSoftware(const DrawBatch& batch, const DrawQuad& quad) {
   SDL_Renderer* renderer = renderer_.get();
   const DrawVertex& from = quad.corners[0];
   const DrawVertex& to = quad.corners[2];
   const Color32 color = from.color;
+  const SDL_BlendMode blend = quad.isUpright && quad.isOpaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_SetRenderDrawBlendMode(renderer, blend);
+  if (!quad.isUpright) return quad.isPlain ? DrawTriangles(nullptr, {&quad, 1}) : DrawWarped(batch, quad);
+
   const SDL_Rect target = Between(from.x, from.y, to.x, to.y);
-  const SDL_BlendMode blend = quad.isOpaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  if (quad.isPlain) {
-    SDL_SetRenderDrawBlendMode(renderer, blend);
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(renderer, &target);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    return;
+  if (!quad.isPlain) return Copy(renderer, batch.texture, Between(from.u, from.v, to.u, to.v), target, color, blend);
+  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(renderer, &target);
+}
+
+void Renderer::DrawWarped(const DrawBatch& batch, const DrawQuad& quad) {
+  const PixelRect area = CoveredArea(quad, batch.clip);
+  if (area.width <= 0 || area.height <= 0) return;
+  if (area.width > warpedBounds_.width || area.height > warpedBounds_.height) {
+    warpedBounds_ = {0, 0, std::max(area.width, warpedBounds_.width), std::max(area.height, warpedBounds_.height)};
+    warped_ = CreateTexture(renderer_.get(), warpedBounds_.width, warpedBounds_.height);
   }
-  const SDL_Rect source = Between(from.u, from.v, to.u, to.v);
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
-  SDL_SetTextureBlendMode(texture, blend);
-  SDL_RenderCopy(renderer, texture, &source, &target);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  Warp(quad, LockedTexture(batch.texture).view, area, LockedTexture(warped_.get()).view);
+  Copy(renderer_.get(), warped_.get(), {0, 0, area.width, area.height}, {area.x, area.y, area.width, area.height},
+       quad.corners[0].color, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace Engine

@@ -36,12 +36,15 @@ class Renderer {
   };
 
   void DrawTriangles(SDL_Texture* texture, std::span<const DrawQuad> quads);
-  void DrawInSoftware(SDL_Texture* texture, const DrawQuad& quad);
+  void DrawInSoftware(const DrawBatch& batch, const DrawQuad& quad);
+  void DrawWarped(const DrawBatch& batch, const DrawQuad& quad);
 
   std::unique_ptr<SDL_Surface, Deleter> surface_;
   std::unique_ptr<SDL_Renderer, Deleter> renderer_;
   TextureAtlas atlas_;
-  bool isSoftware_ = true;
+  bool isSoftware_ = IsSoftware(renderer_.get());
+  OwnedTexture warped_;
+  PixelRect warpedBounds_;
   std::vector<DrawVertex> vertices_;
 };
 

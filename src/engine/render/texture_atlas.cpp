@@ -1,9 +1,6 @@
 #include "engine/render/texture_atlas.h"
 
 #include <SDL.h>
-#include <fmt/format.h>
-
-#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -15,10 +12,6 @@ constexpr size_t kSparePages = 3;
 constexpr int64_t kLargePixelBudget = 4'000'000;
 
 }  // namespace
-
-void TextureAtlas::TextureDeleter::operator()(SDL_Texture* texture) const {
-  SDL_DestroyTexture(texture);
-}
 
 const AtlasEntry* TextureAtlas::Find(const AtlasKey& key) {
   const auto found = slots_.find(key);
@@ -35,7 +28,7 @@ AtlasEntry& TextureAtlas::Add(const AtlasKey& key, const Bitmap& picture) {
   const Bitmap padded = picture.Padded();
   SDL_Rect target{0, 0, padded.width, padded.height};
   if (padded.width > kPageSize || padded.height > kMaxSharedHeight) {
-    slot.ownTexture = CreateTexture(padded.width, padded.height);
+    slot.ownTexture = CreateTexture(renderer_, padded.width, padded.height);
     slot.entry.texture = slot.ownTexture.get();
     largePixels_ += picture.width * picture.height;
   } else {
@@ -70,22 +63,13 @@ void TextureAtlas::Clear() {
   largePixels_ = 0;
 }
 
-TextureAtlas::OwnedTexture TextureAtlas::CreateTexture(int width, int height) {
-  OwnedTexture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
-  if (!texture)
-    throw std::runtime_error(fmt::format("Cannot create a {}x{} texture: {}", width, height, SDL_GetError()));
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return texture;
-}
-
 TextureAtlas::Shelf& TextureAtlas::ShelfFor(int width, int height) {
   const int shelfHeight = (height + kShelfHeightStep - 1) / kShelfHeightStep * kShelfHeightStep;
   for (Shelf& shelf : shelves_) {
     if (shelf.free.height == shelfHeight && shelf.free.width >= width) return shelf;
   }
   if (pages_.empty() || usedHeightOfLastPage_ + shelfHeight > kPageSize) {
-    pages_.push_back(CreateTexture(kPageSize, kPageSize));
+    pages_.push_back(CreateTexture(renderer_, kPageSize, kPageSize));
     usedHeightOfLastPage_ = 0;
   }
   shelves_.push_back({pages_.back().get(), {0, usedHeightOfLastPage_, kPageSize, shelfHeight}});

@@ -2,15 +2,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
-
-struct SDL_Renderer;
+#include "engine/render/owned_texture.h"
 
 namespace Engine {
 
@@ -51,11 +49,6 @@ class TextureAtlas {
   uint64_t Revision() const { return revision_; }
 
  private:
-  struct TextureDeleter {
-    void operator()(SDL_Texture* texture) const;
-  };
-  using OwnedTexture = std::unique_ptr<SDL_Texture, TextureDeleter>;
-
   struct KeyHash {
     size_t operator()(const AtlasKey& key) const { return key.id * 0x9E3779B97F4A7C15ULL + key.variant; }
   };
@@ -73,7 +66,6 @@ class TextureAtlas {
     PixelRect free;
   };
 
-  OwnedTexture CreateTexture(int width, int height);
   Shelf& ShelfFor(int width, int height);
   void DropPages();
   void DropUnusedLargePictures();

@@ -29,7 +29,7 @@ class MainLoop {
   Renderer renderer_;
   CanvasRenderer canvasRenderer_{renderer_};
   bool isVisible_ = true;
-  bool hasFocus_ = true;
+  bool hasFocus_ = window_.HasFocus();
   Lifetime life_;
 };
 

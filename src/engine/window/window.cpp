@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,6 +17,7 @@ namespace {
 constexpr float kShareOfDisplay = 0.9F;
 constexpr int kMinWidth = 180;
 constexpr int kMinHeight = 360;
+constexpr const char* kGraphicsDevices[] = {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_BACKSPACE, Key::Backspace},
                                                  {SDLK_DELETE, Key::Delete},
@@ -40,6 +42,14 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_BACKSPACE, Key::Backspace
 bool FellBackOnBlindDriver() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+// With no graphics card, OpenGL is emulated at the price of some 90 MiB, and SDL's own renderer does as well.
+void AvoidEmulatedGraphics() {
+  const auto exists = [](const char* device) { return access(device, F_OK) == 0; };
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || std::ranges::any_of(kGraphicsDevices, exists)) return;
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 PixelRect FirstSize() {
@@ -76,6 +86,7 @@ Window::Video::Video() {
     SDL_Quit();
     throw std::runtime_error("Cannot open a window: no display was found. Start the game from a desktop session.");
   }
+  AvoidEmulatedGraphics();
 }
 
 Window::Video::~Video() {
