@@ -14,7 +14,8 @@ void TextureDeleter::operator()(SDL_Texture* texture) const {
 OwnedTexture CreateTexture(SDL_Renderer* renderer, int width, int height) {
   const int access = IsSoftware(renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
   OwnedTexture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height));
-  if (!texture) throw std::runtime_error(fmt::format("Cannot create a {}x{} texture: {}", width, height, SDL_GetError()));
+  if (!texture)
+    throw std::runtime_error(fmt::format("Cannot create a {}x{} texture: {}", width, height, SDL_GetError()));
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;

@@ -62,7 +62,8 @@ class Painter {
   void AddPicture(const PictureBrush& brush, const Corners& corners, const Corners& part, Snap snap);
   Color32 Faded(Color32 color) const;
   Corners ToPixels(Corners corners) const;
-  void AddQuad(const Corners& pixels, Color32 color, const AtlasEntry* picture, const Corners& part, Snap snap = Snap::ToPixels);
+  void AddQuad(const Corners& pixels, Color32 color, const AtlasEntry* picture, const Corners& part,
+               Snap snap = Snap::ToPixels);
   void AddPlain(DrawQuad quad);
 
   DrawList& list_;

@@ -34,7 +34,8 @@ SDL_Rect Between(float x0, float y0, float x1, float y1) {
   return {left, top, std::max(1, round(std::max(x0, x1)) - left), std::max(1, round(std::max(y0, y1)) - top)};
 }
 
-void Copy(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Rect source, SDL_Rect target, Color32 tint, SDL_BlendMode blend) {
+void Copy(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Rect source, SDL_Rect target, Color32 tint,
+          SDL_BlendMode blend) {
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   SDL_SetTextureBlendMode(texture, blend);
@@ -139,7 +140,8 @@ void Renderer::DrawInSoftware(const DrawBatch& batch, const DrawQuad& quad) {
   const DrawVertex& from = quad.corners[0];
   const DrawVertex& to = quad.corners[2];
   const Color32 color = from.color;
-  const SDL_BlendMode blend = quad.isUpright && quad.isOpaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  const SDL_BlendMode blend =
+      quad.isUpright && quad.isOpaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   SDL_SetRenderDrawBlendMode(renderer, blend);
   if (!quad.isUpright) return quad.isPlain ? DrawTriangles(nullptr, {&quad, 1}) : DrawWarped(batch, quad);
 
