@@ -1,5 +1,6 @@
 #include "engine/core/global.h"
 
+#include <mutex>
 #include <vector>
 
 namespace Engine::Detail {
@@ -10,6 +11,9 @@ namespace {
 }  // namespace
 
 void OnGlobalsReset(void (*destroy)()) {
+  // A plain singleton may be made on another thread, under a lock that covers only its own slot.
+  static std::mutex mutex;
+  const std::scoped_lock lock(mutex);
   destroyers.push_back(destroy);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "engine/core/global.h"
 #include "engine/core/log.h"
 
 namespace Engine {
@@ -51,10 +50,10 @@ const AtlasEntry& GlyphEntry(TextureAtlas& atlas, const GlyphRequest& request) {
   const auto steps = [](float pixels) { return static_cast<uint64_t>(pixels * kGlyphStepsPerPixel + 0.5F); };
   const uint64_t style =
       steps(request.pixelSize) << 32 | steps(request.outlinePixels) << 2 | request.bold << 1 | request.italic;
-  const AtlasKey key{AtlasKey::Kind::Glyph, request.character, style};
+  const AtlasKey key{AtlasKey::Kind::Glyph, static_cast<uint64_t>(request.typeface) << 32 | request.character, style};
   if (const AtlasEntry* found = atlas.Find(key)) return *found;
 
-  const GlyphPicture glyph = Global<Font>().Rasterize(request);
+  const GlyphPicture glyph = Font::Of(request.typeface).Rasterize(request);
   Bitmap picture(glyph.width, glyph.height);
   std::ranges::transform(glyph.coverage, picture.pixels.begin(), Ink);
   AtlasEntry& entry = atlas.Add(key, picture);

@@ -110,8 +110,8 @@ void Painter::DrawGlyph(const GlyphBrush& brush, char32_t character, Vec2 pen) {
   const Vec2 reach{brush.size, brush.size};
   if (brush.size <= 0 || !IsVisible({pen - reach, pen + reach * 2})) return;
   const float scale = std::min(glyphScale_, kMaxGlyphPixels / brush.size);
-  const AtlasEntry& glyph =
-      GlyphEntry(atlas_, {character, brush.size * scale, brush.outline * scale, brush.bold, brush.italic});
+  const AtlasEntry& glyph = GlyphEntry(
+      atlas_, {character, brush.size * scale, brush.outline * scale, brush.bold, brush.italic, brush.typeface});
   if (!glyph.texture) return;
 
   // With the pen on a whole pixel, an unscaled glyph is copied pixel for pixel and stays sharp.

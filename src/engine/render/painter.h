@@ -29,6 +29,7 @@ struct GlyphBrush {
   bool italic = false;
   // Above zero, paints the silhouette grown by this much.
   float outline = 0;
+  int typeface = 0;
 };
 
 class Painter {

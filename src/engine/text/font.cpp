@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 
 namespace Engine {
@@ -19,7 +20,6 @@ namespace {
 
 // Without the game's own typeface, any that covers Chinese is better than none.
 constexpr const char* kFontPattern = "LXGW WenKai:style=Regular:lang=zh-cn";
-constexpr char32_t kSampleCharacter = U'仙';
 constexpr float kBoldStrength = 0.03F;
 constexpr FT_Matrix kItalicShear{0x10000, 0x3600, 0, 0x10000};
 
@@ -28,9 +28,9 @@ auto Own(T* resource) {
   return std::unique_ptr<T, decltype([](T* owned) { Destroy(owned); })>(resource);
 }
 
-std::string FindInstalledFont() {
+std::string FindInstalledFont(const std::string& wanted) {
   const auto config = Own<FcConfigDestroy>(FcInitLoadConfigAndFonts());
-  const auto pattern = Own<FcPatternDestroy>(FcNameParse(reinterpret_cast<const FcChar8*>(kFontPattern)));
+  const auto pattern = Own<FcPatternDestroy>(FcNameParse(reinterpret_cast<const FcChar8*>(wanted.c_str())));
   if (!config || !pattern) return {};
   FcDefaultSubstitute(pattern.get());
   FcResult result{};
@@ -41,9 +41,14 @@ std::string FindInstalledFont() {
 }
 
 const std::string& InstalledFont() {
-  static const std::string file = FindInstalledFont();
+  static const std::string file = FindInstalledFont(kFontPattern);
   return file;
 }
+
+struct OtherTypefaces {
+  std::unordered_map<std::string, int> numbers;
+  std::vector<std::unique_ptr<Font>> fonts;
+};
 
 FT_Pos ToFixed(float pixels) {
   return std::lround(pixels * 64);
@@ -71,14 +76,27 @@ GlyphPicture CopyPicture(const FT_BitmapGlyphRec& glyph) {
 
 Font::Font() : Font(InstalledFont()) {}
 
-Font::Font(const std::string& file) {
+Font::Font(const std::string& file, char32_t requiredCharacter) {
   if (FT_Init_FreeType(&library_) != 0 || FT_New_Face(library_, file.c_str(), 0, &face_) != 0) face_ = nullptr;
-  if (face_ && !(FT_IS_SCALABLE(face_) && Has(kSampleCharacter))) FT_Done_Face(std::exchange(face_, nullptr));
+  if (face_ && !(FT_IS_SCALABLE(face_) && Has(requiredCharacter))) FT_Done_Face(std::exchange(face_, nullptr));
   if (!face_) Log::Error("No font with Chinese characters was found. Install LXGW WenKai (fonts-lxgw-wenkai).");
 }
 
 Font::~Font() {
   FT_Done_FreeType(library_);
+}
+
+int Font::TypefaceOf(const std::string& family) {
+  if (family.empty()) return 0;
+  auto& [numbers, fonts] = Global<OtherTypefaces>();
+  const auto [entry, isNew] = numbers.try_emplace(family, static_cast<int>(fonts.size()) + 1);
+  if (isNew) fonts.push_back(std::make_unique<Font>(FindInstalledFont(family + "," + kFontPattern), U' '));
+  return entry->second;
+}
+
+Font& Font::Of(int typeface) {
+  const auto& fonts = Global<OtherTypefaces>().fonts;
+  return typeface >= 1 && typeface <= std::ssize(fonts) ? *fonts[typeface - 1] : Global<Font>();
 }
 
 bool Font::Has(char32_t character) const {

@@ -19,6 +19,7 @@ struct GlyphRequest {
   float outlinePixels = 0;
   bool bold = false;
   bool italic = false;
+  int typeface = 0;
 };
 
 struct GlyphPicture {
@@ -39,10 +40,15 @@ class Font {
   // Opens the installed typeface.
   Font();
   // With a file that cannot be read, logs an error; text is then measured by guess and not drawn.
-  explicit Font(const std::string& file);
+  explicit Font(const std::string& file, char32_t requiredCharacter = U'仙');
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
   ~Font();
+
+  // Typefaces are numbered as they are first asked for. Number 0 is the game's own, which also stands in for a family
+  // that is not installed.
+  static int TypefaceOf(const std::string& family);
+  static Font& Of(int typeface);
 
   bool IsLoaded() const { return face_ != nullptr; }
   bool Has(char32_t character) const;

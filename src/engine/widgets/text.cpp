@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "engine/core/global.h"
 #include "engine/core/utf8.h"
 #include "engine/render/painter.h"
 #include "engine/text/font.h"
@@ -46,7 +45,8 @@ bool Text::Overflows() const {
 std::string Text::MissingGlyphs() const {
   std::string missing;
   for (const StyledCharacter& styled : Characters()) {
-    if (!IsBlank(styled.character) && !Global<Font>().Has(styled.character)) Utf8::Append(missing, styled.character);
+    if (!IsBlank(styled.character) && !Font::Of(typeface_).Has(styled.character))
+      Utf8::Append(missing, styled.character);
   }
   return missing;
 }
@@ -91,7 +91,7 @@ const std::vector<StyledCharacter>& Text::Characters() const {
 
 Text::CachedLayout Text::LayOut(float maxWidth, float scale) const {
   const TextLayoutOptions options{fontSize_, maxWidth, lineSpacing_, scale};
-  return {options, LayOutText(Characters(), options, Global<Font>())};
+  return {options, LayOutText(Characters(), options, Font::Of(typeface_))};
 }
 
 // A rectangle with no width is only a place to put a line at.
@@ -144,6 +144,10 @@ void Text::BuildVertices() {
   }
 }
 
+void Text::SetFont(const std::string& family) {
+  Restyle(typeface_, Font::TypefaceOf(family));
+}
+
 void Text::PaintGlyphs(Painter& painter, float outline) {
   const std::span<const Vertex> vertices = Vertices();
   const auto& characters = Characters();
@@ -154,8 +158,9 @@ void Text::PaintGlyphs(Painter& painter, float outline) {
     if (IsBlank(styled.character)) continue;
     const Vertex& corner = vertices[i * kVerticesPerCharacter + kBottomLeft];
     const float size = layout.characters[i].size;
-    painter.DrawGlyph({size, outline > 0 ? outlineColor : corner.color, bold_ || styled.bold, styled.italic, outline},
-                      styled.character, corner.position + Vec2{0, Font::kDescent * size});
+    painter.DrawGlyph(
+        {size, outline > 0 ? outlineColor : corner.color, bold_ || styled.bold, styled.italic, outline, typeface_},
+        styled.character, corner.position + Vec2{0, Font::kDescent * size});
   }
 }
 

@@ -39,6 +39,8 @@ class Text : public Graphic, public LayoutSource {
   // What the player reads, without the tags.
   std::string PlainText() const;
 
+  // An installed typeface by its family; empty for the game's own.
+  void SetFont(const std::string& family);
   float FontSize() const { return fontSize_; }
   void SetFontSize(float size) { Restyle(fontSize_, size); }
   // Above zero, a text that does not fit shrinks, down to this size.
@@ -75,8 +77,8 @@ class Text : public Graphic, public LayoutSource {
   void Paint(Painter& painter) override;
   LayoutSizes Measure(Axis axis) override;
 
-  MORVATH_COMPONENT(Graphic, text_, fontSize_, minFontSize_, alignment_, lineSpacing_, wrap_, richText_, bold_,
-                    outlineColor_, outlineWidth_)
+  MORVATH_COMPONENT(Graphic, text_, typeface_, fontSize_, minFontSize_, alignment_, lineSpacing_, wrap_, richText_,
+                    bold_, outlineColor_, outlineWidth_)
 
  protected:
   void OnCreated() override { Invalidate(); }
@@ -105,6 +107,7 @@ class Text : public Graphic, public LayoutSource {
   void PaintGlyphs(Painter& painter, float outline);
 
   std::string text_;
+  int typeface_ = 0;
   float fontSize_ = 36;
   float minFontSize_ = 0;
   Alignment alignment_ = Alignment::MiddleCenter;

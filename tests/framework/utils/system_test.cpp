@@ -1,9 +1,11 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "framework/utils/file_descriptor.h"
 #include "framework/utils/file_util.h"
 #include "framework/utils/game_util.h"
+#include "framework/utils/net_util.h"
 #include "framework/utils/process_util.h"
 #include "support/engine_test.h"
 
@@ -69,6 +71,24 @@ TEST_F(SystemTest, AProgramGetsItsArgumentsUntouched) {
   EXPECT_THAT(outputs, testing::ElementsAre("$(id); *\n", fs::canonical(folder.Path()).string() + "\n"));
   EXPECT_THROW(ProcessUtil::RunProcess("no-such-program", {}, folder.Path()), std::system_error);
   EXPECT_THROW(ProcessUtil::RunProcess("echo", {}, At("missing")), std::system_error);
+}
+
+TEST_F(SystemTest, TheDesktopsOpenerGetsTheAddressAsOneArgument) {
+  FileUtil::WriteFile(At("xdg-open"), "#!/bin/sh\nprintf '%s|' \"$@\" > \"$PATH/opened\"\n");
+  fs::permissions(At("xdg-open"), fs::perms::owner_all);
+  ASSERT_EQ(mkfifo(At("opened").c_str(), S_IRWXU), 0);
+  const std::string searchPath = std::getenv("PATH");
+  setenv("PATH", folder.Path().c_str(), 1);
+  EXPECT_NO_THROW({
+    GameUtil::OpenURL("--help; $(id)");
+    EXPECT_EQ(Read("opened"), "./--help; $(id)|");
+  });
+  setenv("PATH", searchPath.c_str(), 1);
+}
+
+TEST_F(SystemTest, TheHardwareAddressIsNotTheLoopbacks) {
+  EXPECT_THAT(NetUtil::GetMacAddress(),
+              testing::AllOf(testing::MatchesRegex("([0-9A-F]{12})?"), testing::Ne("000000000000")));
 }
 
 }  // namespace
