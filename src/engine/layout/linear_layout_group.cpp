@@ -5,6 +5,24 @@
 #include "engine/layout/layout.h"
 
 namespace Engine {
+namespace {
+
+// A stretched child that the group sizes keeps its anchors, so that it is known as stretched in the next pass too.
+void Place(RectTransform& rect, Axis axis, float start, float size, bool resizable) {
+  if (!resizable || !IsStretched(rect, axis)) return PlaceAlong(rect, axis, start, size);
+  const int index = Index(axis);
+  RectTransform::Placement placement = rect.GetPlacement();
+  const float parentSize =
+      (rect.Size()[index] - placement.sizeDelta[index]) / (placement.anchorMax[index] - placement.anchorMin[index]);
+  const float low = axis == Axis::Horizontal ? start : parentSize - start - size;
+  placement.anchorMin[index] = 0;
+  placement.anchorMax[index] = 1;
+  placement.sizeDelta[index] = size - parentSize;
+  placement.anchoredPosition[index] = low + placement.sizeDelta[index] * placement.pivot[index];
+  rect.SetPlacement(placement);
+}
+
+}  // namespace
 
 LayoutSizes LinearLayoutGroup::Measure(Axis axis) {
   const LayoutSizes total = Total(Slots(axis), axis);
@@ -19,14 +37,16 @@ void LinearLayoutGroup::ArrangeChildren(Axis axis) {
 
 LinearLayoutGroup::Slot LinearLayoutGroup::SlotFor(Handle<SceneObject> child, Axis axis) const {
   const bool horizontal = axis == Axis::Horizontal;
-  const bool stretched = axis != direction_ && IsStretched(child->Transform(), axis);
+  const bool stretched = IsStretched(child->Transform(), axis);
   const bool resizable = !Layout::FitSelf(*child, axis) && (stretched || (horizontal ? controlWidth : controlHeight));
   const float ownSize = child->Transform().Size()[Index(axis)];
 
   LayoutSizes sizes = resizable ? Layout::Measure(*child, axis) : LayoutSizes{ownSize, ownSize, 0};
-  if (stretched || (horizontal ? expandWidth : expandHeight)) sizes.flexible = std::max(sizes.flexible, 1.0F);
+  // A column widens for children that fill it, but a row does not grow taller for them.
+  const bool fills = stretched && resizable && (axis == direction_ ? sizes.preferred < 0 : horizontal);
+  if (fills || (horizontal ? expandWidth : expandHeight)) sizes.flexible = std::max(sizes.flexible, 1.0F);
   // A child with nothing to measure keeps the size it was given, unless it is there to take up spare room.
-  if (sizes.preferred < 0) sizes.min = sizes.preferred = sizes.flexible > 0 ? 0 : ownSize;
+  if (sizes.preferred < 0) sizes.min = sizes.preferred = sizes.flexible > 0 || stretched ? 0 : ownSize;
   return {child, sizes, resizable};
 }
 
@@ -63,8 +83,8 @@ void LinearLayoutGroup::ArrangeAlong(const std::vector<Slot>& slots) {
   for (const auto& [child, sizes, resizable] : slots) {
     const float share = Lerp(sizes.min, sizes.preferred, comfort) + perWeight * sizes.flexible;
     const float size = resizable ? share : sizes.preferred;
-    PlaceAlong(child->Transform(), direction_, start + (share - size) * LeadingShare(alignment)[Index(direction_)],
-               size);
+    Place(child->Transform(), direction_, start + (share - size) * LeadingShare(alignment)[Index(direction_)], size,
+          resizable);
     start += share + spacing;
   }
 }
@@ -72,15 +92,7 @@ void LinearLayoutGroup::ArrangeAlong(const std::vector<Slot>& slots) {
 void LinearLayoutGroup::ArrangeAcross(const Slot& slot) {
   const Axis axis = Across(direction_);
   RectTransform& rect = slot.child->Transform();
-  if (slot.resizable && IsStretched(rect, axis)) {
-    // Its anchors stay, so that it is known as stretched in the next pass too.
-    Vec2 min = rect.OffsetMin();
-    Vec2 max = rect.OffsetMax();
-    min[Index(axis)] = Vec2{padding.left, padding.bottom}[Index(axis)];
-    max[Index(axis)] = -Vec2{padding.right, padding.top}[Index(axis)];
-    if (min != rect.OffsetMin() || max != rect.OffsetMax()) rect.SetOffsets(min, max);
-    return;
-  }
+  if (slot.resizable && IsStretched(rect, axis)) return Place(rect, axis, Leading(padding, axis), Room(axis), true);
   const LayoutSizes& sizes = slot.sizes;
   const float wanted = slot.resizable && sizes.flexible > 0 ? Room(axis) : std::min(sizes.preferred, Room(axis));
   const float size = std::max(wanted, sizes.min);

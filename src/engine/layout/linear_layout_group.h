@@ -1,5 +1,6 @@
-// Children in a row or a column. They keep their own sizes unless the group controls that axis; a child anchored to
-// stretch across the line fills it.
+// Children in a row or a column. They keep their own sizes unless the group controls that axis. A child anchored to
+// stretch has no size of its own: across the line it fills it, and along the line it gets what its text or group asks
+// for, or else the spare room.
 #pragma once
 
 #include "engine/layout/layout_group.h"

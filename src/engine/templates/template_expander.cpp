@@ -117,10 +117,27 @@ DataNode TemplateExpander::ExpandPart(const DataNode& use, DataNode& site, int d
     std::optional<DataNode> given = site.Take(parameter.key);
     arguments.Set(parameter.key, given ? std::move(*given) : Substitute(parameter, arguments, depth + 1));
   }
-  std::optional<DataNode> expanded = ExpandNode(Substitute(body, arguments, depth + 1), depth + 1, true);
+  body = Substitute(body, arguments, depth + 1);
+  PassInheritedArguments(site, body, depth);
+  std::optional<DataNode> expanded = ExpandNode(std::move(body), depth + 1, true);
   if (!expanded) part->Fail("a part's own root cannot be left out");
   expanded->Set("part", use);
   return std::move(*expanded);
+}
+
+// A part built on another also takes the other's parameters.
+void TemplateExpander::PassInheritedArguments(DataNode& site, DataNode& body, int depth) {
+  for (const DataNode* use = body.Find("use"); use;) {
+    Spend(*use, ++depth, 1);
+    const DataNode* base = library_.FindPart(use->Text());
+    if (!base) return;
+    if (const DataNode* parameters = base->Find("params")) {
+      for (const DataNode& parameter : parameters->Entries()) {
+        if (std::optional<DataNode> given = site.Take(parameter.key)) body.Set(parameter.key, std::move(*given));
+      }
+    }
+    use = base->Find("use");
+  }
 }
 
 DataNode TemplateExpander::Substitute(const DataNode& node, const DataNode& arguments, int depth) {

@@ -18,6 +18,7 @@ class TemplateExpander {
   std::optional<DataNode> ExpandNode(DataNode node, int depth, bool isPartRoot);
   std::vector<DataNode> ExpandChildren(const DataNode& list, int depth);
   DataNode ExpandPart(const DataNode& use, DataNode& site, int depth);
+  void PassInheritedArguments(DataNode& site, DataNode& body, int depth);
   DataNode Substitute(const DataNode& node, const DataNode& arguments, int depth);
   DataNode SubstituteText(const DataNode& node, const DataNode& arguments, int depth);
   DataNode Lookup(const DataNode& at, std::string_view name, const DataNode& arguments, int depth);

@@ -34,8 +34,11 @@ constexpr std::pair<std::string_view, Rect> kAnchors[] = {
 Rect ReadAnchors(const DataNode& node) {
   const DataNode* anchor = node.Find("anchor");
   if (!anchor) {
-    const bool sized = node.Find("size") || node.Find("width") || node.Find("height");
-    return sized && !node.Find("inset") ? kCenter : kFill;
+    // An inset overrides the size that a part came with.
+    const bool sized = node.Find("size") && !node.Find("inset");
+    const Rect across = sized || node.Find("width") ? kCenter : kFill;
+    const Rect upright = sized || node.Find("height") ? kCenter : kFill;
+    return {{across.min.x, upright.min.y}, {across.max.x, upright.max.y}};
   }
   if (anchor->IsList()) {
     const auto numbers = ReadAs<std::vector<float>>(*anchor);

@@ -70,12 +70,9 @@ void Image::Paint(Painter& painter) {
 }
 
 LayoutSizes Image::Measure(Axis axis) {
-  if (!sprite_.data.texture) return {};
-  const auto& [name, texture, size, border] = sprite_.data;
-  const int index = static_cast<int>(axis);
-  // A sliced picture is a frame for other things, and asks only for room for its borders.
-  const Vec2 borders{border.left + border.right, border.top + border.bottom};
-  return {.preferred = borders[index] > 0 ? borders[index] : size[index]};
+  // A sliced picture is a frame for other things, and is content with any size.
+  if (!sprite_.data.texture || sprite_.data.border != Edges{}) return {};
+  return {.preferred = sprite_.data.size[static_cast<int>(axis)]};
 }
 
 Rect Image::DrawnRect() const {

@@ -12,7 +12,7 @@ class RectSizeFitter : public Component {
 
   void Fit();
 
-  OptionalHandle<SceneObject> target;  // by default the root of the tree
+  OptionalHandle<SceneObject> target;  // by default the root canvas
   StretchMode stretchMode = StretchMode::Fullscreen;
   MORVATH_COMPONENT(Component, target, stretchMode)
 

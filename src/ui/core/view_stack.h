@@ -16,11 +16,12 @@ class ViewStack {
   // Both apply the display rules of `view`. Adding a view that is there only does that.
   void Add(UIView& view);
   void Remove(UIView& view);
+  // Does nothing unless `changed` is a view that hides the others.
+  void ApplyHiding(const UIView& changed) const;
 
  private:
   // Top first, without the ignored views.
   std::vector<Handle<UIView>> Sorted() const;
-  void ApplyHiding(const UIView& changed) const;
 
   std::vector<Handle<UIView>> views_;
 };

@@ -16,7 +16,12 @@ class ItemGainsScrollView : public Component {
   void SetItems(const std::vector<cfg::item::Simple>& items);
   const std::vector<ItemGainsData>& Data() const { return data_; }
 
+  MORVATH_COMPONENT(Component, heights_, itemsPerRow_)
+
  private:
+  // If given, the grid's own height for one row, for two, and so on.
+  std::vector<float> heights_;
+  size_t itemsPerRow_ = 4;
   std::vector<ItemGainsData> data_;
 };
 

@@ -1,0 +1,15 @@
+#include "ui/components/cell_group.h"
+
+namespace Tavix {
+
+void CellGroup::SetCount(size_t count) {
+  count_ = count;
+  while (cells_.size() < count) cells_.push_back(cell->Clone(&GetObject()));
+  for (size_t i = 0; i < cells_.size(); ++i) {
+    // What a cell was still doing for its last item must not touch the next.
+    for (const Handle<Component>& component : cells_[i]->Components()) component->EndTasks();
+    cells_[i]->SetActive(i < count);
+  }
+}
+
+}  // namespace Tavix

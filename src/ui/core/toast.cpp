@@ -1,0 +1,17 @@
+#include "ui/core/toast.h"
+
+#include "framework/events/event_bus.h"
+#include "ui/core/ui_manager.h"
+
+namespace Tavix {
+
+void ShowToast(UIToastParam param) {
+  SendEvent(ToastShownEvent{param.content});
+  if (const auto manager = UIManager::Instance()) manager->ShowToast(std::move(param));
+}
+
+void ShowToast(std::string content) {
+  ShowToast(UIToastParam{.content = std::move(content)});
+}
+
+}  // namespace Tavix

@@ -1,0 +1,92 @@
+#include "ui/dialogs/gains_dialog_view.h"
+
+#include "config/config_manager.h"
+#include "engine/format/arithmetic.h"
+#include "ui/dialogs/item_bag.h"
+
+namespace Tavix {
+
+namespace {
+
+// Opens the random boxes among the rewards, and credits what comes out if it is asked to.
+class RewardCollector {
+ public:
+  explicit RewardCollector(bool credits) : credits_(credits) {}
+
+  // A list's plain entries come before what its boxes yield.
+  void CollectList(const std::vector<ItemGainsData>& rewards) {
+    std::vector<ItemGainsData> drawn;
+    for (const ItemGainsData& reward : rewards) {
+      if (IsRandomBox(reward.itemID)) {
+        Draw(reward.itemID, reward.itemCount, drawn);
+      } else {
+        Gain(reward.itemID, reward.itemCount, gains_, reward.quality);
+      }
+    }
+    gains_.insert(gains_.end(), drawn.begin(), drawn.end());
+    if (!rewards.empty()) ItemBag::Instance().save();
+  }
+
+  void CollectMap(const OrderedMap<int, int>& counts) {
+    for (const auto& [id, count] : counts) IsRandomBox(id) ? Draw(id, count, gains_) : Gain(id, count, gains_);
+    if (!counts.empty()) ItemBag::Instance().save();
+  }
+
+  // One entry for each item, in the order of first appearance.
+  std::vector<ItemGainsData> Merged() const {
+    std::vector<ItemGainsData> merged;
+    std::unordered_map<int, size_t> positions;
+    for (const ItemGainsData& gain : gains_) {
+      const auto [position, isNew] = positions.emplace(gain.itemID, merged.size());
+      if (isNew) {
+        merged.push_back(gain);
+      } else {
+        int& count = merged[position->second].itemCount;
+        count = SaturatingAdd(count, gain.itemCount);
+      }
+    }
+    return merged;
+  }
+
+ private:
+  static bool IsRandomBox(int id) { return ConfigManager::Tables().ItemRandom.Contains(id); }
+
+  // One faulty entry is reported, and does not cost the player the others.
+  void Draw(int boxId, int count, std::vector<ItemGainsData>& gains) const {
+    Guard([&] {
+      for (const int id : ItemBag::Instance().drawRandomItems(boxId, count)) Gain(id, 1, gains);
+    });
+  }
+
+  void Gain(int id, int count, std::vector<ItemGainsData>& gains, std::optional<cfg::TypeQuality> quality = {}) const {
+    const cfg::item::ItemCfg* item = ConfigManager::Tables().Item.GetOrDefault(id);
+    if (!item) return Log::Error("the reward {} is not in the item table", id);
+    gains.push_back({id, count, quality.value_or(item->Quality)});
+    if (credits_) ItemBag::Instance().add(id, count);
+  }
+
+  bool credits_;
+  std::vector<ItemGainsData> gains_;
+};
+
+}  // namespace
+
+void GainsDialogView::OnCreate() {
+  OnClick(ui->sureButton, &GainsDialogView::Confirm);
+}
+
+void GainsDialogView::OnShow() {
+  RewardCollector collector(Param().IsAddItems);
+  collector.CollectList(Param().RewardList);
+  collector.CollectMap(Param().items);
+  std::vector<ItemGainsData> gains = collector.Merged();
+  if (Param().IsSort) std::ranges::stable_sort(gains, std::greater(), &ItemGainsData::quality);
+  ui->itemGainsScrollView->SetItems(std::move(gains));
+}
+
+void GainsDialogView::Confirm() {
+  Guard(Param().CallBack);
+  Close();
+}
+
+}  // namespace Tavix

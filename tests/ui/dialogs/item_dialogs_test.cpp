@@ -1,0 +1,98 @@
+#include "support/tables/test_tables.h"
+#include "ui/dialogs/item_bag.h"
+#include "ui/ui_test.h"
+
+namespace Tavix {
+namespace {
+
+using enum cfg::TypeQuality;
+using testing::ElementsAre;
+
+constexpr int kHerb = 1, kShard = 2, kSword = 3, kBox = 900, kExp = 10001;
+
+class ItemDialogsTest : public UiTest {
+ protected:
+  ItemDialogsTest() {
+    UseOnlyTables(fmt::format(R"(
+      Item:
+        - {{ID: 1, Name: 灵草, Quality: B, Desc: 短}}
+        - {{ID: 2, Name: 残片, Quality: S, Type: 1, AltasName: Theme, Icon: Coin, Desc: "{}"}}
+        - {{ID: 3, Name: 古剑, Quality: SS}}
+        - {{ID: 10001, Name: 经验}}
+      ItemRandom: [{{Id: 900, ContentList: [2]}}]
+    )",
+                              R"(一\n二\n三\n四\n五\n六)"));
+    ItemBag::Instance() = {
+        .add = [this](int id, int count) { bag.push_back(fmt::format("{}+{}", id, count)); },
+        .save = [this] { bag.emplace_back("save"); },
+        .ownedCount = [](int id) { return id == kHerb ? std::nullopt : std::optional(5); },
+        .drawRandomItems = [](int, int count) { return std::vector<int>(count, kShard); },
+    };
+  }
+
+  std::vector<ItemGainsData> Shown(GainsDialogViewParam param) {
+    return Open<GainsDialogView>(std::move(param))->ui->itemGainsScrollView->Data();
+  }
+
+  std::vector<std::string> bag;
+};
+
+TEST_F(ItemDialogsTest, GainsAreOpenedCreditedMergedAndSorted) {
+  const GainsDialogViewParam param{.items = {{kSword, 1}, {kHerb, 4}}, .RewardList = {{kBox, 2}, {kHerb, 3, B}}};
+  EXPECT_THAT(Shown(param),
+              ElementsAre(ItemGainsData{kSword, 1, SS}, ItemGainsData{kShard, 2, S}, ItemGainsData{kHerb, 7, B}));
+  EXPECT_THAT(std::exchange(bag, {}), ElementsAre("2+1", "2+1", "1+3", "save", "3+1", "1+4", "save"));
+
+  GainsDialogViewParam credited = param;
+  credited.IsAddItems = credited.IsSort = false;
+  EXPECT_THAT(Shown(credited),
+              ElementsAre(ItemGainsData{kHerb, 7, B}, ItemGainsData{kShard, 2, S}, ItemGainsData{kSword, 1, SS}));
+  EXPECT_THAT(std::exchange(bag, {}), ElementsAre("save", "save"));
+
+  EXPECT_THAT(Shown({}), testing::IsEmpty());
+  EXPECT_THAT(bag, testing::IsEmpty());
+}
+
+TEST_F(ItemDialogsTest, AnUnknownRewardCostsNoOtherAndConfirmOnlyCallsBack) {
+  int calls = 0;
+  Shown({.items = {{77, 1}, {kHerb, 2}}, .CallBack = [&] { ++calls; }});
+  EXPECT_EQ(log.TakeErrors("77"), 1);
+  player.TapAt({5, 5});
+  EXPECT_TRUE(player.TapText("确定"));
+  EXPECT_EQ(calls, 1);
+  EXPECT_THAT(bag, ElementsAre("1+2", "save"));
+  EXPECT_FALSE(GetTopView());
+}
+
+TEST_F(ItemDialogsTest, ACellShowsItsItemAndOpensTheTip) {
+  const auto gains = Open<GainsDialogView>(GainsDialogViewParam{.items = {{kShard, 12}, {kHerb, 1}}});
+  const auto cells = gains->ui->itemGainsScrollView->GetComponent<RecyclingList>()->VisibleCells<ItemCell>();
+  ASSERT_EQ(cells.size(), 2);
+  EXPECT_EQ(cells[0]->nameLabel->GetText(), "<color=#E5890A>残片</color>");
+  EXPECT_EQ(cells[0]->countLabel->GetText(), "x12");
+  EXPECT_EQ(cells[0]->frame->SpriteName(), "Daoju_Di_1_3");
+  EXPECT_TRUE(cells[0]->fragmentMark->IsActiveSelf());
+  EXPECT_FALSE(cells[1]->fragmentMark->IsActiveSelf());
+
+  EXPECT_TRUE(player.Tap(cells[1]->button));
+  StepSeconds(0.5);
+  EXPECT_TRUE(player.Shows("已拥有：0"));
+  player.TapAt(Screen::kSize / 2);
+  StepSeconds(0.5);
+  EXPECT_EQ(GetTopView(), gains);
+}
+
+TEST_F(ItemDialogsTest, AReusedTipKeepsNothingOfTheLastItem) {
+  const auto tip = Open<CommonItemTipView>(CommonItemTipViewParam{.ItemId = kShard});
+  EXPECT_TRUE(tip->ui->suiPianImage->IsActiveSelf() && tip->ui->Icon->IsEnabled());
+  EXPECT_FLOAT_EQ(tip->ui->Bg->Transform().Size().y, tip->ui->desc->PreferredHeight() - 133 + 244);
+
+  Finish(ShowItemTip(kExp));
+  EXPECT_FALSE(tip->ui->suiPianImage->IsActiveSelf() || tip->ui->Icon->IsEnabled() || player.Shows("已拥有"));
+  EXPECT_EQ(tip->ui->Bg->Transform().Size().y, 244);
+  Finish(ShowItemTip(kSword));
+  EXPECT_TRUE(player.Shows("已拥有：5"));
+}
+
+}  // namespace
+}  // namespace Tavix

@@ -1,0 +1,118 @@
+#include "drive/screen_audit.h"
+
+#include <mutex>
+
+#include "engine/assets/assets.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/core/random.h"
+#include "ui/core/view_registry.h"
+
+namespace Drive {
+namespace {
+
+using namespace Tavix;
+
+constexpr double kOpenSeconds = 5;
+constexpr double kSettleSeconds = 0.8;
+// Both openings draw the same numbers, so that they can be compared.
+constexpr uint64_t kSampleSeed = 1;
+
+class ViewAudit {
+ public:
+  ViewAudit(Harness& harness, UIViewInfo info) : harness_(harness), info_(std::move(info)) {}
+
+  Faults Run(const std::filesystem::path& picture) {
+    const std::set<std::string> missingBefore = Assets::MissingAddresses();
+    Guard([&] { OpenTwice(picture); });
+    for (const std::string& address : Assets::MissingAddresses()) {
+      if (!missingBefore.contains(address)) Add({fmt::format("there is no asset \"{}\"", address)});
+    }
+    const std::scoped_lock lock(mutex_);
+    return faults_;
+  }
+
+ private:
+  void OpenTwice(const std::filesystem::path& picture) {
+    Handle<UIView> view = Open();
+    harness_.WritePng(picture);
+    if (!view) return Add({"does not open, or does not stay open"});
+    Add(InspectView(*view));
+    const RowCounts rows = CountRows(*view);
+
+    if (!Close(view)) return;
+    view = Open();
+    if (!view) return Add({"does not open again after closing"});
+    Add(InspectView(*view));
+    Add(FindDoubledRows(rows, CountRows(*view)));
+    Close(view);
+    harness_.StepSeconds(kSettleSeconds);
+  }
+
+  Handle<UIView> Open() {
+    Random::Seed(kSampleSeed);
+    info_.openSample();
+    harness_.WaitUntil([this] { return Ready(); }, kOpenSeconds);
+    harness_.StepSeconds(kSettleSeconds);
+    return Ready() ? GetViews(info_.type).back() : nullptr;
+  }
+
+  bool Ready() const {
+    const auto views = GetViews(info_.type);
+    return !views.empty() && !IsViewOpening(info_.type) && views.back()->Controller()->canvasGroup->Alpha() > 0;
+  }
+
+  bool Close(Handle<UIView> view) {
+    view->Close();
+    const bool closed = harness_.WaitUntil([view] { return !view || !view->IsOpen(); }, kOpenSeconds);
+    if (!closed) Add({"does not close"});
+    return closed;
+  }
+
+  void Hear(LogLevel level, std::string_view message) {
+    // A sprite that its atlas lacks is only noted in the log.
+    if (level >= LogLevel::Error || message.find("Load sprite is null") != message.npos)
+      Add({fmt::format("logged: {}", message)});
+  }
+
+  void Add(const Faults& faults) {
+    const std::scoped_lock lock(mutex_);
+    for (const std::string& fault : faults) {
+      if (!std::ranges::count(faults_, fault)) faults_.push_back(fault);
+    }
+  }
+
+  Harness& harness_;
+  UIViewInfo info_;
+  std::mutex mutex_;  // workers log too
+  Faults faults_;
+  Log::Listener listener_{std::bind_front(&ViewAudit::Hear, this)};
+};
+
+}  // namespace
+
+Faults AuditView(Harness& harness, const std::string& name, const std::filesystem::path& folder) {
+  const UIViewInfo* info = ViewRegistry::Find(name);
+  if (!info) return {"no such view is registered"};
+  std::filesystem::create_directories(folder);
+  return ViewAudit(harness, *info).Run(folder / (name + ".png"));
+}
+
+bool AuditScreens(Harness& harness, const std::filesystem::path& folder, std::vector<std::string> only,
+                  const std::function<void()>& startAfresh) {
+  if (only.empty()) {
+    startAfresh();
+    for (const UIViewInfo& info : ViewRegistry::All()) only.push_back(info.name);
+  }
+  size_t failed = 0;
+  for (const std::string& name : only) {
+    startAfresh();
+    const Faults faults = AuditView(harness, name, folder);
+    fmt::print("{} {}\n", faults.empty() ? "ok  " : "FAIL", name);
+    for (const std::string& fault : faults) fmt::print("       {}\n", fault);
+    failed += !faults.empty();
+  }
+  fmt::print("{} of {} views passed\n", only.size() - failed, only.size());
+  return failed == 0;
+}
+
+}  // namespace Drive
