@@ -21,17 +21,12 @@
 
 #include "engine/layout/layout_controller.h"
 #include "engine/widgets/cell_pool.h"
+#include "engine/widgets/list_category.h"
 #include "engine/widgets/row_map.h"
 
 namespace Engine {
 
 class ScrollView;
-
-template <class Item>
-struct ListCategory {
-  std::string name;
-  std::vector<Item> items;
-};
 
 // The binder of a list that is given none.
 struct CallUpdateViews {

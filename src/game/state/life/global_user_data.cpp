@@ -2,6 +2,7 @@
 
 #include "config/config_manager.h"
 #include "engine/format/arithmetic.h"
+#include "game/items/souls/general_soul_model.h"
 #include "game/state/bag/item_helper.h"
 
 namespace Game {
@@ -43,6 +44,7 @@ void GlobalUserData::ResetValue() {
   SetLifeCurr(0);
   listTalent.clear();
   listSoulFetter.clear();
+  if (auto* souls = FindModel<GeneralSoulModel>()) souls->ClearLifeSouls();
   PromotionCtrl.Reset();
   IsWatchAutoPlayPlotAd = false;
   IsDead = false;

@@ -1,0 +1,117 @@
+#include "game/items/bag/item_bag_system.h"
+
+#include "config/config_manager.h"
+#include "engine/core/random.h"
+#include "engine/format/arithmetic.h"
+#include "game/items/kinds/sale.h"
+#include "game/items/souls/general_soul_system.h"
+#include "game/state/bag/item_helper.h"
+#include "game/state/static_helper.h"
+#include "game/state/user/user_system.h"
+#include "ui/core/toast.h"
+
+namespace Game {
+namespace {
+
+constexpr std::string_view kStaminaSign = "Power";
+
+bool IsSurplusFragment(const Item* item) {
+  const GeneralSoulSystem& souls = GetSystem<GeneralSoulSystem>();
+  const int* soulId = souls.PieceIdToSoulIdDict.TryGet(item->ID);
+  return soulId && souls.IsAtTopLevel(*soulId);
+}
+
+}  // namespace
+
+void ItemBagSystem::OnInit() {
+  for (int tab = 1; tab <= kLastTab; ++tab) TabStatusDict[tab] = false;
+}
+
+void ItemBagSystem::initEachGame() const {
+  ItemHelper::ClearBag(InsideBag);
+}
+
+void ItemBagSystem::AddBagById(int id, int num) {
+  ItemHelper::AddItem(id, num);
+  GameStorageSystem::SaveData();
+  CheckHasCan();
+}
+
+void ItemBagSystem::RemoveBagById(int id) {
+  ItemHelper::UseItem(id, 1) ? GameStorageSystem::SaveData() : ShowToast("使用物品失败");
+  SendEvent(BagRefreshEvent{});
+  CheckHasCan();
+}
+
+int ItemBagSystem::GetItemBagNumById(int id) const {
+  return ItemHelper::GetCount(id);
+}
+
+void ItemBagSystem::SellStone(int id) {
+  CheckHasCan();
+  if (const cfg::item::ItemCfg* item = ItemHelper::GetItemCfg(id)) PayForSale(*item, "道具", item->BuyPrice.Num);
+}
+
+void ItemBagSystem::CheckHasCan() {
+  for (auto& [tab, hasItems] : TabStatusDict) hasItems = !ItemHelper::GetItemListByTabType(tab, InsideBag).empty();
+  SendEvent(ItemBagInsideTabEvent{});
+}
+
+std::vector<CategoryModel> ItemBagSystem::GetBagItemCategories(int tab, int bagType,
+                                                               std::span<const std::string> tabNames) const {
+  std::vector<CategoryModel> categories;
+  for (int next = std::max(1, tab); const std::string& name : tabNames) {
+    std::vector<const Item*> items = ItemHelper::GetItemListByTabType(next++, bagType);
+    std::ranges::stable_sort(items, std::greater(),
+                             [](const Item* item) { return std::pair(item->Cfg->Quality, item->LeftNum); });
+    categories.push_back({name, std::move(items)});
+    if (tab != kAllTabs) break;
+  }
+  return categories;
+}
+
+bool ItemBagSystem::UseOneItem(const Item& item) const {
+  const cfg::item::ItemPowerCfg* pill = ConfigManager::Tables().ItemPower.GetOrDefault(item.ID);
+  if (!pill || item.Cfg->ChildSign != kStaminaSign || !GetSystem<UserSystem>().IsCanUsePowerItem()) return false;
+  if (!ItemHelper::UseItem(item.ID, 1)) return false;
+  GetModel<UserModel>().ChangePower(pill->PowerNum);
+  SendEvent(BagRefreshEvent{});
+  return true;
+}
+
+PointsConversion ItemBagSystem::OneKeyChangeJiFen(int tab) const {
+  std::vector<const Item*> items = ItemHelper::GetItemListByType(tab, OutsideBag);
+  if (tab == ItemType::Soul) std::erase_if(items, std::not_fn(IsSurplusFragment));
+  if (items.empty()) return {};
+
+  int points = 0;
+  for (const Item* item : items) {
+    const int worth = ItemHelper::GetExChangeNum2(item->ID, item->LeftNum);
+    if (ItemHelper::ExChangeItem2(item->ID, item->LeftNum, false)) points = SaturatingAdd(points, worth);
+  }
+  ItemHelper::SaveData();
+  SendEvent(BagRefreshEvent{});
+  return {true, points};
+}
+
+bool ItemBagSystem::Exchange(int id, int num) const {
+  const bool isDone = ItemHelper::ExChangeItem2(id, num);
+  SendEvent(BagRefreshEvent{});
+  return isDone;
+}
+
+std::vector<int> ItemBagSystem::GetRandomItems(int randomId, int count) {
+  const cfg::item::ItemRandomCfg* box = ConfigManager::Tables().ItemRandom.GetOrDefault(randomId);
+  if (!box) return {};
+  QualityPools contents;
+  for (const cfg::item::ItemCfg* item : box->ContentList_Ref) contents[item->Quality].push_back(item->ID);
+
+  std::vector<int> drawn;
+  for (int i = 0; i < count; ++i) {
+    const std::vector<int>& candidates = contents[StaticHelper::RandomTypeQuality(box->WeightDict)];
+    if (!candidates.empty()) drawn.push_back(Random::Pick(candidates));
+  }
+  return drawn;
+}
+
+}  // namespace Game

@@ -1,0 +1,94 @@
+// The souls of a life: their stars, talents and fetters, and the attributes that they give.
+#include <set>
+
+#include "config/config_manager.h"
+#include "engine/format/arithmetic.h"
+#include "game/items/fetters/fetter_system.h"
+#include "game/items/kinds/sale.h"
+#include "game/items/souls/general_soul_system.h"
+
+namespace Game {
+namespace {
+
+constexpr char kLifeTag[] = "SoulBaseAttr";
+
+float StarFactor(int star) {
+  const cfg::VerticalDefine& constants = ConfigManager::Constants();
+  const std::array factors{1.0F, constants.AttrStar2, constants.AttrStar3, constants.AttrStar4, constants.AttrStar5};
+  return star >= 1 && star <= std::ssize(factors) ? factors[star - 1] : 1;
+}
+
+}  // namespace
+
+void GeneralSoulSystem::initEachGame(int selectedId) {
+  curSelectId = selectedId;
+  model_->WatchADNum = 0;
+}
+
+void GeneralSoulSystem::AddSoulItem(int id) {
+  const SoulBaseCfg* soul = getSoulBaseCfg(id);
+  if (!soul) return;
+  UpStarLevel(id);
+  GetSystem<FetterSystem>().AddFetter(soul->FettersID, id);
+  RefreshBaseAttr();
+  model_->SaveData();
+}
+
+void GeneralSoulSystem::UpStarLevel(int id) {
+  ++model_->CharacterSoulsDict[id];
+}
+
+void GeneralSoulSystem::RemoveSoulItem(int id, bool isSell) {
+  if (model_->IsHasSoulById(id)) {
+    if (isSell) SellSoulStone(id, 0);
+    model_->CharacterSoulsDict.erase(id);
+  }
+  if (const SoulBaseCfg* soul = getSoulBaseCfg(id)) GetSystem<FetterSystem>().RemoveFetter(soul->FettersID, id);
+  RefreshBaseAttr();
+  model_->SaveData();
+}
+
+void GeneralSoulSystem::SellSoulStone(int id, int price) const {
+  const SoulBaseCfg* soul = getSoulBaseCfg(id);
+  if (soul) PayForSale(*soul->ItemID_Ref, "法宝", price != 0 ? price : SellPrice(*soul, model_->getSoulStarById(id)));
+}
+
+int GeneralSoulSystem::SellPrice(const SoulBaseCfg& soul, int star) {
+  return star >= 1 && star <= std::ssize(soul.SellPriceList) ? soul.SellPriceList[star - 1] : 0;
+}
+
+AttrMap GeneralSoulSystem::getSoulInsideAttrs(int id) const {
+  const float factor = StarFactor(model_->getSoulStarById(id));
+  AttrMap attrs;
+  for (const auto& [type, value] : getSoulCurBaseAttrs(id)) attrs[type] = CeilToInt(factor * static_cast<float>(value));
+  return attrs;
+}
+
+AttrMap GeneralSoulSystem::getAllBaseAttr() const {
+  AttrMap sums;
+  for (const auto& [id, star] : model_->CharacterSoulsDict) {
+    for (const auto& [type, value] : getSoulInsideAttrs(id)) sums[type] = SaturatingAdd(sums.GetOr(type), value);
+  }
+  return sums;
+}
+
+// Unlike the other kinds', each modifier of the souls' store acts only on the first bonus that names it.
+void GeneralSoulSystem::RefreshBaseAttr() {
+  const AllAttrsCtrl& store = model_->AttrsCtrl;
+  std::set<AttrType> spentModifiers;
+  AttrMap scaled;
+  for (const auto& [type, value] : getAllBaseAttr()) {
+    const cfg::Role::AttrCfg* row = store.GetAttrCfg(type);
+    if (!row) continue;
+    const bool isFirst = spentModifiers.insert(row->ActOnSystemsKey).second;
+    if (const std::optional<int> result = isFirst ? store.ScaleBonus({type, value}) : value) scaled[type] = *result;
+  }
+  ReplaceLifeBonuses(model_->tempBaseAttrsDict, std::move(scaled), kLifeTag);
+}
+
+void GeneralSoulSystem::ShiftSoulBonuses(AllAttrsCtrl::Bonuses bonuses, const std::string& tag, bool isAdd) {
+  ShiftBonuses(model_->AttrsCtrl, bonuses, tag, isAdd);
+  RefreshBaseAttr();
+}
+
+}  // namespace Game
