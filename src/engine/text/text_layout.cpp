@@ -3,6 +3,7 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/text/font.h"

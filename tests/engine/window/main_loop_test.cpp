@@ -8,6 +8,11 @@
 #include "engine/core/frame_loop.h"
 #include "support/canvas_test.h"
 
+// SDL opens the system bus with any video driver, and never frees all of it.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so";
+}
+
 namespace Engine {
 namespace {
 
