@@ -11,22 +11,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/harness/temporary_folder.h"
 
 namespace Engine {
-
-// A fresh folder that is removed with this object.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Collects warnings and errors. On its end it fails the test for every error that was not taken.
 class LogWatch {

@@ -3,12 +3,16 @@
 #include "config/config_manager.h"
 #include "framework/events/event_bus.h"
 #include "framework/utils/time_util.h"
+#include "game/state/bag/item_helper.h"
+#include "platform/sdk_helper.h"
 #include "storage/cloud/cloud_service.h"
+#include "ui/core/toast.h"
 
 namespace Game {
 namespace {
 
 constexpr int kCentsPerYuan = 100;
+constexpr const char* kUsedUp = "今日次数已用完";
 
 QueryTotalRechargeReq RechargesThatCount() {
   const auto begin = DateTime::TryParse(ConfigManager::Constants().OverChargeBeginTime);
@@ -25,6 +29,46 @@ void UserSystem::OnInit() {
 
 bool UserSystem::IsCanUsePowerItem() const {
   return model_->Power() < ConfigManager::Constants().UserMaxPowerNum;
+}
+
+UserSystem::Allowance UserSystem::PowerPurchases() const {
+  const cfg::VerticalDefine& constants = ConfigManager::Constants();
+  return PowerAllowance(model_->CurLinYuBuyPowerCount, constants.EveryDayLinYuBuyPowerCount,
+                        constants.EveryDayLinYuBuyPowerExtraCount);
+}
+
+UserSystem::Allowance UserSystem::PowerAds() const {
+  const cfg::VerticalDefine& constants = ConfigManager::Constants();
+  return PowerAllowance(model_->CurWatchAdPowerCount, constants.EveryDayWatchAdPowerCount,
+                        constants.EveryDayWatchAdPowerExtraCount);
+}
+
+void UserSystem::BuyPower() {
+  if (PowerPurchases().left == 0) return ShowToast(kUsedUp);
+  const cfg::VerticalDefine& constants = ConfigManager::Constants();
+  const Item* lingYu = ItemHelper::GetItemByFlag(ItemFlag::LingYu);
+  if (!lingYu || lingYu->LeftNum < constants.EveryDayBuyPowerConsumeLinYu) return ShowToast("灵玉不足");
+  ItemHelper::UseItem(lingYu->ID, constants.EveryDayBuyPowerConsumeLinYu);
+  GrantPower(constants.EveryDayBuyPowerNum, model_->CurLinYuBuyPowerCount);
+}
+
+void UserSystem::WatchAdForPower() {
+  if (PowerAds().left == 0) return ShowToast(kUsedUp);
+  const auto reward = [this] {
+    GrantPower(ConfigManager::Constants().EveryDayWatchAdPowerNum, model_->CurWatchAdPowerCount);
+  };
+  SDKHelper::WatchRewardAd(reward, 0, {}, true);
+}
+
+UserSystem::Allowance UserSystem::PowerAllowance(int used, int everyDay, int extraWithPass) const {
+  const int total = SaturatingAdd(everyDay, hasWeeklyPass() ? extraWithPass : 0);
+  return {std::max(0, SaturatingSub(total, used)), total};
+}
+
+void UserSystem::GrantPower(int amount, int& timesToday) {
+  ++timesToday;
+  model_->ChangePower(amount);
+  ShowToast(fmt::format("体力恢复{}", amount));
 }
 
 void UserSystem::OnSendReward() {

@@ -18,8 +18,19 @@ struct OverChargeRefreshEvent {
 
 class UserSystem : public AbstractSystem {
  public:
+  // How often something may still be done today.
+  struct Allowance {
+    int left = 0;
+    int total = 0;
+  };
+
   // Whether stamina is below the cap of recovery.
   bool IsCanUsePowerItem() const;
+  Allowance PowerPurchases() const;
+  Allowance PowerAds() const;
+  // Both tell the player how it went. The stamina may pass the cap of recovery.
+  void BuyPower();
+  void WatchAdForPower();
 
   // A paid order is about to be delivered.
   void OnSendReward();
@@ -35,9 +46,13 @@ class UserSystem : public AbstractSystem {
 
   // While true, the total is asked of the backend rather than remembered.
   bool IsNeedUseCloudInquire = true;
+  // Answered by the mall: whether the weekly pass, which allows more stamina each day, is active.
+  Delegate<bool()> hasWeeklyPass;
 
  private:
   void OnInit() override;
+  Allowance PowerAllowance(int used, int everyDay, int extraWithPass) const;
+  void GrantPower(int amount, int& timesToday);
   bool IsClaimed(int giftId) const;
   // From 1 on the day it opened; 0 before.
   int DayOfOffer() const;

@@ -1,0 +1,103 @@
+#include "game/boot/game_entry.h"
+
+#include "config/config_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/text_asset.h"
+#include "engine/core/runtime.h"
+#include "engine/core/wait.h"
+#include "framework/manager/persistent_manager.h"
+#include "game/boot/archive_dialogs.h"
+#include "game/boot/game_start.h"
+#include "game/boot/game_views.h"
+#include "game/boot/loading_view.h"
+#include "game/state/developer_mode.h"
+#include "storage/archive/file_system.h"
+#include "storage/legacy_save.h"
+#include "storage/storage_manager.h"
+#include "ui/core/views.h"
+#include "ui/dialogs/gains_dialog_view.h"
+#include "ui/resources/sprite_atlas_binding_manager.h"
+
+namespace Game {
+namespace {
+
+// The share of the loading bar that the tables take.
+constexpr float kTablesShare = 0.4F;
+
+// A reward that is on its way when the player quits is let in first, or neither it nor its cost could be saved.
+void FinishPendingRewards() {
+  constexpr int kMostFrames = 60;
+  for (int frame = 0; frame < kMostFrames && StorageManager::AreWritesHeld(); ++frame) {
+    FrameLoop::Step(Time::kFixedDelta);
+  }
+}
+
+ArchiveStatus OpenArchive(const GameOptions& options, const std::string& password) {
+  const std::filesystem::path folder = Application::PersistentFolder() / StorageManager::kFolderName;
+  Global<GameSave>().SetFolder(folder, password);
+  Application::OnQuit().Add(&FinishPendingRewards);
+  // The gains dialog credits a frame or more after its caller has charged.
+  StorageManager::HoldWritesWhile([] { return IsViewOpening<GainsDialogView>(); });
+  StorageManager::OnWriteFailed().Add(&ArchiveDialogs::TellWriteFailed);
+  return StorageManager::Open(folder, password, options.disk);
+}
+
+Task<std::string> ReadPack(std::filesystem::path file, std::string address) {
+  if (file.empty()) {
+    if (const Handle<TextAsset> pack = Assets::Get<TextAsset>(address)) co_return pack->Text();
+  } else if (auto bytes = FileSystem().Read(file)) {
+    co_return std::move(*bytes);
+  }
+  throw std::runtime_error(fmt::format("the table pack {} is missing", file.empty() ? address : file.string()));
+}
+
+}  // namespace
+
+GameEntry::GameEntry(GameOptions options)
+    : options_(std::move(options)), settings_(GameSettings::Load(options_.settings)) {
+  options_.adjustSettings.Invoke(settings_);
+  Global<BackendSettings>() = settings_.backend;
+  Global<ServerSwitches>() = settings_.switches;
+  Global<DeveloperMode>().isOn = options_.dev;
+  archiveStatus_ = OpenArchive(options_, settings_.archivePassword);
+}
+
+Task<> GameEntry::Start() {
+  Handle<LoadingView> loading;
+  try {
+    PersistentManager::OnInitialized();
+    SpriteAtlasBindingManager::OnInitialized();
+    RegisterGameViews();
+    loading = (co_await OpenView<LoadingView>()).As<LoadingView>();
+    co_await Load([loading](float progress) { loading->SetProgress(progress); });
+    loading->Close();
+  } catch (const std::exception& error) {
+    failure_ = error.what();
+    Log::Error("The game cannot start: {}", error.what());
+    // Without even a screen to say so on, the log has to do.
+    loading ? loading->ShowFailure(error.what()) : Application::Quit();
+  }
+}
+
+Task<> GameEntry::Load(Action<float> onProgress) {
+  co_await LoadTables();
+  onProgress(kTablesShare);
+  co_await NextFrame();
+
+  if (archiveStatus_ == ArchiveStatus::Lost && !co_await ArchiveDialogs::AskForNewAccount()) {
+    Application::Quit();
+    co_return;
+  }
+  co_await GameStart::OnStart([onProgress](float progress) { onProgress(std::lerp(kTablesShare, 1.0F, progress)); });
+  if (archiveStatus_ == ArchiveStatus::Recovered) ArchiveDialogs::TellRecovered();
+}
+
+Task<> GameEntry::LoadTables() {
+  co_await ConfigManager::Init(std::bind_front(&ReadPack, options_.pack));
+  if (options_.patchTables.IsEmpty()) co_return;
+  auto& tables = const_cast<cfg::Tables&>(ConfigManager::Tables());
+  options_.patchTables.Invoke(tables);
+  tables.Resolve();
+}
+
+}  // namespace Game

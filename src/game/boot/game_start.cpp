@@ -1,0 +1,91 @@
+#include "game/boot/game_start.h"
+
+#include "engine/core/wait.h"
+#include "game/boot/vand_architecture.h"
+#include "game/state/bag/item_helper.h"
+#include "game/state/life/user_data_manager.h"
+#include "game/state/user/user_system.h"
+#include "game/state/user/voucher.h"
+#include "platform/payment/payment_manager.h"
+#include "platform/payment/payment_sheet_view.h"
+#include "platform/sdk_helper.h"
+#include "ui/dialogs/item_bag.h"
+
+namespace Game::GameStart {
+namespace {
+
+// Gives the lower layers what they need of the game.
+void ConnectServices() {
+  ItemBag& bag = ItemBag::Instance();
+  bag.add = [](int id, int count) { ItemHelper::AddItem(id, count, false); };
+  bag.save = &ItemHelper::SaveData;
+  bag.ownedCount = [](int id) {
+    const Item* item = ItemHelper::GetItem(id);
+    return item ? std::optional(item->LeftNum) : std::nullopt;
+  };
+
+  SDKHelper::SetVoucherPayment(&PayWithVoucher);
+  PaymentManager::Init();
+  PaymentManager::RegisterProvider(PayChannel::QuickPay, &PaymentSheetView::Ask);
+}
+
+// A continued life is restored in this order: its attributes and age, the holdings of the models, which register
+// themselves as the container starts them, and last what builds on both.
+void BuildState() {
+  ItemHelper::Init();
+  GameStorageSystem::Register(&UserDataManager::Instance());
+  CurrentLife().Init();
+  VandArchitecture::Interface();
+  CurrentLife().ResetValue();
+}
+
+// Loading is too quick for the title to be read, so the bar takes a second to fill.
+Task<> LingerOnTheTitle(Action<float> onProgress) {
+  constexpr double kSeconds = 1;
+  const double start = Time::Real();
+  while (Time::Real() - start < kSeconds) {
+    onProgress(static_cast<float>((Time::Real() - start) / kSeconds));
+    co_await NextFrame();
+  }
+  onProgress(1);
+}
+
+// The order matters: later steps read what earlier ones have credited or unlocked.
+void StartFeatures() {
+  // The vital spirit's leftover experience
+
+  GetModel<UserModel>().InitPower();
+
+  // Tasks
+
+  // The welkin
+
+  // Pushed gifts
+
+  // Red dots
+
+  // The vital spirit's events
+}
+
+Task<> OpenHome() {
+  co_return;
+}
+
+}  // namespace
+
+Task<> OnStart(Action<float> onProgress) {
+  ConnectServices();
+  BuildState();
+
+  // The story tables
+
+  co_await LingerOnTheTitle(onProgress);
+  StartFeatures();
+  co_await OpenHome();
+
+  PaymentManager::RecoverUnfinished();
+  StorageManager::SaveData(true);
+  GetSystem<UserSystem>().GetOverChargeValue(true);
+}
+
+}  // namespace Game::GameStart

@@ -1,0 +1,35 @@
+#include "game/boot/game_views.h"
+
+#include "engine/templates/engine_components.h"
+#include "framework/framework_components.h"
+#include "game/boot/loading_view.h"
+#include "game/state/state_views.h"
+#include "ui/common_views.h"
+#include "ui/core/view_registry.h"
+
+namespace Game {
+
+// This runs before the tables are loaded: a sample that needs them must be a function.
+void RegisterGameViews() {
+  RegisterEngineComponents();
+  RegisterFrameworkComponents();
+  RegisterCommonViews();
+  RegisterView<LoadingView>();
+  RegisterStateViews();
+
+  // Items
+
+  // The life run
+
+  // Companions
+
+  // The hub
+
+  // The mall
+
+  // Progression
+
+  // Mini-games and developer tools
+}
+
+}  // namespace Game

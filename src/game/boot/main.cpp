@@ -1,0 +1,40 @@
+#include <cstdlib>
+
+#include "engine/core/runtime.h"
+#include "engine/window/main_loop.h"
+#include "game/boot/command_line.h"
+#include "game/boot/game_entry.h"
+
+namespace Game {
+namespace {
+
+std::filesystem::path DefaultDataDir() {
+  const auto folderIn = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return std::filesystem::path(value ? value : "");
+  };
+  if (const auto dataHome = folderIn("XDG_DATA_HOME"); dataHome.is_absolute()) return dataHome / "morvath";
+  if (const auto home = folderIn("HOME"); !home.empty()) return home / ".local/share/morvath";
+  throw std::runtime_error("there is no home folder to save in; give one with --data-dir");
+}
+
+int Play(GameOptions options) {
+  if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+  Log::SetConsoleLevel(options.dev ? LogLevel::Info : LogLevel::Warning);
+  const Runtime runtime({.stepped = false, .seed = options.seed, .persistentFolder = options.dataDir});
+  GameEntry entry(options);
+  MainLoop loop("Morvath");
+  entry.Start();
+  loop.Run();
+  return entry.Failure() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace Game
+
+int main(int argc, char** argv) {
+  CLI::App app("Morvath: live one life after another, a year at each tap.", "morvath");
+  Game::GameOptions options;
+  Game::AddGameOptions(app, options);
+  return Game::RunCommandLine(app, argc, argv, [&] { return Game::Play(options); });
+}

@@ -1,0 +1,28 @@
+// A button whose first press is an advertisement reward; after that it is free.
+#pragma once
+
+#include "engine/widgets/button.h"
+#include "game/namespace.h"
+
+namespace Game {
+
+class ItemWatchAd : public Component {
+ public:
+  void Initilize(Action<> callback);
+  // Shows the advertisement sign until one has been watched.
+  void ShowAdInfo();
+
+  bool bWatchAd = false;
+  Handle<Button> button;
+  Handle<SceneObject> adSign;
+  MORVATH_COMPONENT(Component, button, adSign)
+
+ private:
+  void OnCreated() override { button->onClick.Set({this, &ItemWatchAd::OnPressed}); }
+  void OnPressed();
+  void OnWatched();
+
+  Action<> callback_;
+};
+
+}  // namespace Game

@@ -1,0 +1,122 @@
+#include "drive/saved_json.h"
+#include "game/state/bag/item_helper.h"
+#include "game/state/static_helper.h"
+#include "storage/archive/archive_files.h"
+#include "storage/storage_manager.h"
+#include "support/game_test.h"
+#include "ui/dialogs/dialogs.h"
+
+namespace Game {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kCost = 10003;
+constexpr int kReward = kVoucherItemId;
+
+class GameEntryTest : public GameTest {
+ protected:
+  void Damage(std::string_view name) { disk.Write(SaveFolder() / name, "rubbish"); }
+  void UseSettings(std::string_view yaml) {
+    options.settings = options.dataDir / "settings.yaml";
+    disk.Write(options.settings, yaml);
+  }
+  // Charges now; the dialog credits later.
+  void Trade() {
+    ASSERT_TRUE(ItemHelper::UseItem(kCost, 1));
+    ShowGains({.items = {{kReward, 1}}});
+  }
+  static int Wealth() { return ItemHelper::GetCount(kCost) + ItemHelper::GetCount(kReward); }
+
+  FileSystem disk;
+};
+
+TEST_F(GameEntryTest, ACostIsNeverSavedWithoutItsReward) {
+  ItemHelper::AddItem(kCost, 20);
+  Step();
+  const int wealth = Wealth();
+  for (int frames = 0; frames < 5; ++frames) {
+    Trade();
+    Step(frames);
+    RestartAsIfKilled();
+    EXPECT_EQ(Wealth(), wealth) << frames;
+  }
+  const int rewards = ItemHelper::GetCount(kReward);
+  Trade();
+  Restart();
+  EXPECT_EQ(ItemHelper::GetCount(kReward), rewards + 1);
+  EXPECT_EQ(Wealth(), wealth);
+}
+
+TEST_F(GameEntryTest, ADamagedSaveFallsBackToItsCopyAndSaysSo) {
+  const int owned = ItemHelper::AddItem(kCost, 20)->LeftNum;
+  StorageManager::Flush();
+  Quit();
+  Damage(ArchiveFiles::kMainName);
+  Boot();
+  EXPECT_TRUE(Shows("存档已恢复"));
+  EXPECT_EQ(ItemHelper::GetCount(kCost), owned);
+}
+
+TEST_F(GameEntryTest, WithNoGoodCopyThePlayerDecides) {
+  const int owned = ItemHelper::AddItem(kCost, 20)->LeftNum;
+  Quit();
+  UseSettings("archivePassword: mistyped");
+  Launch();
+  ClickText("退出游戏");
+  EXPECT_TRUE(Application::IsQuitRequested());
+  Quit();
+  EXPECT_THROW(ReadSavedJson(*this), std::runtime_error);
+
+  UseSettings("{}");
+  Boot();
+  EXPECT_EQ(ItemHelper::GetCount(kCost), owned);
+  Quit();
+
+  Damage(ArchiveFiles::kMainName);
+  Damage(ArchiveFiles::kBackupName);
+  Launch();
+  ClickText("从头开始");
+  ASSERT_TRUE(WaitUntilStarted());
+  EXPECT_EQ(ItemHelper::GetCount(kCost), owned - 20);
+  Quit();
+  EXPECT_EQ(disk.Read(SaveFolder() / "archive.sav.damaged-1"), "rubbish");
+}
+
+TEST_F(GameEntryTest, ADiskThatRefusesShowsAnAlert) {
+  struct ReadOnlyDisk : FileSystem {
+    void Write(const std::filesystem::path&, std::string_view) override { throw std::runtime_error("read-only"); }
+  };
+  options.disk = std::make_shared<ReadOnlyDisk>();
+  Restart();
+  StorageManager::Flush();
+  EXPECT_TRUE(WaitUntil([this] { return Shows("无法保存"); }));
+}
+
+TEST_F(GameEntryTest, AFailedStartSaysWhyAndLeavesTheSaveAlone) {
+  Quit();
+  const auto saved = disk.Read(SaveFolder() / ArchiveFiles::kMainName);
+  options.pack = options.dataDir / "missing.bytes";
+  Launch();
+  EXPECT_FALSE(WaitUntilStarted());
+  Step();
+  EXPECT_TRUE(Shows("missing.bytes"));
+  EXPECT_EQ(log.TakeErrors("cannot start"), 1);
+  ClickText("退出游戏");
+  Quit();
+  EXPECT_EQ(disk.Read(SaveFolder() / ArchiveFiles::kMainName), saved);
+}
+
+TEST_F(GameEntryTest, ASettingsFileChangesOnlyWhatItNames) {
+  UseSettings("switches: {pay: false}");
+  Restart();
+  EXPECT_FALSE(StaticHelper::IsPay());
+  EXPECT_TRUE(StaticHelper::BmonthCard());
+  EXPECT_TRUE(Await(CloudService::GetNotice("")).info.has_value());
+
+  UseSettings("switches: {paye: false}");
+  EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<DataError>(HasSubstr("settings.yaml:1")));
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,45 @@
+#include "drive/grow_account.h"
+
+#include "config/config_manager.h"
+#include "game/state/bag/item_helper.h"
+#include "game/state/life/user_data_manager.h"
+
+namespace Game {
+namespace {
+
+void FillBag() {
+  constexpr int kOfEachCurrency = 50'000;
+  constexpr int kOfEachItem = 60;
+  for (const cfg::item::ItemCfg& item : ConfigManager::Tables().Item) {
+    // Stamina has a cap, and experience turns into levels as it comes.
+    if (item.BagType == InsideBag || item.Flag == ItemFlag::Power || item.Flag == ItemFlag::Soul) continue;
+    ItemHelper::AddItem(item.ID, item.Flag.empty() ? kOfEachItem : kOfEachCurrency);
+  }
+}
+
+// This opens every difficulty, and whatever else waits for a plot of the main story.
+void SeeTheMainStory() {
+  const cfg::Tables& tables = ConfigManager::Tables();
+  for (const cfg::PlotTable* story : {&tables.Plot1_1, &tables.Plot1_2, &tables.Plot1_3}) {
+    for (const auto& plot : *story) UserDataManager::Instance().MarkPlotSeen(plot.ID);
+  }
+}
+
+}  // namespace
+
+void GrowAccount() {
+  FillBag();
+  SeeTheMainStory();
+
+  // Items
+
+  // Companions
+
+  // The hub
+
+  // The mall
+
+  // Progression
+}
+
+}  // namespace Game

@@ -1,0 +1,78 @@
+#include "drive/headless_game.h"
+
+#include "engine/calendar/wall_clock.h"
+#include "framework/events/event_bus.h"
+#include "storage/storage_manager.h"
+#include "ui/core/toast.h"
+
+namespace Game {
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 1;
+// For the loading screen to go and the first screen to settle.
+constexpr double kSettleSeconds = 0.5;
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(GameOptions gameOptions) : options(std::move(gameOptions)) {
+  if (options.dataDir.empty()) options.dataDir = temporaryFolder_.Path();
+  if (!options.seed) options.seed = kDefaultSeed;
+}
+
+void HeadlessGame::Boot() {
+  Launch();
+  if (!WaitUntilStarted()) throw std::runtime_error(entry_->Failure().value_or("the game did not finish starting"));
+}
+
+void HeadlessGame::Launch() {
+  Kill();
+  // Each start has its own luck, as it would for a player.
+  constexpr std::uint64_t kSeedStride = 1'000'003;
+  runtime_.emplace(
+      RuntimeOptions{.seed = *options.seed + kSeedStride * starts_++, .persistentFolder = options.dataDir});
+  WallClock::SetZone(TimeZone::Named("Asia/Shanghai"));
+  WallClock::Simulate(unixTime_);
+  RegisterEvent<ToastShownEvent>([this](const ToastShownEvent& toast) { toasts_.push_back(toast.content); });
+  start_ = entry_.emplace(options).Start();
+}
+
+bool HeadlessGame::WaitUntilStarted() {
+  if (!WaitUntil([this] { return start_.IsDone(); }) || entry_->Failure()) return false;
+  StepSeconds(kSettleSeconds);
+  return true;
+}
+
+void HeadlessGame::Quit() {
+  if (IsRunning()) Application::NotifyQuit();
+  Kill();
+}
+
+void HeadlessGame::Kill() {
+  if (!IsRunning()) return;
+  unixTime_ = WallClock::UnixTime();
+  start_ = {};
+  entry_.reset();
+  runtime_.reset();
+}
+
+void HeadlessGame::Restart(double secondsAway) {
+  Quit();
+  RestartAsIfKilled(secondsAway);
+}
+
+void HeadlessGame::RestartAsIfKilled(double secondsAway) {
+  Kill();
+  unixTime_ += secondsAway;
+  Boot();
+}
+
+void HeadlessGame::JumpClock(double seconds) {
+  WallClock::Jump(seconds);
+  Step();
+}
+
+std::filesystem::path HeadlessGame::SaveFolder() const {
+  return options.dataDir / StorageManager::kFolderName;
+}
+
+}  // namespace Game

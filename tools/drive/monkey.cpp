@@ -1,0 +1,73 @@
+#include "drive/monkey.h"
+
+#include "engine/canvas/screen.h"
+#include "engine/core/random.h"
+#include "ui/core/views.h"
+
+namespace Game {
+namespace {
+
+// Longer than any spinner or animation holds the screen.
+constexpr double kDeadEndSeconds = 30;
+
+class Monkey {
+ public:
+  explicit Monkey(HeadlessGame& game) : game_(game), random_(*game.options.seed) {}
+
+  // False at a dead end.
+  bool Act() {
+    if (Application::IsQuitRequested()) game_.Restart();
+    if (OneIn(400)) Restart();
+    if (OneIn(150)) game_.JumpClock(SomeTime());
+    if (OneIn(15)) game_.DragAt(Anywhere(), Anywhere());
+    if (OneIn(10)) game_.TapAt(Anywhere());
+
+    std::optional<Vec2> point;
+    if (!game_.WaitUntil([&] { return (point = SomeButton()).has_value(); }, kDeadEndSeconds)) return false;
+    game_.HoldAt(*point, OneIn(40) ? 1 : 0);
+    // No pause at all makes a double tap, which is where many faults hide.
+    if (OneIn(8)) game_.TapAt(*point);
+    game_.Step(random_.Range(0, 20));
+    game_.TakeToasts();
+    return true;
+  }
+
+ private:
+  bool OneIn(int chances) { return random_.Range(0, chances) == 0; }
+
+  // From a minute to some weeks, and short more often than long.
+  double SomeTime() { return 60 * std::pow(2.0, random_.Range(0, 16)); }
+
+  Vec2 Anywhere() { return {random_.Range(0.0F, Screen::kWidth), random_.Range(0.0F, Screen::kHeight)}; }
+
+  void Restart() {
+    const double away = OneIn(5) ? -SomeTime() : SomeTime();
+    OneIn(2) ? game_.Restart(away) : game_.RestartAsIfKilled(away);
+  }
+
+  std::optional<Vec2> SomeButton() {
+    const ScreenQuery screen;
+    for (std::vector<Handle<Button>> buttons = screen.Buttons(); !buttons.empty(); buttons.pop_back()) {
+      std::swap(buttons[random_.Range(0, static_cast<int>(buttons.size()))], buttons.back());
+      if (const auto point = screen.TapPoint(buttons.back())) return point;
+    }
+    return std::nullopt;
+  }
+
+  HeadlessGame& game_;
+  RandomGenerator random_;
+};
+
+}  // namespace
+
+void RunMonkey(HeadlessGame& game, int taps) {
+  Monkey monkey(game);
+  for (int tap = 0; tap < taps; ++tap) {
+    if (monkey.Act()) continue;
+    const Handle<UIView> top = GetTopView();
+    return Log::Error("Dead end after {} taps: nothing can be pressed on {}", tap,
+                      top ? top->Name() : "an empty screen");
+  }
+}
+
+}  // namespace Game
