@@ -3,6 +3,7 @@
 #include "drive/grow_account.h"
 #include "drive/monkey.h"
 #include "drive/saved_json.h"
+#include "drive/screen_audit.h"
 #include "game/boot/command_line.h"
 
 namespace Game {
@@ -20,6 +21,20 @@ Command Monkey(CLI::App& app) {
     game.Boot();
     if (*grown) GrowAccount();
     RunMonkey(game, taps->as<int>());
+  };
+}
+
+Command Screens(CLI::App& app) {
+  const auto* out = app.add_option("--out")->description("The folder for the pictures")->required()->type_name("DIR");
+  const auto* only = app.add_option("--only")
+                         ->description("Just these views")
+                         ->type_name("ViewName")
+                         ->take_all()
+                         ->allow_extra_args()
+                         ->delimiter(',');
+  return [out, only](HeadlessGame& game) {
+    if (!AuditScreens(game.options, out->as<std::string>(), only->results()))
+      throw std::runtime_error("some screens have faults");
   };
 }
 
@@ -53,6 +68,7 @@ int main(int argc, char** argv) {
     commands[subcommand] = define(*subcommand);
   };
   add("monkey", "Tap, drag, jump the clock and restart at random", &Monkey);
+  add("screens", "Open, inspect and photograph every view", &Screens);
   add("save", "Print the save archive as JSON", &Save);
 
   return RunCommandLine(app, argc, argv, [&] { return Drive(options, commands.at(app.get_subcommands().front())); });

@@ -2,15 +2,14 @@
 
 #include <mutex>
 
+#include "drive/grow_account.h"
 #include "engine/assets/assets.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/core/random.h"
 #include "ui/core/view_registry.h"
 
-namespace Drive {
+namespace Game {
 namespace {
-
-using namespace Tavix;
 
 constexpr double kOpenSeconds = 5;
 constexpr double kSettleSeconds = 0.8;
@@ -69,9 +68,7 @@ class ViewAudit {
   }
 
   void Hear(LogLevel level, std::string_view message) {
-    // A sprite that its atlas lacks is only noted in the log.
-    if (level >= LogLevel::Error || message.find("Load sprite is null") != message.npos)
-      Add({fmt::format("logged: {}", message)});
+    if (level >= LogLevel::Error) Add({fmt::format("logged: {}", message)});
   }
 
   void Add(const Faults& faults) {
@@ -88,6 +85,25 @@ class ViewAudit {
   Log::Listener listener_{std::bind_front(&ViewAudit::Hear, this)};
 };
 
+template <class Use>
+auto WithGrownGame(GameOptions options, Use use) {
+  const TemporaryFolder copy;
+  if (std::filesystem::exists(options.dataDir))
+    std::filesystem::copy(options.dataDir, copy.Path(), std::filesystem::copy_options::recursive);
+  options.dataDir = copy.Path();
+  HeadlessGame game(options);
+  game.Boot();
+  GrowAccount();
+  game.Step();
+  return use(game);
+}
+
+std::vector<std::string> ViewNames(Harness& /*game*/) {
+  std::vector<std::string> names;
+  for (const UIViewInfo& info : ViewRegistry::All()) names.push_back(info.name);
+  return names;
+}
+
 }  // namespace
 
 Faults AuditView(Harness& harness, const std::string& name, const std::filesystem::path& folder) {
@@ -97,22 +113,18 @@ Faults AuditView(Harness& harness, const std::string& name, const std::filesyste
   return ViewAudit(harness, *info).Run(folder / (name + ".png"));
 }
 
-bool AuditScreens(Harness& harness, const std::filesystem::path& folder, std::vector<std::string> only,
-                  const std::function<void()>& startAfresh) {
-  if (only.empty()) {
-    startAfresh();
-    for (const UIViewInfo& info : ViewRegistry::All()) only.push_back(info.name);
-  }
+bool AuditScreens(const GameOptions& options, const std::filesystem::path& folder, std::vector<std::string> only) {
+  if (only.empty()) only = WithGrownGame(options, ViewNames);
   size_t failed = 0;
   for (const std::string& name : only) {
-    startAfresh();
-    const Faults faults = AuditView(harness, name, folder);
+    const Faults faults = WithGrownGame(options, [&](Harness& game) { return AuditView(game, name, folder); });
     fmt::print("{} {}\n", faults.empty() ? "ok  " : "FAIL", name);
     for (const std::string& fault : faults) fmt::print("       {}\n", fault);
+    std::fflush(stdout);
     failed += !faults.empty();
   }
   fmt::print("{} of {} views passed\n", only.size() - failed, only.size());
   return failed == 0;
 }
 
-}  // namespace Drive
+}  // namespace Game

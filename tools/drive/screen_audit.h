@@ -2,19 +2,17 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 
+#include "drive/headless_game.h"
 #include "drive/screen_checks.h"
-#include "engine/harness/harness.h"
 
-namespace Drive {
+namespace Game {
 
 // For a registered view of the running game. The picture is `folder`/<name>.png.
-Faults AuditView(Engine::Harness& harness, const std::string& name, const std::filesystem::path& folder);
+Faults AuditView(Harness& harness, const std::string& name, const std::filesystem::path& folder);
 
-// Audits the views named in `only`, or all, prints a line for each, and answers whether all passed. `startAfresh` is
-// called before each, so that no sample sees what another left behind.
-bool AuditScreens(Engine::Harness& harness, const std::filesystem::path& folder, std::vector<std::string> only,
-                  const std::function<void()>& startAfresh);
+// Audits the views named in `only`, or all, prints a line for each, and answers whether all passed. Each gets a game
+// of its own, on a grown copy of the account in the options' data folder, so that no sample sees what another left.
+bool AuditScreens(const GameOptions& options, const std::filesystem::path& folder, std::vector<std::string> only);
 
-}  // namespace Drive
+}  // namespace Game

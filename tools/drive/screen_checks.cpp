@@ -9,10 +9,8 @@
 #include "engine/widgets/text.h"
 #include "ui/core/views.h"
 
-namespace Drive {
+namespace Game {
 namespace {
-
-using namespace Tavix;
 
 std::string PathBelow(const SceneObject& top, const SceneObject& object) {
   return top.Name() + object.Path().substr(top.Path().size());
@@ -99,4 +97,4 @@ Faults FindDoubledRows(const RowCounts& before, const RowCounts& after) {
   return faults;
 }
 
-}  // namespace Drive
+}  // namespace Game

@@ -5,18 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "game/namespace.h"
 #include "ui/core/ui_view.h"
 
-namespace Drive {
+namespace Game {
 
 using Faults = std::vector<std::string>;
 
 // Text that overflows, lacks a glyph or shows a tag; a picture without a sprite; a button that cannot be hit.
-Faults InspectView(const Tavix::UIView& view);
+Faults InspectView(const UIView& view);
 
 // The number of active children of each object of the view, by its path.
 using RowCounts = std::map<std::string, size_t>;
-RowCounts CountRows(const Tavix::UIView& view);
+RowCounts CountRows(const UIView& view);
 Faults FindDoubledRows(const RowCounts& before, const RowCounts& after);
 
-}  // namespace Drive
+}  // namespace Game

@@ -3,7 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/core/runtime.h"
-#include "ui/core/ui_view.h"
+#include "ui/core/ui_manager.h"
 
 namespace Tavix {
 
@@ -14,7 +14,9 @@ void UIController::OnCreated() {
 
 void UIController::OnDestroyed() {
   // A view cannot outlive its object, as when a closed page goes down with its host.
-  if (view_ && Application::IsRunning()) view_->ImmediateDestroy();
+  if (!view_) return;
+  const bool isGameEnding = !Application::IsRunning() || UIManager::IsApplicationQuit();
+  isGameEnding ? DestroyImmediate(view_) : view_->ImmediateDestroy();
 }
 
 }  // namespace Tavix
