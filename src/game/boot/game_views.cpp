@@ -3,6 +3,7 @@
 #include "engine/templates/engine_components.h"
 #include "framework/framework_components.h"
 #include "game/boot/loading_view.h"
+#include "game/progression/progression_screens.h"
 #include "game/state/state_views.h"
 #include "ui/common_views.h"
 #include "ui/core/view_registry.h"
@@ -28,6 +29,7 @@ void RegisterGameViews() {
   // The mall
 
   // Progression
+  RegisterProgressionViews();
 
   // Mini-games and developer tools
 }
