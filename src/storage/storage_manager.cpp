@@ -32,7 +32,7 @@ void CheckLastWrite(Archive& archive) {
 }
 
 void WriteIfRequested(Archive& archive) {
-  if (!archive.requested || AreWritesHeld()) return;
+  if (!archive.requested || archive.isUnsettled()) return;
   archive.requested = false;
   archive.retryAt.reset();
   archive.writer->Submit(Global<RecordStore>().Encode());
@@ -82,10 +82,6 @@ void Flush() {
 
 void HoldWritesWhile(Delegate<bool()> isUnsettled) {
   Global<Archive>().isUnsettled = std::move(isUnsettled);
-}
-
-bool AreWritesHeld() {
-  return Global<Archive>().isUnsettled();
 }
 
 Event<const std::string&>& OnWriteFailed() {

@@ -50,7 +50,6 @@ void Flush();
 
 // Writes wait while `isUnsettled` answers true: a cost is paid and its reward is still on its way.
 void HoldWritesWhile(Delegate<bool()> isUnsettled);
-bool AreWritesHeld();
 
 // Raised, with the reason, when the disk begins to refuse. The write is tried again until it succeeds.
 Event<const std::string&>& OnWriteFailed();

@@ -24,10 +24,15 @@ namespace {
 // The share of the loading bar that the tables take.
 constexpr float kTablesShare = 0.4F;
 
+// The gains dialog credits a frame or more after its caller has charged.
+bool IsRewardPending() {
+  return IsViewOpening<GainsDialogView>();
+}
+
 // A reward that is on its way when the player quits is let in first, or neither it nor its cost could be saved.
 void FinishPendingRewards() {
   constexpr int kMostFrames = 60;
-  for (int frame = 0; frame < kMostFrames && StorageManager::AreWritesHeld(); ++frame) {
+  for (int frame = 0; frame < kMostFrames && IsRewardPending(); ++frame) {
     FrameLoop::Step(Time::kFixedDelta);
   }
 }
@@ -36,8 +41,8 @@ ArchiveStatus OpenArchive(const GameOptions& options, const std::string& passwor
   const std::filesystem::path folder = Application::PersistentFolder() / StorageManager::kFolderName;
   Global<GameSave>().SetFolder(folder, password);
   Application::OnQuit().Add(&FinishPendingRewards);
-  // The gains dialog credits a frame or more after its caller has charged.
-  StorageManager::HoldWritesWhile([] { return IsViewOpening<GainsDialogView>(); });
+  // Nothing is written until the start has succeeded, so a start that fails leaves the save as it was.
+  StorageManager::HoldWritesWhile([] { return true; });
   StorageManager::OnWriteFailed().Add(&ArchiveDialogs::TellWriteFailed);
   return StorageManager::Open(folder, password, options.disk);
 }
@@ -89,6 +94,7 @@ Task<> GameEntry::Load(Action<float> onProgress) {
     co_return;
   }
   co_await GameStart::OnStart([onProgress](float progress) { onProgress(std::lerp(kTablesShare, 1.0F, progress)); });
+  StorageManager::HoldWritesWhile(&IsRewardPending);
   if (archiveStatus_ == ArchiveStatus::Recovered) ArchiveDialogs::TellRecovered();
 }
 

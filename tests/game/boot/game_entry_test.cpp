@@ -107,6 +107,26 @@ TEST_F(GameEntryTest, AFailedStartSaysWhyAndLeavesTheSaveAlone) {
   EXPECT_EQ(disk.Read(SaveFolder() / ArchiveFiles::kMainName), saved);
 }
 
+TEST_F(GameEntryTest, QuittingHalfWayThroughTheStartWritesNothing) {
+  Quit();
+  const auto saved = disk.Read(SaveFolder() / ArchiveFiles::kMainName);
+  Launch();
+  ASSERT_TRUE(WaitUntil([] { return IArchitecture::Current() != nullptr; }));
+  Quit();
+  EXPECT_EQ(disk.Read(SaveFolder() / ArchiveFiles::kMainName), saved);
+}
+
+TEST_F(GameEntryTest, TheGameStartsWithoutItsBackendAndWaitsForItOnlyWhenAsked) {
+  UseSettings("backend: {url: 'http://127.0.0.1:1'}");
+  Restart();
+  const Task<> check = StaticHelper::checkNetCan();
+  StepSeconds(3);
+  EXPECT_TRUE(Shows("网络不可用"));
+  EXPECT_FALSE(check.IsDone());
+  Global<BackendSettings>().url.clear();
+  Await(check);
+}
+
 TEST_F(GameEntryTest, ASettingsFileChangesOnlyWhatItNames) {
   UseSettings("switches: {pay: false}");
   Restart();
