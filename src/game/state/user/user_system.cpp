@@ -3,6 +3,7 @@
 #include "config/config_manager.h"
 #include "framework/events/event_bus.h"
 #include "framework/utils/time_util.h"
+#include "game/progression/tasks/task_events.h"
 #include "game/state/bag/item_helper.h"
 #include "platform/sdk_helper.h"
 #include "storage/cloud/cloud_service.h"
@@ -50,6 +51,7 @@ void UserSystem::BuyPower() {
   if (!lingYu || lingYu->LeftNum < constants.EveryDayBuyPowerConsumeLinYu) return ShowToast("灵玉不足");
   ItemHelper::UseItem(lingYu->ID, constants.EveryDayBuyPowerConsumeLinYu);
   GrantPower(constants.EveryDayBuyPowerNum, model_->CurLinYuBuyPowerCount);
+  AddTaskProgress(TaskConst::PowerBuy, 1);
 }
 
 void UserSystem::WatchAdForPower() {
