@@ -1,13 +1,15 @@
 // Records to JSON and back, by their field names.
 //
-// A field may be a number, a bool, a text, an enumeration (stored as its number), a record with MORVATH_FIELDS, or an
-// optional, list, set or map of those. A map's key is a text, a whole number or an enumeration.
+// A field may be a number, a bool, a text, an enumeration (stored as its number), a DateTime (as ISO text), a record
+// with MORVATH_FIELDS, or an optional, list, set or map of those. A map's key is a text, a whole number or an
+// enumeration.
 #pragma once
 
 #include <cmath>
 #include <optional>
 #include <ranges>
 
+#include "engine/calendar/date_time.h"
 #include "engine/core/fields.h"
 #include "engine/format/arithmetic.h"
 #include "framework/namespace.h"
@@ -59,6 +61,8 @@ JsonValue ToJson(const T& value, const JsonValue* earlier = nullptr) {
     return JsonValue(static_cast<std::int64_t>(value));
   } else if constexpr (std::floating_point<T>) {
     return JsonValue(static_cast<double>(value));
+  } else if constexpr (std::same_as<T, DateTime>) {
+    return JsonValue(value.ToIsoString());
   } else if constexpr (Json::Optional<T>) {
     return value ? ToJson(*value, earlier) : JsonValue();
   } else if constexpr (Record<T>) {
@@ -107,6 +111,10 @@ void ReadJson(const JsonValue& json, T& value) {
     value = static_cast<T>(json.AsInteger());
   } else if constexpr (std::floating_point<T>) {
     value = static_cast<T>(json.AsReal());
+  } else if constexpr (std::same_as<T, DateTime>) {
+    const std::optional<DateTime> time = DateTime::TryParse(json.AsString());
+    if (!time) throw JsonError("expected a date and time");
+    value = *time;
   } else if constexpr (Record<T>) {
     json.AsObject();
     ForEachField(value, [&](std::string_view name, auto& field) {
