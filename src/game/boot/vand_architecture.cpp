@@ -1,5 +1,8 @@
 #include "game/boot/vand_architecture.h"
 
+#include "game/companions/immortal/immortal_system.h"
+#include "game/companions/partner/partner_system.h"
+#include "game/companions/talent_tree/talent_tree_system.h"
 #include "game/state/user/user_system.h"
 
 namespace Game {
@@ -17,6 +20,9 @@ void VandArchitecture::RegisterModels() {
   // Items
 
   // Companions
+  RegisterModel<TalentTreeModel>();
+  RegisterModel<PartnerModel>();
+  RegisterModel<ImmortalModel>();
 
   // The hub
 
@@ -34,6 +40,8 @@ void VandArchitecture::RegisterSystems() {
   // The life run
 
   // Companions
+  RegisterSystem<PartnerSystem>();
+  RegisterSystem<ImmortalSystem>();
 
   // The hub
 

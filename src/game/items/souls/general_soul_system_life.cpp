@@ -3,6 +3,7 @@
 
 #include "config/config_manager.h"
 #include "engine/format/arithmetic.h"
+#include "game/companions/talents/talent_ctrl.h"
 #include "game/items/fetters/fetter_system.h"
 #include "game/items/kinds/sale.h"
 #include "game/items/souls/general_soul_system.h"
@@ -83,7 +84,9 @@ void GeneralSoulSystem::RefreshBaseAttr() {
     const bool isFirst = spentModifiers.insert(row->ActOnSystemsKey).second;
     if (const std::optional<int> result = isFirst ? store.ScaleBonus({type, value}) : value) scaled[type] = *result;
   }
-  ReplaceLifeBonuses(model_->tempBaseAttrsDict, std::move(scaled), kLifeTag);
+  // A talent that switched halfway through would refresh again, and the rest would overwrite its result.
+  StaticHelper::talentCtrl().ChangeAttrs(
+      [&] { ReplaceLifeBonuses(model_->tempBaseAttrsDict, std::move(scaled), kLifeTag); });
 }
 
 void GeneralSoulSystem::ShiftSoulBonuses(AllAttrsCtrl::Bonuses bonuses, const std::string& tag, bool isAdd) {

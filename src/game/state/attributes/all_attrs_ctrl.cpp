@@ -70,6 +70,12 @@ void AllAttrsCtrl::ResetValue(const std::string& tag, bool recompute) {
   if (recompute) RecomputeAll();
 }
 
+void AllAttrsCtrl::ReplaceValues(Bonuses list, const std::string& tag) {
+  ResetValue(tag, false);
+  SetValueByList(list, tag, false);
+  RecomputeAll();
+}
+
 void AllAttrsCtrl::Reset() {
   for (auto& [type, attr] : attrs_) attr = {.cfg = attr.cfg};
 }

@@ -37,6 +37,8 @@ class AllAttrsCtrl {
   void SetValueByList(Bonuses list, const std::string& tag, bool recompute = true);
   // Sets one source to 0 in every attribute.
   void ResetValue(const std::string& tag, bool recompute = true);
+  // Makes the list all that the source contributes. Listeners see only the outcome.
+  void ReplaceValues(Bonuses list, const std::string& tag);
   // Drops all contributions, and all listeners too.
   void Reset();
 

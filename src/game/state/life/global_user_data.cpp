@@ -2,6 +2,8 @@
 
 #include "config/config_manager.h"
 #include "engine/format/arithmetic.h"
+#include "game/companions/immortal/immortal_system.h"
+#include "game/companions/talents/talent_ctrl.h"
 #include "game/items/souls/general_soul_model.h"
 #include "game/state/bag/item_helper.h"
 
@@ -43,12 +45,22 @@ void GlobalUserData::ResetValue() {
   SetStone(0);
   SetLifeCurr(0);
   listTalent.clear();
+  StaticHelper::talentCtrl().Reset();
+  if (auto* immortal = FindSystem<ImmortalSystem>()) immortal->ResetImmortalData();
   listSoulFetter.clear();
   if (auto* souls = FindModel<GeneralSoulModel>()) souls->ClearLifeSouls();
   PromotionCtrl.Reset();
   IsWatchAutoPlayPlotAd = false;
   IsDead = false;
   IsSucc = false;
+}
+
+void GlobalUserData::AddTalent(int id) {
+  StaticHelper::talentCtrl().AddTalent(id);
+}
+
+void GlobalUserData::RemoveTalent(int id) {
+  StaticHelper::talentCtrl().RemoveTalent(id);
 }
 
 void GlobalUserData::SetStone(int stone) {

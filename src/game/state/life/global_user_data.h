@@ -34,6 +34,10 @@ class GlobalUserData {
 
   bool HasEnded() const { return IsDead || IsSucc; }
 
+  // With its bonuses. A life holds a talent at most once.
+  void AddTalent(int id);
+  void RemoveTalent(int id);
+
   // Spirit stones. They may go below 0.
   int Stone() const { return stone_; }
   void SetStone(int stone);

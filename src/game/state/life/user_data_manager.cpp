@@ -1,5 +1,6 @@
 #include "game/state/life/user_data_manager.h"
 
+#include "game/companions/talents/talent_ctrl.h"
 #include "storage/saved_model.h"
 
 namespace Game {
@@ -51,7 +52,9 @@ void UserDataManager::UseData(const GlobalStorageSaveData& save) {
   life.listSoulFetter = share.listSoulFetter;
   life.AsignAttrList = share.AsignAttrList;
   life.IsWatchAutoPlayPlotAd = share.IsWatchAutoPlayPlotAd;
+  StaticHelper::talentCtrl().Reset();
   life.AllAttrsCtrl.UseSaveData(share.attrsSaveData);
+  StaticHelper::talentCtrl().Resume();
   life.SetStone(share.stone);
   life.SetLifeCurr(share.lifeCurr);
 }
