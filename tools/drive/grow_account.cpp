@@ -1,6 +1,7 @@
 #include "drive/grow_account.h"
 
 #include "config/config_manager.h"
+#include "game/items/souls/general_soul_system.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
 
@@ -25,6 +26,14 @@ void SeeTheMainStory() {
   }
 }
 
+void RaiseSouls() {
+  constexpr int kSoulLevel = 15;
+  GeneralSoulModel& souls = GetModel<GeneralSoulModel>();
+  for (const SoulBaseCfg& soul : ConfigManager::Tables().SoulBase) souls.setSoulLevel(soul.ID, kSoulLevel, true);
+  GetSystem<GeneralSoulSystem>().InitSoulBaseAttr();
+  GetSystem<GeneralSoulSystem>().CheckTask();
+}
+
 }  // namespace
 
 void GrowAccount() {
@@ -32,6 +41,7 @@ void GrowAccount() {
   SeeTheMainStory();
 
   // Items
+  RaiseSouls();
 
   // Companions
 

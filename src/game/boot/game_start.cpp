@@ -2,6 +2,7 @@
 
 #include "engine/core/wait.h"
 #include "game/boot/vand_architecture.h"
+#include "game/items/bag/item_bag_system.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
 #include "game/state/user/user_system.h"
@@ -19,6 +20,7 @@ void ConnectServices() {
   ItemBag& bag = ItemBag::Instance();
   bag.add = [](int id, int count) { ItemHelper::AddItem(id, count, false); };
   bag.save = &ItemHelper::SaveData;
+  bag.drawRandomItems = &ItemBagSystem::GetRandomItems;
   bag.ownedCount = [](int id) {
     const Item* item = ItemHelper::GetItem(id);
     return item ? std::optional(item->LeftNum) : std::nullopt;

@@ -3,6 +3,7 @@
 #include "engine/templates/engine_components.h"
 #include "framework/framework_components.h"
 #include "game/boot/loading_view.h"
+#include "game/items/item_views.h"
 #include "game/progression/progression_screens.h"
 #include "game/state/state_views.h"
 #include "ui/common_views.h"
@@ -19,6 +20,7 @@ void RegisterGameViews() {
   RegisterStateViews();
 
   // Items
+  RegisterItemViews();
 
   // The life run
 

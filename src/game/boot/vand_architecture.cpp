@@ -3,6 +3,13 @@
 #include "game/companions/immortal/immortal_system.h"
 #include "game/companions/partner/partner_system.h"
 #include "game/companions/talent_tree/talent_tree_system.h"
+#include "game/items/bag/item_bag_system.h"
+#include "game/items/elixirs/consumable_system.h"
+#include "game/items/fetters/fetter_system.h"
+#include "game/items/formations/zhen_fa_system.h"
+#include "game/items/souls/general_soul_system.h"
+#include "game/items/talismans/fu_lu_system.h"
+#include "game/items/techniques/treasure_system.h"
 #include "game/state/user/user_system.h"
 
 namespace Game {
@@ -18,6 +25,12 @@ void VandArchitecture::RegisterModels() {
   RegisterModel<UserModel>();
 
   // Items
+  RegisterModel<GeneralSoulModel>();
+  RegisterModel<TreasureModel>();
+  RegisterModel<FetterModel>();
+  RegisterModel<ZhenFaModel>();
+  RegisterModel<FuLuModel>();
+  RegisterModel<ConsumableModel>();
 
   // Companions
   RegisterModel<TalentTreeModel>();
@@ -36,6 +49,13 @@ void VandArchitecture::RegisterSystems() {
   RegisterSystem<UserSystem>();
 
   // Items
+  RegisterSystem<GeneralSoulSystem>();
+  RegisterSystem<TreasureSystem>();
+  RegisterSystem<FetterSystem>();
+  RegisterSystem<ZhenFaSystem>();
+  RegisterSystem<FuLuSystem>();
+  RegisterSystem<ConsumableSystem>();
+  RegisterSystem<ItemBagSystem>();
 
   // The life run
 

@@ -11,7 +11,12 @@ namespace Tavix {
 
 namespace {
 
-constexpr int kFragmentType = 1;
+// In the bag of a life that Type stands for the soul itself.
+bool IsFragment(const cfg::item::ItemCfg& item) {
+  constexpr int kFragmentType = 1;
+  constexpr int kLifeBag = 2;
+  return item.Type == kFragmentType && item.BagType != kLifeBag;
+}
 
 }  // namespace
 
@@ -49,8 +54,8 @@ void ShowItemArt(const cfg::item::ItemCfg& item, Handle<Image> frame, Handle<Ima
                      LoadSpriteHelper::LoadSpriteByRes(icon, item.AltasName, item.Icon).Result());
   }
   if (fragmentMark) {
-    fragmentMark->SetActive(item.Type == kFragmentType);
-    if (item.Type == kFragmentType) LoadSpriteHelper::SetItemSuiPian(fragmentMark, item.Quality);
+    fragmentMark->SetActive(IsFragment(item));
+    if (IsFragment(item)) LoadSpriteHelper::SetItemSuiPian(fragmentMark, item.Quality);
   }
 }
 

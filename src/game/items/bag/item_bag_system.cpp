@@ -5,6 +5,7 @@
 #include "engine/format/arithmetic.h"
 #include "game/items/kinds/sale.h"
 #include "game/items/souls/general_soul_system.h"
+#include "game/progression/tasks/task_events.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/static_helper.h"
 #include "game/state/user/user_system.h"
@@ -79,10 +80,10 @@ bool ItemBagSystem::UseOneItem(const Item& item) const {
   return true;
 }
 
-PointsConversion ItemBagSystem::OneKeyChangeJiFen(int tab) const {
+int ItemBagSystem::OneKeyChangeJiFen(int tab) const {
   std::vector<const Item*> items = ItemHelper::GetItemListByType(tab, OutsideBag);
   if (tab == ItemType::Soul) std::erase_if(items, std::not_fn(IsSurplusFragment));
-  if (items.empty()) return {};
+  if (items.empty()) return 0;
 
   int points = 0;
   for (const Item* item : items) {
@@ -90,12 +91,14 @@ PointsConversion ItemBagSystem::OneKeyChangeJiFen(int tab) const {
     if (ItemHelper::ExChangeItem2(item->ID, item->LeftNum, false)) points = SaturatingAdd(points, worth);
   }
   ItemHelper::SaveData();
+  AddTaskProgress(TaskConst::BagExchange);
   SendEvent(BagRefreshEvent{});
-  return {true, points};
+  return points;
 }
 
 bool ItemBagSystem::Exchange(int id, int num) const {
   const bool isDone = ItemHelper::ExChangeItem2(id, num);
+  if (isDone) AddTaskProgress(TaskConst::BagExchange);
   SendEvent(BagRefreshEvent{});
   return isDone;
 }

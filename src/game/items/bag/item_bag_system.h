@@ -14,11 +14,6 @@ namespace Game {
 
 using CategoryModel = ListCategory<const Item*>;
 
-struct PointsConversion {
-  bool isDone = false;
-  int points = 0;
-};
-
 class ItemBagSystem : public AbstractSystem {
  public:
   static constexpr int kAllTabs = 0;
@@ -48,7 +43,8 @@ class ItemBagSystem : public AbstractSystem {
   // False for anything but a stamina pill, and at full stamina.
   bool UseOneItem(const Item& item) const;
   // Turns the home bag's items of that Type into points; of fragments, only those of souls at the top level.
-  PointsConversion OneKeyChangeJiFen(int tab) const;
+  // Answers the points gained.
+  int OneKeyChangeJiFen(int tab) const;
   // Turns `num` of one item into its ExChange2.
   bool Exchange(int id, int num) const;
 

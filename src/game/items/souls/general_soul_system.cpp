@@ -3,6 +3,8 @@
 
 #include "config/config_manager.h"
 #include "engine/format/arithmetic.h"
+#include "game/progression/tasks/task_events.h"
+#include "game/progression/tasks/task_model.h"
 #include "game/state/bag/item_helper.h"
 #include "ui/components/color_string.h"
 
@@ -11,6 +13,13 @@ namespace {
 
 int TopLevel() {
   return ConfigManager::Constants().MaxSoulLevel;
+}
+
+// With every soul at the top no fragments can be converted any more, so the task that asks for it is given away.
+void WaiveConversionTask() {
+  constexpr int kConversionsAsked = 5;
+  const int progress = GetModel<TaskModel>().GetTaskConTypeCurProgressDict(TaskConst::OmnipotentFragment);
+  if (progress < kConversionsAsked) SetTaskProgress(TaskConst::OmnipotentFragment, progress + kConversionsAsked);
 }
 
 }  // namespace
@@ -78,6 +87,7 @@ bool GeneralSoulSystem::UpOneLevel(int id) {
   if (!soul || IsAtTopLevel(id) || !ItemHelper::UseItem(soul->PieceID, getCurLevelNeedNum(level))) return false;
   model_->setSoulLevel(id, level + 1, true);
   UpSoulLevel(id, level + 1, level);
+  AddTaskProgress(TaskKey(TaskConst::WeaponLevel, level + 1));
   SendEvent(SoulRefreshEvent{});
   return true;
 }
@@ -107,7 +117,17 @@ std::vector<const SoulTalentCfg*> GeneralSoulSystem::getSoulTalentCfgListByID(in
   return rows;
 }
 
-void GeneralSoulSystem::CheckTask() const {}
+void GeneralSoulSystem::CheckTask() const {
+  const auto& souls = ConfigManager::Tables().SoulBase;
+  int reached = 0;
+  for (int level = TopLevel(); level >= 1; --level) {
+    reached += static_cast<int>(
+        std::ranges::count(souls, level, [this](const SoulBaseCfg& soul) { return model_->getSoulLevel(soul.ID); }));
+    if (reached == 0) continue;
+    SetTaskProgress(TaskKey(TaskConst::WeaponLevel, level), reached, level == TopLevel());
+    if (level == TopLevel() && reached == std::ssize(souls.DataList)) WaiveConversionTask();
+  }
+}
 
 SoulItemData GeneralSoulSystem::GetSoulItemData(const SoulBaseCfg& soul) const {
   const cfg::item::ItemCfg& item = *soul.ItemID_Ref;

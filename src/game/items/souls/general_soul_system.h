@@ -49,6 +49,7 @@ class GeneralSoulSystem : public AbstractSystem {
   std::vector<cfg::Role::AddAttr> getSoulCurBaseAttrs(int id) const { return SoulBaseAttrDict.GetOr(id); }
   // The fragments needed to leave a level; -1 at the top.
   int getCurLevelNeedNum(int level) const;
+  int GetNextLevelCost(int id) const { return getCurLevelNeedNum(model_->getSoulLevel(id)); }
   SoulLevelReach GetCanUpMaxLevel(int pieceId, int level) const;
   bool IsAtTopLevel(int id) const;
   // Pays for one level; false when the fragments do not reach.
@@ -67,8 +68,8 @@ class GeneralSoulSystem : public AbstractSystem {
   void AddSoulItem(int id);
   // The soul goes with all its stars.
   void RemoveSoulItem(int id, bool isSell);
-  // A price of 0 stands for the price at the soul's star.
-  void SellSoulStone(int id, int price) const;
+  // Pays the price of a soul with that many stars.
+  void SellSoulStone(int id, int star) const;
   // 0 for a star that the price list does not have.
   static int SellPrice(const SoulBaseCfg& soul, int star);
   // The base attributes times the factor of the soul's star.

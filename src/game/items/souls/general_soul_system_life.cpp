@@ -41,7 +41,7 @@ void GeneralSoulSystem::UpStarLevel(int id) {
 
 void GeneralSoulSystem::RemoveSoulItem(int id, bool isSell) {
   if (model_->IsHasSoulById(id)) {
-    if (isSell) SellSoulStone(id, 0);
+    if (isSell) SellSoulStone(id, model_->getSoulStarById(id));
     model_->CharacterSoulsDict.erase(id);
   }
   if (const SoulBaseCfg* soul = getSoulBaseCfg(id)) GetSystem<FetterSystem>().RemoveFetter(soul->FettersID, id);
@@ -49,9 +49,9 @@ void GeneralSoulSystem::RemoveSoulItem(int id, bool isSell) {
   model_->SaveData();
 }
 
-void GeneralSoulSystem::SellSoulStone(int id, int price) const {
+void GeneralSoulSystem::SellSoulStone(int id, int star) const {
   const SoulBaseCfg* soul = getSoulBaseCfg(id);
-  if (soul) PayForSale(*soul->ItemID_Ref, "法宝", price != 0 ? price : SellPrice(*soul, model_->getSoulStarById(id)));
+  if (soul) PayForSale(*soul->ItemID_Ref, "法宝", SellPrice(*soul, star));
 }
 
 int GeneralSoulSystem::SellPrice(const SoulBaseCfg& soul, int star) {

@@ -1,0 +1,46 @@
+#include "game/items/souls/soul_widgets.h"
+
+#include <fmt/ranges.h>
+
+#include "config/config_manager.h"
+#include "game/state/bag/item_helper.h"
+#include "game/state/static_helper.h"
+
+namespace Game {
+
+void SoulProgressBar::Show(const SoulBaseCfg& soul) const {
+  const GeneralSoulSystem& souls = GetSystem<GeneralSoulSystem>();
+  const Handle<ProgressBar> bar = GetComponent<ProgressBar>();
+  if (souls.IsAtTopLevel(soul.ID)) {
+    bar->SetProgress(1.0F, "已满级");
+    fill->SetColor(Color::FromBytes({255, 121, 60, 255}));
+  } else {
+    bar->SetProgress(ItemHelper::GetCount(soul.PieceID), souls.GetNextLevelCost(soul.ID));
+    fill->SetColor(Color::FromBytes({255, 217, 60, 255}));
+  }
+}
+
+void SoulTalentRow::Fill(CellGroup& rows, int soulId, int level, int star) {
+  const auto talents = GetSystem<GeneralSoulSystem>().getSoulTalentCfgListByID(soulId, level);
+  rows.Fill<SoulTalentRow>(talents, [star](SoulTalentRow& row, const SoulTalentCfg* talent) {
+    const bool isLit = star >= talent->Star;
+    const std::string& desc = ConfigManager::Tables().Talent.Get(talent->TalentID).Desc;
+    row.starIcon->SetSpriteAt(isLit ? "CommonAtlas/Ty_Icon_Xingxing_2_1" : "CommonAtlas/Ty_Icon_Xingxing_2_2");
+    row.starText->SetText("{}", talent->Star);
+    row.descText->SetText(isLit ? desc : StringExtension::Coloring(desc, ColorString::grayColor));
+  });
+}
+
+std::string SoulAttrLines(AllAttrsCtrl::Bonuses bonuses, std::string_view joint) {
+  std::vector<std::string> lines;
+  for (const auto& [type, value] : bonuses) {
+    lines.push_back(fmt::format("{}{}{}", ReplaceAll(StaticHelper::GetAttrNameByType(type), "值", ""), joint, value));
+  }
+  return fmt::to_string(fmt::join(lines, "\n"));
+}
+
+const SoulBaseCfg& SoulViewParam::Soul() const {
+  return ConfigManager::Tables().SoulBase.Get(SoulID);
+}
+
+}  // namespace Game
