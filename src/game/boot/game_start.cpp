@@ -3,6 +3,7 @@
 #include "engine/core/wait.h"
 #include "game/boot/vand_architecture.h"
 #include "game/items/bag/item_bag_system.h"
+#include "game/mall/push/push_gift_system.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
 #include "game/state/user/user_system.h"
@@ -62,7 +63,7 @@ void StartFeatures() {
 
   // The welkin
 
-  // Pushed gifts
+  GetSystem<PushGiftSystem>().FirstCheckPushGift();
 
   // Red dots
 

@@ -10,6 +10,10 @@
 #include "game/items/souls/general_soul_system.h"
 #include "game/items/talismans/fu_lu_system.h"
 #include "game/items/techniques/treasure_system.h"
+#include "game/mall/lucky/lucky_system.h"
+#include "game/mall/mall_system.h"
+#include "game/mall/push/push_card_system.h"
+#include "game/mall/push/push_gift_system.h"
 #include "game/state/user/user_system.h"
 
 namespace Game {
@@ -40,6 +44,9 @@ void VandArchitecture::RegisterModels() {
   // The hub
 
   // The mall
+  RegisterModel<MallModel>();
+  RegisterModel<LuckyModel>();
+  RegisterModel<PushGiftModel>();
 
   // Progression
 }
@@ -66,6 +73,10 @@ void VandArchitecture::RegisterSystems() {
   // The hub
 
   // The mall
+  RegisterSystem<MallSystem>();
+  RegisterSystem<LuckySystem>();
+  RegisterSystem<PushGiftSystem>();
+  RegisterSystem<PushCardSystem>();
 
   // Progression
 }

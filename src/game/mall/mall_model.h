@@ -29,6 +29,8 @@ class MallModel : public SavedModel<MallModeData> {
   // By pass number: whether it is active and today's reward still waits.
   OrderedMap<int, bool> CheckIfGetDailyReward() const;
   void SetDailyRewardStatus(int pass);
+  // Starts the pass today, or adds its days to one that is running. It does not save.
+  void ExtendPass(int pass);
 
   // --- Ad boxes
 
@@ -79,7 +81,6 @@ class MallModel : public SavedModel<MallModeData> {
  private:
   void OnInit() override;
   void AfterLoadData() override;
-  void AfterDownload() override;
   void SeedBoxes();
   void SeedPackages();
   // Goes by the UTC day, and runs at start-up only.

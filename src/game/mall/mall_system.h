@@ -66,7 +66,7 @@ class MallSystem : public AbstractSystem {
 
   // --- Real money
 
-  // Ignored while an earlier call is still on its way to the payment manager.
+  // Ignored until an earlier order has been delivered, cancelled or refused.
   void PayBuyProduct(const std::string& packageId);
   // Delivers a package as if it were paid for.
   static void BuyProductDirectly(std::string productId, std::vector<RewardsInfo> itemList, std::string packageId);
@@ -152,7 +152,7 @@ class MallSystem : public AbstractSystem {
   void GiveBoxRewards(Rewards rewards);
 
   MallModel* model_ = nullptr;
-  std::vector<Action<const GetRewardEvent&>> onBeforeReward_;
+  Event<const GetRewardEvent&> onBeforeReward_;
   Event<const OnBuyRewardEvent&> onReward_;
   Task<> order_;
 };

@@ -92,8 +92,12 @@ void PurchaseOffer(int /*userId*/, const std::string& productId, std::string pac
                    int price) {
   Shop& shop = Global<Shop>();
   const auto isOffered = [&](const IAP::Item& item) { return item.productId == productId && item.cents == price; };
-  if (!shop.current || !shop.purchase.IsDone() || std::ranges::none_of(shop.payouts, isOffered)) return;
+  if (!shop.current || IsPurchasing() || std::ranges::none_of(shop.payouts, isOffered)) return;
   shop.purchase = Purchase({price, productId, std::move(packageId), std::move(rewards)}, shop.current);
+}
+
+bool IsPurchasing() {
+  return !Global<Shop>().purchase.IsDone();
 }
 
 void RecoverUnfinished() {

@@ -24,6 +24,9 @@ void ChangeProvider(PayChannel channel);
 // Does nothing without a product of that id and price in cents, or while another order waits for the player.
 void PurchaseOffer(int userId, const std::string& productId, std::string packageId, std::string rewards, int price);
 
+// From the offer until the order is cancelled or delivered.
+bool IsPurchasing();
+
 // Delivers the orders that were paid when the game last stopped.
 void RecoverUnfinished();
 

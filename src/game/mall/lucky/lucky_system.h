@@ -32,7 +32,6 @@ class LuckySystem : public AbstractSystem {
 
   void OnInit() override;
   LuckyDrawResult Draw(int poolId, const DrawKind& kind);
-  bool UseFreeTime(LuckyPoolData& pool) const;
 
   LuckyModel* model_ = nullptr;
   Picks picks_;

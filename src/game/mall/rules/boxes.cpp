@@ -1,0 +1,110 @@
+// Opening the ad boxes: one at a time, all at once, or for skip-ad cards.
+#include "config/config_manager.h"
+#include "framework/utils/time_util.h"
+#include "game/mall/mall_system.h"
+#include "game/mall/rules/weighted_pick.h"
+#include "game/progression/tasks/task_events.h"
+
+namespace Game {
+namespace {
+
+using cfg::ADBoxType;
+using cfg::AdBox::AdBoxSettingCfg;
+using cfg::AdBox::BoxRewardCfg;
+using Boxes = std::vector<const AdBoxSettingCfg*>;
+
+bool IsOnMysteryPage(const AdBoxSettingCfg& box) {
+  return box.ViewType == cfg::ADBoxViewType::ShenMiType;
+}
+
+Boxes MysteryPageBoxes() {
+  Boxes boxes;
+  for (const AdBoxSettingCfg& box : ConfigManager::Tables().AdBoxSetting) {
+    if (IsOnMysteryPage(box)) boxes.push_back(&box);
+  }
+  return boxes;
+}
+
+std::vector<const BoxRewardCfg*> PossibleRewards(ADBoxType type, std::optional<ExtraRelicADParam> relic) {
+  std::vector<const BoxRewardCfg*> rows = PointersTo(MallModel::GetBoxRewardCfgListByType(type));
+  (void)relic;
+  return rows;
+}
+
+// Uses up one of the day's openings, and adds what it yields to `rewards`.
+void Open(const AdBoxSettingCfg& box, OrderedMap<int, int>& rewards, std::optional<ExtraRelicADParam> relic = {}) {
+  const std::vector<const BoxRewardCfg*> rows = PossibleRewards(box.Type, relic);
+  --GetModel<MallModel>().BoxWatchAdLeftNumDict[box.Type];
+  for (int draw = 0; draw < box.GetTimes; ++draw) {
+    const BoxRewardCfg* row = PickByWeight(rows, &BoxRewardCfg::Weight);
+    if (row) rewards[row->ItemID] = SaturatingAdd(rewards.GetOr(row->ItemID), row->RewardNum);
+  }
+}
+
+// Each opening goes to the box with the most left; among equals, to the one that was opened last.
+OrderedMap<int, int> OpenMany(int openings) {
+  const MallModel& model = GetModel<MallModel>();
+  const auto openingsLeft = [&model](const AdBoxSettingCfg* box) { return model.GetBoxADLeftNum(box->Type); };
+  OrderedMap<int, int> rewards;
+  Boxes boxes = MysteryPageBoxes();
+  for (int i = 0; i < openings; ++i) {
+    std::ranges::stable_sort(boxes, std::greater(), openingsLeft);
+    Open(*boxes.front(), rewards);
+  }
+  return rewards;
+}
+
+}  // namespace
+
+int MallSystem::BoxCooldownSeconds() const {
+  const double elapsed = TimeUtil::CurrentUnixTime() - model_->BoxLastWatchAdTime;
+  return CeilToInt(ConfigManager::Constants().WatchBoxADCD - elapsed);
+}
+
+bool MallSystem::CheckIsCanWatchBoxAd(ADBoxType type) const {
+  return model_->GetBoxADLeftNum(type) > 0 && BoxCooldownSeconds() <= 0;
+}
+
+bool MallSystem::CheckDailyFreeBox(ADBoxType type) const {
+  return model_->DailyFreeBoxDict.GetOr(type, true);
+}
+
+int MallSystem::GetRewardRemainingTime() const {
+  int left = 0;
+  for (const auto* box : MysteryPageBoxes())
+    left = SaturatingAdd(left, std::max(model_->GetBoxADLeftNum(box->Type), 0));
+  return left;
+}
+
+bool MallSystem::OnWatchBoxAdSuccess(ADBoxType type, std::optional<ExtraRelicADParam> extraParam) {
+  const AdBoxSettingCfg* box = ConfigManager::Tables().AdBoxSetting.FindBy(&AdBoxSettingCfg::Type, type);
+  if (!box || model_->GetBoxADLeftNum(type) <= 0) return false;
+  Rewards rewards;
+  Open(*box, rewards, extraParam);
+  model_->BoxLastWatchAdTime = Saturate(TimeUtil::CurrentUnixTime());
+  GiveBoxRewards(std::move(rewards));
+  if (IsOnMysteryPage(*box)) AddTaskProgress(TaskConst::ADBox);
+  return true;
+}
+
+bool MallSystem::BoxOneKeyGetReward() {
+  const int openings = GetRewardRemainingTime();
+  if (!model_->IsBuyForeverPrivilege || openings == 0) return false;
+  model_->BoxLastWatchAdTime = Saturate(TimeUtil::CurrentUnixTime());
+  GiveBoxRewards(OpenMany(openings));
+  AddTaskProgress(TaskConst::ADBox, openings);
+  return true;
+}
+
+// Cards neither start the cooldown nor count for the tasks.
+void MallSystem::ConsumeSkipAdCardForReward(int amount) {
+  if (amount > 0 && amount <= GetRewardRemainingTime()) GiveBoxRewards(OpenMany(amount));
+}
+
+void MallSystem::GiveBoxRewards(Rewards rewards) {
+  onGetReward(std::move(rewards));
+  model_->SaveData();
+  SendEvent<WatchBoxAdSucEvent>();
+}
+
+}  // namespace Game

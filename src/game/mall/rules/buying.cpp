@@ -1,0 +1,92 @@
+// Buying the goods that a screen shows.
+#include "config/config_manager.h"
+#include "game/mall/mall_screens.h"
+#include "game/mall/mall_system.h"
+#include "game/mall/push/push_gift_system.h"
+#include "game/mall/rules/free_pack.h"
+#include "game/progression/tasks/task_events.h"
+#include "game/state/bag/item_helper.h"
+#include "game/state/static_helper.h"
+#include "ui/core/toast.h"
+#include "ui/dialogs/dialogs.h"
+
+namespace Game {
+namespace {
+
+void SayCurrencyIsShort(MallType store) {
+  if (store == MallType::CollectMall) return ShowToast("积分不足，购买失败");
+  if (!StaticHelper::IsPay()) return ShowToast("灵玉不足,无法购买");
+  ShowAlert(
+      {.title = "提示", .content = "灵玉不足是否前往充值界面", .btnConfirmCallback = [] { OpenView<RechargeView>(); }});
+}
+
+}  // namespace
+
+int MallSystem::PurchasesLeft(const MallItemData& goods) const {
+  return SaturatingSub(goods.RestrictionsNum, model_->GetDictByIdToValue(goods.Id, goods.mallType));
+}
+
+bool MallSystem::IsOnSale(const MallItemData& goods) const {
+  if (const BoughtCounts* shelf = model_->StoreDict(goods.mallType)) return shelf->contains(goods.Id);
+  if (ConfigManager::Tables().PushGift.Contains(goods.Id)) return GetSystem<PushGiftSystem>().IsOnSale(goods.Id);
+  return !model_->OverFlowGiftStatusDict.GetOr(goods.Id) && !model_->ItemBundleStatusDict.GetOr(goods.Id);
+}
+
+// What a screen holds may be older than the last purchase or restock.
+bool MallSystem::CheckAvailable(const MallItemData& goods) const {
+  if (IsOnSale(goods) && !IsSoldOut(goods)) return true;
+  ShowToast(IsOnSale(goods) ? "限购次数不足,无法购买" : "该商品已下架");
+  return false;
+}
+
+void MallSystem::BuyItem(const MallItemData& goods) {
+  if (goods.mallType == MallType::CollectMall) return BuyItemUseJiFen(goods);
+  if (goods.mallType == MallType::LingYuMall) return BuyItemUseLingYu(goods);
+  BuyItemUseRMB(goods);
+}
+
+void MallSystem::BuyItemUseJiFen(MallItemData goods) {
+  if (Exchange(goods, MallType::CollectMall)) AddTaskProgress(TaskConst::JiFenBuy);
+}
+
+void MallSystem::BuyItemUseLingYu(MallItemData goods) {
+  if (Exchange(goods, MallType::LingYuMall)) AddTaskProgress(TaskConst::LinYuBuy);
+}
+
+bool MallSystem::Exchange(const MallItemData& goods, MallType store) {
+  if (!CheckAvailable(goods)) return false;
+  const Item* currency = ItemHelper::GetItemByFlag(CurrencyOf(store));
+  if (!currency || currency->LeftNum < goods.Price) {
+    SayCurrencyIsShort(store);
+    return false;
+  }
+  if (!ItemHelper::UseItem(currency->ID, goods.Price)) return false;
+  model_->SetDictByIdToValue(goods.Id, store);
+  ItemHelper::AddItems(goods.RewardList);
+  SendEvent<MallRefreshEvent>();
+  SendEvent(StorePurchaseEvent{goods.Id});
+  return true;
+}
+
+void MallSystem::BuyItemUseRMB(MallItemData goods) {
+  if (!CheckAvailable(goods)) return;
+  if (goods.Id != kFreePackId || goods.Price != 0) return PayBuyProduct(goods.Id);
+
+  Rewards rewards;
+  for (const auto& [id, count] : goods.RewardList) rewards[id] = SaturatingAdd(rewards.GetOr(id), count);
+  onGetReward(std::move(rewards));
+  model_->SetDictByIdToValue(goods.Id, MallType::LimitedMall);
+  SendEvent<MallRefreshEvent>();
+}
+
+// A paid pack counts as bought when it is delivered, so a cancelled payment uses up nothing.
+void MallSystem::OnLimitedMallEvent(const GetRewardEvent& sender) {
+  const cfg::Tables& tables = ConfigManager::Tables();
+  const std::string& id = sender.PackageId;
+  const bool isCard = tables.CardMall.Contains(id) || tables.MysteryCardMall.Contains(id);
+  if (!tables.LimitedMall.Contains(id) && (!isCard || StaticHelper::BmonthCard())) return;
+  model_->SetDictByIdToValue(id, MallType::LimitedMall);
+  SendEvent<MallRefreshEvent>();
+}
+
+}  // namespace Game

@@ -1,0 +1,91 @@
+// The month card, the forever card and the passes.
+#include "config/config_manager.h"
+#include "game/mall/mall_system.h"
+#include "game/mall/rules/midnight.h"
+#include "game/state/static_helper.h"
+#include "ui/core/toast.h"
+
+namespace Game {
+namespace {
+
+using cfg::Mall::CardMallCfg;
+
+constexpr const char* kMonthCardId = "2001";
+constexpr const char* kForeverCardId = "2002";
+constexpr const char* kDiscountedForeverCardId = "2003";
+constexpr int kMonthCardDays = 30;
+constexpr int kSecondsPerDay = 86400;
+constexpr int kMaxRewardWeightBonus = 15;
+
+}  // namespace
+
+const CardMallCfg& MallSystem::MonthCardCfg() const {
+  return ConfigManager::Tables().CardMall.Get(kMonthCardId);
+}
+
+const CardMallCfg& MallSystem::ForverCardCfg() const {
+  return ConfigManager::Tables().CardMall.Get(model_->IsHasBuyMonthCard ? kDiscountedForeverCardId : kForeverCardId);
+}
+
+void MallSystem::BuyMonthCard() {
+  if (!model_->IsBuyForeverPrivilege && !model_->MonthPrivilege()) PayBuyProduct(MonthCardCfg().PackageId);
+}
+
+void MallSystem::BuyForverCard() {
+  if (!model_->IsBuyForeverPrivilege) PayBuyProduct(ForverCardCfg().PackageId);
+}
+
+void MallSystem::DoBuyMonthCardSuccess(const GetRewardEvent& sender) {
+  if (sender.PackageId != kMonthCardId || !StaticHelper::BmonthCard()) return;
+  SetMonthTodayWatchAdInfo(TimeUtil::CurrentUnixTime());
+  model_->MonthPrivilegeEndTime = ExtendedEnd(model_->MonthPrivilegeEndTime, kMonthCardDays);
+  model_->IsHasBuyMonthCard = true;
+  SendEvent<BuyMonthCardEvent>();
+}
+
+// Either row counts: which one is on sale may have changed since the order was placed.
+void MallSystem::DoBuyForverCardSuccess(const GetRewardEvent& sender) {
+  const bool isForeverCard = sender.PackageId == kForeverCardId || sender.PackageId == kDiscountedForeverCardId;
+  if (!isForeverCard || !StaticHelper::BmonthCard()) return;
+  model_->IsBuyForeverPrivilege = true;
+  SendEvent<BuyForeverCardEvent>();
+}
+
+void MallSystem::DoSubscribeNewVIPSucccess(const GetRewardEvent& sender) {
+  model_->IncreaseAdBoxTimes(sender.PackageId);
+  if (const std::optional<int> pass = VipPass::OfPackage(sender.PackageId)) model_->ExtendPass(*pass);
+  SendEvent(SubscribeNewVIPEvent{sender.PackageId});
+}
+
+void MallSystem::SetMonthTodayWatchAdInfo(double time) {
+  model_->MonthTodayWatchAdLeftCount = MonthCardCfg().AdFreeCount;
+  model_->MonthTodayWatchAdAdTime = Saturate(LocalMidnight(time));
+  model_->SaveData();
+}
+
+void MallSystem::UpdateMonthCardInfo() {
+  const double now = std::trunc(TimeUtil::CurrentUnixTime());
+  if (now - model_->MonthTodayWatchAdAdTime > kSecondsPerDay) SetMonthTodayWatchAdInfo(now);
+}
+
+bool MallSystem::WatchAd(const Action<bool>& compeleteAd) {
+  if (!model_->IsBuyForeverPrivilege) {
+    if (!model_->MonthPrivilege()) return false;
+    UpdateMonthCardInfo();
+    if (model_->MonthTodayWatchAdLeftCount <= 0) return false;
+    --model_->MonthTodayWatchAdLeftCount;
+    model_->SaveData();
+  }
+  compeleteAd(true);
+  ShowToast((model_->IsBuyForeverPrivilege ? ForverCardCfg() : MonthCardCfg()).Name + "已生效，本次广告免除");
+  return true;
+}
+
+// The forever card has the month card's bonus, and the two do not add up.
+int MallSystem::GetAddRewardWeights() const {
+  const int fromCard = model_->IsBuyForeverPrivilege || model_->MonthPrivilege() ? MonthCardCfg().AddRewardSS : 0;
+  const int fromPasses = model_->SumOfActivePasses(&CardMallCfg::AddRewardSS);
+  return std::min(SaturatingAdd(fromCard, fromPasses), kMaxRewardWeightBonus);
+}
+
+}  // namespace Game
