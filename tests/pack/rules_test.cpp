@@ -76,6 +76,9 @@ TEST(Rules, FindOneFaultAmongSoundRows) {
       {"Welkin: {ID: 100101, NextIDList: 100100}", "must come later"},
       {"DovOrozOvoDifficulty: {DifficultyId: 1, TreasureLevel: 99}", "has another TreasureLevel"},
       {"CardMall: {ID: 2001, GiftContent: {10008: 123456}}", "differs from its MallItem row"},
+      {"OverflowGift: {ID: 6001, ProductId: yuan328}", "ProductId: must rise"},
+      {"Pool: {ID: 1001, TenCost: {10008: 10}}", "of the Lucky item"},
+      {"AdBoxSetting: {ID: 6, ViewType: ShenMiType}", "must be WelkinType"},
       {"replace: [PartnerRelicReward]", "must hold item 10019"},
       {"Achievement: {ID: 9999, Group: 1, PrestigePoints: 1x}", "must be a whole number"},
   };

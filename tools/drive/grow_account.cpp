@@ -2,6 +2,8 @@
 
 #include "config/config_manager.h"
 #include "game/items/souls/general_soul_system.h"
+#include "game/mall/mall_system.h"
+#include "game/mall/push/push_gift_system.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
 
@@ -34,6 +36,14 @@ void RaiseSouls() {
   GetSystem<GeneralSoulSystem>().CheckTask();
 }
 
+// The month card and the weekly pass are running, and the gifts for every milestone reached are on sale.
+void ShopInTheMall() {
+  for (const auto* card : {&GetSystem<MallSystem>().MonthCardCfg(), &VipPass::Row(VipPass::Weekly)}) {
+    MallSystem::BuyProductDirectly(card->ProductId, {}, card->PackageId);
+  }
+  GetSystem<PushGiftSystem>().CheckPushGift(false);
+}
+
 }  // namespace
 
 void GrowAccount() {
@@ -48,6 +58,7 @@ void GrowAccount() {
   // The hub
 
   // The mall
+  ShopInTheMall();
 
   // Progression
 }

@@ -4,6 +4,7 @@
 #include "framework/framework_components.h"
 #include "game/boot/loading_view.h"
 #include "game/items/item_views.h"
+#include "game/mall/store/store_views.h"
 #include "game/progression/progression_screens.h"
 #include "game/state/state_views.h"
 #include "ui/common_views.h"
@@ -29,6 +30,7 @@ void RegisterGameViews() {
   // The hub
 
   // The mall
+  RegisterStoreViews();
 
   // Progression
   RegisterProgressionViews();

@@ -7,8 +7,6 @@
 namespace Game {
 namespace {
 
-constexpr int kGiftPopupsPerDay = 3;
-
 struct StoreFields {
   MallType type;
   BoughtCounts MallModeData::* bought;

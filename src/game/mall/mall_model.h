@@ -13,6 +13,8 @@ namespace Game {
 
 class MallModel : public SavedModel<MallModeData> {
  public:
+  static constexpr int kGiftPopupsPerDay = 3;
+
   MallModel() : SavedModel("MallModel") {}
 
   // --- Cards and passes

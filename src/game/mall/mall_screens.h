@@ -21,6 +21,7 @@ class StoreMainView;
 struct StoreMainViewParam : UIViewParam {
   static constexpr int kCollectTab = 0;
   static constexpr int kLingYuTab = 1;
+  static constexpr int kLimitedTab = 2;  // only while payment is on
 
   int TabType = kCollectTab;
 };

@@ -60,6 +60,8 @@ class MallSystem : public AbstractSystem {
   void BuyItemUseLingYu(MallItemData goods);
   void BuyItemUseRMB(MallItemData goods);
   void BuyLingYuByRMB(const std::string& packageId) { PayBuyProduct(packageId); }
+  // Whether they can be bought now; if not, the player is told why.
+  bool CheckAvailable(const MallItemData& goods) const;
   // As counted now, rather than when the goods were listed.
   int PurchasesLeft(const MallItemData& goods) const;
   bool IsSoldOut(const MallItemData& goods) const { return goods.RestrictionsNum > 0 && PurchasesLeft(goods) <= 0; }
@@ -126,7 +128,6 @@ class MallSystem : public AbstractSystem {
   std::vector<MallItemData> ListLimitedStore();
 
   bool IsOnSale(const MallItemData& goods) const;
-  bool CheckAvailable(const MallItemData& goods) const;
   bool Exchange(const MallItemData& goods, MallType store);
   static void onGetReward(Rewards rewards);
 

@@ -57,9 +57,9 @@ Task<> Purchase(IAP::Item order, Provider provider) {
   }
   Ledger().undelivered.push_back(order);
   Ledger().centsByUnixTime[Saturate<std::int64_t>(TimeUtil::CurrentUnixTime())] += order.cents;
-  StorageManager::SaveData();
+  // The payment reaches the disk by itself first, so that it outlives whatever may go wrong in the delivery.
+  StorageManager::Flush();
   Report(order, TransactionStatus::Pay);
-  // The payment is written by itself first, so that it outlives whatever may go wrong in the delivery.
   co_await NextFrame();
   RecoverUnfinished();
 }

@@ -23,8 +23,18 @@ void CheckLuckyDraw(Validator& v) {
     for (const auto& cost :
          {pool.OneCost, pool.OneCost2, pool.TenCost, pool.TenCost2, pool.HundredCost, pool.HundredCost2}) {
       v.Require(cost.Id != 0 && cost.Num > 0, pool, "", "needs all six costs");
+      if (cost.Id != 0) v.Names(pool, "", cost.Id, v.tables.Item);
     }
+    const auto* ticket = v.tables.Item.FindBy(&item::ItemCfg::Flag, "Lucky");
+    const auto tickets = [ticket](int count) { return item::Simple{ticket ? ticket->ID : 0, count}; };
+    v.Require(pool.OneCost == tickets(1) && pool.TenCost == tickets(10) && pool.HundredCost == tickets(100), pool, "",
+              "its first costs must be 1, 10 and 100 of the Lucky item");
   }
+}
+
+ADBoxViewType ScreenOf(ADBoxType type) {
+  if (type == ADBoxType::QiXingGong) return ADBoxViewType::WelkinType;
+  return type == ADBoxType::PartnerRelic ? ADBoxViewType::PartnerType : ADBoxViewType::ShenMiType;
 }
 
 void CheckAdBoxes(Validator& v) {
@@ -34,6 +44,7 @@ void CheckAdBoxes(Validator& v) {
   v.Require(t.AdBoxSetting.DataList.size() == boxes.size(), t.AdBoxSetting, "", "needs {} rows", boxes.size());
   for (int type = 0; const auto& row : t.AdBoxSetting) {
     v.Require(row.Type == ADBoxType{++type}, row, "Type", "the rows must be in the order of their types");
+    v.Require(row.ViewType == ScreenOf(row.Type), row, "ViewType", "must be {}", Engine::EnumName(ScreenOf(row.Type)));
     v.Require(row.GetTimes >= 1, row, "GetTimes", "must be above 0");
   }
   for (const auto* box : boxes) {

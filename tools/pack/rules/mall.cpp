@@ -1,3 +1,4 @@
+#include "engine/format/parse.h"
 #include "pack/rules/rules.h"
 
 namespace cfg::pack {
@@ -43,6 +44,13 @@ void CheckFixedRows(Validator& v) {
   v.Require(std::ranges::equal(t.CardMall, cards, {}, &Mall::CardMallCfg::ID), t.CardMall, "",
             "must hold 2001 to 2007, in this order");
   if (const auto* month = t.CardMall.GetOrDefault("2001")) RequirePlaceholders(v, *month, "Desc", month->Desc, 2);
+  for (const char* id : {"2004", "2005", "2006", "2007"}) {
+    const auto* pass = t.CardMall.GetOrDefault(id);
+    if (pass) v.Require(pass->Desc.find('\n') != std::string::npos, *pass, "Desc", "must begin with a title line");
+  }
+  for (const auto& card : t.MysteryCardMall) {
+    v.Require(Engine::TryParse<int>(card.ID).has_value(), card, "ID", "must be a whole number");
+  }
   for (const char* id : {"3001", "3002", "3003"}) v.Needs(t.MysteryCardMall, id);
   v.Needs(t.PrivilegeMall, "8001");
   v.Needs(t.LimitedMall, "1001");
@@ -53,9 +61,10 @@ void CheckFixedRows(Validator& v) {
   v.Ascending(t.UpgradeRewardContent, "Level", &UpgradeRewardContentCfg::Level);
 }
 
-void CheckShelf(Validator& v, const Mall::CollectMall& shelf, int drawn, int period) {
+void CheckShelf(Validator& v, const Mall::CollectMall& shelf, int drawn, int period, int restockCost) {
   v.Require(std::ssize(shelf.DataList) >= drawn, shelf, "", "has fewer rows than the {} that are drawn", drawn);
   v.Require(period > 0, shelf, "", "its refresh time in the constants must be above 0");
+  v.Require(restockCost > 0, shelf, "", "its refresh cost in the constants must be above 0");
   for (const auto& row : shelf) {
     v.Require(row.Price > 0, row, "Price", "must be above 0");
     v.Require(!row.GiftContent.empty(), row, "GiftContent", "is empty");
@@ -65,7 +74,16 @@ void CheckShelf(Validator& v, const Mall::CollectMall& shelf, int drawn, int per
   }
 }
 
+void CheckLimitedShelf(Validator& v) {
+  const auto& shelf = v.tables.LimitedMall;
+  v.Require(v.constants.LimitedMallRefreshTime > 0, shelf, "", "its refresh time in the constants must be above 0");
+  for (const auto& row : shelf) v.Require(row.RestrictionsNum > 0, row, "RestrictionsNum", "must be above 0");
+}
+
 void CheckOffers(Validator& v) {
+  // The pages go by price, and the badges on their arrows by the order of the table.
+  v.Ascending(v.tables.OverflowGift, "ProductId",
+              [](const Mall::OverflowGiftCfg& row) { return row.ProductId_Ref ? row.ProductId_Ref->Cents : 0; });
   for (const auto& row : v.tables.Recharge) CheckPicture(v, row, row.GoodsRes);
   for (const auto& row : v.tables.OverflowGift) v.Animation(row, "SkRes", row.SkRes);
   for (const auto& row : v.tables.SkipAdBundle) {
@@ -86,8 +104,11 @@ void CheckOffers(Validator& v) {
 void CheckMall(Validator& v) {
   CheckPrices(v);
   CheckFixedRows(v);
-  CheckShelf(v, v.tables.CollectMall, v.constants.CollectMallProductNum, v.constants.CollectMallRefreshTime);
-  CheckShelf(v, v.tables.LingYuMall, v.constants.LingYuMallProductNum, v.constants.LingYuMallRefreshTime);
+  CheckShelf(v, v.tables.CollectMall, v.constants.CollectMallProductNum, v.constants.CollectMallRefreshTime,
+             v.constants.CollectMallRefreshDaoJuNum);
+  CheckShelf(v, v.tables.LingYuMall, v.constants.LingYuMallProductNum, v.constants.LingYuMallRefreshTime,
+             v.constants.LingYuMallRefreshDaoJuNum);
+  CheckLimitedShelf(v);
   CheckOffers(v);
 }
 

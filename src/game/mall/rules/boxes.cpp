@@ -1,6 +1,7 @@
 // Opening the ad boxes: one at a time, all at once, or for skip-ad cards.
 #include "config/config_manager.h"
 #include "framework/utils/time_util.h"
+#include "game/companions/partner/partner_system.h"
 #include "game/mall/mall_system.h"
 #include "game/mall/rules/weighted_pick.h"
 #include "game/progression/tasks/task_events.h"
@@ -12,6 +13,8 @@ using cfg::ADBoxType;
 using cfg::AdBox::AdBoxSettingCfg;
 using cfg::AdBox::BoxRewardCfg;
 using Boxes = std::vector<const AdBoxSettingCfg*>;
+
+constexpr int kRelicMaterialId = 10019;
 
 bool IsOnMysteryPage(const AdBoxSettingCfg& box) {
   return box.ViewType == cfg::ADBoxViewType::ShenMiType;
@@ -25,9 +28,14 @@ Boxes MysteryPageBoxes() {
   return boxes;
 }
 
-std::vector<const BoxRewardCfg*> PossibleRewards(ADBoxType type, std::optional<ExtraRelicADParam> relic) {
+// The relic box gives the material that all relics take, or a piece of the relic it is opened for.
+std::vector<const BoxRewardCfg*> PossibleRewards(ADBoxType type, std::optional<ExtraRelicADParam> extra) {
   std::vector<const BoxRewardCfg*> rows = PointersTo(MallModel::GetBoxRewardCfgListByType(type));
-  (void)relic;
+  if (type != ADBoxType::PartnerRelic || !extra) return rows;
+  const Relic* relic = GetSystem<PartnerSystem>().GetRelicByPartnerId(extra->PartnerId);
+  const int pieceId = relic && relic->RelicCfg() ? relic->RelicCfg()->PieceID : 0;
+  std::erase_if(rows,
+                [=](const BoxRewardCfg* row) { return row->ItemID != kRelicMaterialId && row->ItemID != pieceId; });
   return rows;
 }
 
