@@ -1,10 +1,12 @@
 #include <atomic>
 
 #include "drive/grow_account.h"
+#include "drive/lives.h"
 #include "drive/monkey.h"
 #include "drive/saved_json.h"
 #include "drive/screen_audit.h"
 #include "game/boot/command_line.h"
+#include "storage/json/json_codec.h"
 
 namespace Game {
 namespace {
@@ -12,6 +14,31 @@ namespace {
 using Command = std::function<void(HeadlessGame&)>;
 
 // Each of these adds its subcommand's options, and answers what the subcommand does.
+
+Command Lives(CLI::App& app) {
+  using enum PLOTTYPE;
+  const std::map<std::string, PLOTTYPE> modes{
+      {"main", PlotType1}, {"mystery", PlotType2}, {"big", PlotType3}, {"chapters", PlotType4}};
+  const auto* count =
+      app.add_option("--count")->description("How many")->required()->type_name("N")->check(CLI::Range(0, INT_MAX));
+  const auto* mode = app.add_option("--mode")->default_val("main")->check(CLI::IsMember(modes));
+  const auto* difficulty = app.add_option("--difficulty")
+                               ->description("From 1; in the mystery the floor, which otherwise rises as it is cleared")
+                               ->type_name("D")
+                               ->check(CLI::Range(1, INT_MAX));
+  const auto* grown = app.add_flag("--grown")->description("Begin with a grown account");
+  return [=](HeadlessGame& game) {
+    LifePlan plan{.mode = modes.at(mode->as<std::string>())};
+    if (*difficulty) plan.difficulty = difficulty->as<int>();
+    game.options.adjustSettings.Add([](GameSettings& settings) { settings.enableGuide = false; });
+    game.Boot();
+    if (*grown) GrowAccount();
+    for (int life = 0; life < count->as<int>(); ++life) {
+      fmt::print("{}\n", ToJsonText(PlayLife(game, plan)));
+      std::fflush(stdout);
+    }
+  };
+}
 
 Command Monkey(CLI::App& app) {
   const auto* taps =
@@ -67,6 +94,7 @@ int main(int argc, char** argv) {
     CLI::App* subcommand = app.add_subcommand(name, description);
     commands[subcommand] = define(*subcommand);
   };
+  add("lives", "Let the bot play whole lives; prints a line of JSON for each", &Lives);
   add("monkey", "Tap, drag, jump the clock and restart at random", &Monkey);
   add("screens", "Open, inspect and photograph every view", &Screens);
   add("save", "Print the save archive as JSON", &Save);

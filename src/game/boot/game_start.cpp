@@ -3,6 +3,9 @@
 #include "engine/core/wait.h"
 #include "game/boot/vand_architecture.h"
 #include "game/items/bag/item_bag_system.h"
+#include "game/liferun/life_cycle.h"
+#include "game/liferun/settlement/settlement_system.h"
+#include "game/liferun/story/plot_manager.h"
 #include "game/mall/push/push_gift_system.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
@@ -39,6 +42,7 @@ void BuildState() {
   GameStorageSystem::Register(&UserDataManager::Instance());
   CurrentLife().Init();
   VandArchitecture::Interface();
+  RegisterLifeRunStorage();
   CurrentLife().ResetValue();
 }
 
@@ -55,6 +59,8 @@ Task<> LingerOnTheTitle(Action<float> onProgress) {
 
 // The order matters: later steps read what earlier ones have credited or unlocked.
 void StartFeatures() {
+  SettlementSystem::CreditUnclaimedRewards();
+
   // The vital spirit's leftover experience
 
   GetModel<UserModel>().InitPower();
@@ -80,7 +86,7 @@ Task<> OnStart(Action<float> onProgress) {
   ConnectServices();
   BuildState();
 
-  // The story tables
+  PlotManager::MakeFullPlot();
 
   co_await LingerOnTheTitle(onProgress);
   StartFeatures();

@@ -4,6 +4,7 @@
 #include "framework/framework_components.h"
 #include "game/boot/loading_view.h"
 #include "game/items/item_views.h"
+#include "game/liferun/life_run_views.h"
 #include "game/mall/store/store_views.h"
 #include "game/progression/progression_screens.h"
 #include "game/state/state_views.h"
@@ -24,6 +25,7 @@ void RegisterGameViews() {
   RegisterItemViews();
 
   // The life run
+  RegisterLifeRunViews();
 
   // Companions
 

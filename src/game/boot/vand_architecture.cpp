@@ -10,6 +10,8 @@
 #include "game/items/souls/general_soul_system.h"
 #include "game/items/talismans/fu_lu_system.h"
 #include "game/items/techniques/treasure_system.h"
+#include "game/liferun/battle/battle_system.h"
+#include "game/liferun/settlement/settlement_system.h"
 #include "game/mall/lucky/lucky_system.h"
 #include "game/mall/mall_system.h"
 #include "game/mall/push/push_card_system.h"
@@ -65,6 +67,8 @@ void VandArchitecture::RegisterSystems() {
   RegisterSystem<ItemBagSystem>();
 
   // The life run
+  RegisterSystem<BattleSystem>();
+  RegisterSystem<SettlementSystem>();
 
   // Companions
   RegisterSystem<PartnerSystem>();

@@ -22,6 +22,7 @@
 namespace Game {
 
 using cfg::Plot::PlotDefine;
+struct StoryChoice;
 
 class PlotManager final : public IStorageOperation {
  public:
@@ -129,12 +130,13 @@ class PlotManager final : public IStorageOperation {
     std::string secondLine;
   };
 
+  StoryChoice Choice() const;
   void SetContentIndex(int index);
   void SetCurPlotDefine(const PlotDefine* plot);
   void FindEndings();
   void DoPlotEffectText(const PlotDefine& plot);
   FuBenCtrl* FindFuBen(cfg::FubenType type) const;
-  void UpdateFubenDifficult();
+  void UpdateFubenDifficult(const StoryChoice& choice);
   void RecoverFuBenStatus();
   void LockAllButRunningFuBen();
   void ResetFuben();

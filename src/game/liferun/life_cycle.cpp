@@ -1,0 +1,98 @@
+#include "game/liferun/life_cycle.h"
+
+#include "config/config_manager.h"
+#include "game/companions/companion_screens.h"
+#include "game/companions/partner/partner_model.h"
+#include "game/hub/hub_screens.h"
+#include "game/hub/mystery/mystery_system.h"
+#include "game/items/bag/item_bag_system.h"
+#include "game/liferun/battle/battle_system.h"
+#include "game/liferun/run_screens.h"
+#include "game/liferun/settlement/finish_view.h"
+#include "game/liferun/story/plot_manager.h"
+#include "game/mall/mall_system.h"
+#include "game/state/life/user_data_manager.h"
+#include "ui/audio/audio_manager.h"
+
+namespace Game {
+namespace {
+
+// The period's bonuses come back with the attributes.
+class PeriodStorage final : public IStorageOperation {
+  void MakeData(GlobalStorageSaveData& save) override {
+    const cfg::PeriodDefine* period = CurrentLife().PromotionCtrl.CurPeriodDefine();
+    save.Set("PeriodID", period ? period->ID : 0);
+  }
+  void UseData(const GlobalStorageSaveData& save) override {
+    CurrentLife().PromotionCtrl.SetPeriod(save.Get<int>("PeriodID"), false);
+  }
+};
+
+int RelicPieceOfTheLead() {
+  const int lead = GetModel<PartnerModel>().starSelectedIdex;
+  const auto* relic = ConfigManager::Tables().PartnerRelic.FindBy(&cfg::Partners::PartnerRelicCfg::PartnerID, lead);
+  return relic ? relic->PieceID : 0;
+}
+
+void ResumeStoredLife() {
+  GameStorageSystem::LoadData();
+  CloseView<VitalSpiritView>();
+  OpenView<MainView>(MainViewParam{.IsCache = true});
+}
+
+void AbandonStoredLife() {
+  GetSystem<ItemBagSystem>().initEachGame();
+  GameStorageSystem::ClearData();
+  GetModel<PartnerModel>().starSelectedIdex = 0;
+}
+
+void OpenSettlement(FinishViewParam param) {
+  GetSystem<BattleSystem>().Reset();
+  CloseView<BattleView>();
+  CloseView<ImmortalSelectTalentView>();
+  OpenView<FinishView>(param);
+}
+
+}  // namespace
+
+void RegisterLifeRunStorage() {
+  GameStorageSystem::Register(&Global<PeriodStorage>());
+  GameStorageSystem::Register(&PlotManager::Instance());
+  GameStorageSystem::Register(&GetSystem<BattleSystem>());
+}
+
+GoodsSource GoodsSourceOf(PLOTTYPE plotType, int difficulty, int bigPlotId) {
+  GoodsSource source{.plotType = plotType,
+                     .difficulty = difficulty,
+                     .bigPlotId = bigPlotId,
+                     .ssBonus = GetSystem<MallSystem>().GetAddRewardWeights(),
+                     .relicPieceId = RelicPieceOfTheLead()};
+  if (plotType == PLOTTYPE::PlotType2) {
+    source.mysteryPassReward = GetSystem<MysterySystem>().GetPassRewardListByDifficult(difficulty);
+  }
+  return source;
+}
+
+void StaticHelper::ContinueGame() {
+  if (!GameStorageSystem::IsHasData()) return;
+  ShowAlert({.title = "提示",
+             .content = "有上次轮回数据，是否继续，取消会清除上次数据",
+             .btnConfirmCallback = &ResumeStoredLife,
+             .btnCancelCallback = &AbandonStoredLife});
+}
+
+void StaticHelper::DeadAction(bool isLifeOver) {
+  if (CurrentLife().HasEnded()) return;
+  CurrentLife().IsDead = true;
+  PlaySound("SFX/Die.mp3");
+  OpenSettlement({.isDeadNatual = isLifeOver});
+  GetSystem<MallSystem>().OpenBundleView();
+}
+
+void StaticHelper::SuccAction() {
+  if (CurrentLife().HasEnded()) return;
+  CurrentLife().IsSucc = true;
+  OpenSettlement({.isSucc = true});
+}
+
+}  // namespace Game

@@ -1,0 +1,8 @@
+// Makes the screens at both ends of a life known by name.
+#pragma once
+
+namespace Game {
+
+void RegisterLifeRunViews();
+
+}  // namespace Game

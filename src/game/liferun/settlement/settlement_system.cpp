@@ -1,0 +1,176 @@
+#include "game/liferun/settlement/settlement_system.h"
+
+#include "config/config_manager.h"
+#include "engine/format/arithmetic.h"
+#include "game/companions/partner/partner_model.h"
+#include "game/hub/dov_oroz_ovo/dov_oroz_ovo_system.h"
+#include "game/hub/hub_screens.h"
+#include "game/hub/mystery/mystery_system.h"
+#include "game/items/bag/item_bag_system.h"
+#include "game/items/souls/general_soul_model.h"
+#include "game/liferun/battle/battle_system.h"
+#include "game/liferun/life_cycle.h"
+#include "game/liferun/run_screens.h"
+#include "game/liferun/story/plot_manager.h"
+#include "game/state/bag/item_helper.h"
+#include "game/state/life/user_data_manager.h"
+#include "game/state/user/user_model.h"
+#include "ui/dialogs/dialogs.h"
+
+namespace Game {
+
+class FinishView;
+
+namespace {
+
+using cfg::item::Simple;
+
+constexpr int kSideModeMultiplier = 2;
+
+struct UnclaimedRewards {
+  static constexpr std::string_view kStorageKey = "UnclaimedRewards";
+
+  std::vector<Simple> goods;
+  std::vector<Simple> chapterRewards;
+
+  MORVATH_FIELDS(goods, chapterRewards)
+};
+
+UnclaimedRewards ExchangeUnclaimed(UnclaimedRewards next) {
+  StorageManager::SaveData();
+  return std::exchange(StorageManager::GetOrCreateStorageModel<UnclaimedRewards>(), std::move(next));
+}
+
+std::vector<Simple> GoodsAndExperience() {
+  const GlobalUserData& life = CurrentLife();
+  std::vector<Simple> items;
+  for (const GoodsInfo& goods : life.Goods()) items.push_back({goods.ID, goods.Num});
+  if (life.PlayerExp() > 0) items.push_back({GlobalUserData::ExpItemId, life.PlayerExp()});
+  return items;
+}
+
+// One stamina for each whole decade that was not lived.
+int RefundAt(int age) {
+  constexpr int kDecade = 10;
+  const int decadesBegun = CeilToInt(static_cast<double>(age) / kDecade);
+  return std::max(0,
+                  SaturatingSub(ConfigManager::Constants().PlotYears, SaturatingMul(decadesBegun, kDecade)) / kDecade);
+}
+
+// Grows with the square of the way from the first ending to the last, from 1 to `magnification`.
+float ChapterFactor(float magnification) {
+  const PlotManager& story = PlotManager::Instance();
+  if (story.BiggestIndex == story.SmallestIndex || !story.CurPlotDefine()) return 1;
+  const auto reached = static_cast<float>(SaturatingSub(story.CurPlotDefine()->Index, story.SmallestIndex));
+  const auto whole = static_cast<float>(SaturatingSub(story.BiggestIndex, story.SmallestIndex));
+  return reached * reached * (magnification - 1) / (whole * whole) + 1;
+}
+
+// The dialog credits them, and opens the boxes among them.
+void ShowChapterGains(std::span<const Simple> rewards, int times, Action<> onConfirm) {
+  GainsDialogViewParam gains{.CallBack = std::move(onConfirm)};
+  for (const auto& [id, num] : rewards)
+    gains.items[id] = SaturatingAdd(gains.items.GetOr(id), SaturatingMul(num, times));
+  ShowGains(std::move(gains));
+}
+
+}  // namespace
+
+const Settlement& SettlementSystem::Settle(bool isSucc) {
+  if (settlement_) return *settlement_;
+  (isSucc ? CurrentLife().IsSucc : CurrentLife().IsDead) = true;
+  settlement_ = {.plotType = PlotManager::Instance().PlotType, .isSucc = isSucc};
+  isGetReward_ = false;
+  GetSystem<ItemBagSystem>().initEachGame();
+  GameStorageSystem::ClearData();
+
+  if (settlement_->IsWholeLife()) {
+    SettleWholeLife();
+  } else if (settlement_->plotType == PLOTTYPE::PlotType2) {
+    SettleMystery();
+  } else {
+    SettleChapter();
+  }
+  ExchangeUnclaimed({.goods = GoodsAndExperience(), .chapterRewards = settlement_->chapterRewards});
+  return *settlement_;
+}
+
+void SettlementSystem::SettleWholeLife() {
+  GlobalUserData& life = CurrentLife();
+  const PlotManager& story = PlotManager::Instance();
+  const bool isBig = story.PlotType == PLOTTYPE::PlotType3;
+  const int difficulty = isBig ? story.SelectBigPlotDiff : static_cast<int>(life.gameDifficult);
+  life.CreateGoods(life.LifeCurr(), GoodsSourceOf(story.PlotType, difficulty, story.SelectBigPlotID));
+  settlement_->refundPower = RefundAt(life.LifeCurr());
+  GetModel<UserModel>().ChangePower(settlement_->refundPower);
+}
+
+void SettlementSystem::SettleMystery() {
+  if (!settlement_->isSucc) return;
+  auto& mystery = GetModel<MysteryModel>();
+  const int floor = mystery.CurDifficult;
+  settlement_->wasClearedBefore = mystery.HasPassed(floor);
+  if (settlement_->wasClearedBefore) return;
+  CurrentLife().CreateGoods(CurrentLife().LifeCurr(), GoodsSourceOf(PLOTTYPE::PlotType2, floor));
+  mystery.PassDifficultList.push_back(floor);
+  mystery.UpDifficult();
+  mystery.SaveData();
+}
+
+void SettlementSystem::SettleChapter() {
+  auto& chapters = GetModel<DovOrozOvoModel>();
+  const int difficulty = chapters.Difficulty;
+  if (settlement_->isSucc) chapters.ChangeClearStats(difficulty, 1);
+  if (const PlotDefine* last = PlotManager::Instance().CurPlotDefine()) {
+    GetSystem<DovOrozOvoSystem>().NewBestRecord(difficulty, *last);
+  }
+
+  const auto* row = ConfigManager::Tables().DovOrozOvoDifficulty.GetOrDefault(difficulty);
+  if (!settlement_->isSucc || !row) return;
+  const float factor = ChapterFactor(row->Magnification);
+  for (const auto& [id, num] : row->PassReward) {
+    settlement_->chapterRewards.push_back({id, RoundToInt(factor * static_cast<float>(num))});
+  }
+}
+
+std::vector<Simple> SettlementSystem::Rewards() const {
+  return settlement_ && !settlement_->chapterRewards.empty() ? settlement_->chapterRewards : GoodsAndExperience();
+}
+
+bool SettlementSystem::IsHasGoods() const {
+  return settlement_ && !isGetReward_ && !(CurrentLife().Goods().empty() && settlement_->chapterRewards.empty());
+}
+
+int SettlementSystem::Multiplier() const {
+  return settlement_ && settlement_->IsWholeLife() ? ConfigManager::Constants().ZhenYuanTimes : kSideModeMultiplier;
+}
+
+void SettlementSystem::Rebirth(int times) {
+  if (!settlement_ || std::exchange(isGetReward_, true)) return;
+  ExchangeUnclaimed({});
+  CurrentLife().MultiGoods(times);
+  CurrentLife().SaveGoodsToItem();
+  if (settlement_->chapterRewards.empty()) return GoHome();
+  ShowChapterGains(settlement_->chapterRewards, times, {this, &SettlementSystem::GoHome});
+}
+
+// The screens close first, so that none of them hears the life being emptied.
+void SettlementSystem::GoHome() {
+  settlement_.reset();
+  CloseView<FinishView>();
+  CloseView<BattleView>();
+  CloseView<MainView>();
+  GetModel<GeneralSoulModel>().AttrsCtrl.Reset();
+  GetModel<PartnerModel>().starSelectedIdex = 0;
+  GetSystem<BattleSystem>().Reset();
+  CurrentLife().ResetValue();
+  OpenView<VitalSpiritView>();
+}
+
+void SettlementSystem::CreditUnclaimedRewards() {
+  const UnclaimedRewards unclaimed = ExchangeUnclaimed({});
+  ItemHelper::AddItems(unclaimed.goods);
+  if (!unclaimed.chapterRewards.empty()) ShowChapterGains(unclaimed.chapterRewards, 1, nullptr);
+}
+
+}  // namespace Game

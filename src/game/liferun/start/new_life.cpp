@@ -1,0 +1,48 @@
+#include "game/liferun/start/new_life.h"
+
+#include "engine/format/arithmetic.h"
+#include "game/companions/partner/partner_system.h"
+#include "game/hub/welkin/welkin_system.h"
+#include "game/items/bag/item_bag_system.h"
+#include "game/items/elixirs/consumable_system.h"
+#include "game/items/fetters/fetter_system.h"
+#include "game/items/formations/zhen_fa_system.h"
+#include "game/items/souls/general_soul_system.h"
+#include "game/items/talismans/fu_lu_system.h"
+#include "game/items/techniques/treasure_system.h"
+#include "game/liferun/story/plot_manager.h"
+#include "game/progression/achievements/achieve_system.h"
+#include "game/state/life/user_data_manager.h"
+
+namespace Game {
+
+void ResetHoldingsForNewLife() {
+  GetSystem<AchieveSystem>().isUseAdd10Ad = false;
+  GetSystem<ItemBagSystem>().initEachGame();
+  GetSystem<TreasureSystem>().initEachGame();
+  GetSystem<FetterSystem>().initEachGame();
+  GetSystem<ZhenFaSystem>().initEachGame();
+  GetSystem<FuLuSystem>().initEachGame();
+  GetSystem<ConsumableSystem>().initEachGame();
+  GetModel<GeneralSoulModel>().ClearLifeSouls();
+}
+
+void EndowNewLife(const StartingPoints& points, int soulId) {
+  GlobalUserData& life = CurrentLife();
+  auto& achievements = GetSystem<AchieveSystem>();
+  life.AsignAttrList.clear();
+  for (size_t i = 0; i < StartingPoints::kAttrs.size(); ++i) {
+    life.AllAttrsCtrl.AddValue(StartingPoints::kAttrs[i], points.ValueOf(i), "origin");
+    life.AsignAttrList.push_back(points.ValueOf(i));
+  }
+  achievements.InitTotalArr = std::accumulate(life.AsignAttrList.begin(), life.AsignAttrList.end(), 0, &SaturatingAdd);
+
+  GetSystem<GeneralSoulSystem>().initEachGame(soulId);
+  achievements.AddAttr(GetModel<AchievementModel>().preSelect);
+  GetSystem<PartnerSystem>().AddPartnerAttrToUserdataManager();
+  GetSystem<WelkinSystem>().InitEachGame();
+  GetSystem<PartnerSystem>().InitEachGame();
+  PlotManager::Instance().ResetValue();
+}
+
+}  // namespace Game

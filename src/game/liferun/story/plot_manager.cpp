@@ -1,0 +1,161 @@
+#include "game/liferun/story/plot_manager.h"
+
+#include "config/config_manager.h"
+#include "engine/format/arithmetic.h"
+#include "game/hub/dov_oroz_ovo/dov_oroz_ovo_model.h"
+#include "game/hub/mystery/mystery_model.h"
+#include "game/liferun/life_cycle.h"
+#include "game/liferun/story/plot_events.h"
+#include "game/liferun/story/plot_labels.h"
+#include "game/liferun/story/plot_tables.h"
+#include "game/state/life/user_data_manager.h"
+
+namespace Game {
+
+using enum PLOTTYPE;
+
+PlotManager::PlotManager() : story_(&ConfigManager::Tables().Plot1_1), fubenPlots_(&ConfigManager::Tables().Fuben_1) {
+  using enum cfg::FubenType;
+  fuBens_[DJ] = std::make_unique<DJFuBenCtrl>(hasPassFubens_);
+  for (const cfg::FubenType type : {FL, GF, ZF}) fuBens_[type] = std::make_unique<FuBenCtrl>(hasPassFubens_);
+}
+
+void PlotManager::MakeFullPlot() {
+  for (const PLOTTYPE mode : {PlotType1, PlotType2, PlotType3, PlotType4}) {
+    for (const Table* table : StoriesOf(mode)) FormatPlotContentAttr(*table);
+    for (const Table* table : FubenPlotsOf(mode)) FormatPlotContentAttr(*table);
+  }
+}
+
+void PlotManager::ResetValue() {
+  counters_.clear();
+  SetContentIndex(0);
+  plotError_ = false;
+  listPlotAppear_.clear();
+  appeared_.clear();
+  current_ = nullptr;
+  shownParaStr_.clear();
+  isContinued_ = false;
+  restored_.reset();
+  ResetFuben();
+}
+
+void PlotManager::Init() {
+  const StoryChoice choice = Choice();
+  const StoryTables tables = TablesOf(choice);
+  story_ = tables.story;
+  fubenPlots_ = tables.fubenPlots;
+  fubenDefines_ = tables.fubenDefines;
+  picker_.SetStory(story_->DataList);
+  if (PlotType == PlotType4) FindEndings();
+  UpdateFubenDifficult(choice);
+  PetUpDict = ImmortalStageYears(choice);
+
+  if (isContinued_) {
+    RecoverFuBenStatus();
+    if (restored_) GetPlotDefineByID(restored_->id);
+  } else {
+    SendEvent<LifeStartEvent>();
+  }
+  UpdateFubenStatus();
+}
+
+StoryChoice PlotManager::Choice() const {
+  switch (PlotType) {
+    case PlotType2:
+      return {.plotType = PlotType, .difficulty = GetModel<MysteryModel>().CurDifficult};
+    case PlotType3:
+      return {.plotType = PlotType, .difficulty = SelectBigPlotDiff, .bigPlotId = SelectBigPlotID};
+    case PlotType4:
+      return {.plotType = PlotType, .difficulty = GetModel<DovOrozOvoModel>().Difficulty};
+    default:
+      return {.plotType = PlotType1, .difficulty = SaturatingAdd(static_cast<int>(CurrentLife().gameDifficult), 1)};
+  }
+}
+
+void PlotManager::FindEndings() {
+  std::vector<int> years;
+  for (const PlotDefine& plot : *story_) {
+    if (plot.TypeEvent == cfg::TypeEvent::Succ) years.push_back(plot.Index);
+  }
+  SmallestIndex = years.empty() ? 0 : years.front();
+  BiggestIndex = years.empty() ? 0 : years.back();
+}
+
+const PlotDefine* PlotManager::GetBeginPlot() {
+  return current_ ? current_ : FilterAllCondition();
+}
+
+void PlotManager::GetNextPlot() {
+  if (CurrentLife().HasEnded() || IsPlotEventPending()) return;
+  if (plotError_) {
+    if (!filterLog.isOpenPlotDebug) StaticHelper::DeadAction(false);
+  } else if (IsInEvent()) {
+    RunPlotEvent(*current_);
+  } else {
+    ContentIndexAdd();
+  }
+}
+
+void PlotManager::ContentIndexAdd() {
+  GlobalUserData& life = CurrentLife();
+  if (life.HasEnded()) return;
+  AddContentIndex(1);
+  const cfg::PeriodDefine* period = life.PromotionCtrl.CurPeriodDefine();
+  if (period && period->Life < life.LifeCurr()) return StaticHelper::DeadAction(true);
+  life.AddStone(life.CalcSeasonAddMoney(PlotType));
+  FilterAllCondition();
+}
+
+void PlotManager::AddContentIndex(int add) {
+  SetContentIndex(SaturatingAdd(contentIndex_, add));
+}
+
+void PlotManager::SetContentIndex(int index) {
+  if (std::exchange(contentIndex_, index) != index) CurrentLife().SetLifeCurr(index);
+}
+
+const PlotDefine* PlotManager::FilterAllCondition() {
+  SetCurPlotDefine(picker_.Pick(contentIndex_, filterLog));
+  return current_;
+}
+
+const PlotDefine* PlotManager::GetPlotDefineByID(int id) {
+  const PlotDefine* plot = Plot().GetOrDefault(id);
+  if (!plot) filterLog.SetPlotFilterInfo("无法找到剧情", fmt::format("ID:{}", id));
+  SetCurPlotDefine(plot);
+  return current_;
+}
+
+void PlotManager::CallBackDrawCardSuccEvent(int id, std::string boughtName) {
+  ParaStr = std::move(boughtName);
+  GetPlotDefineByID(id);
+}
+
+void PlotManager::SetCurPlotDefine(const PlotDefine* plot) {
+  if (CurrentLife().HasEnded()) return;
+  if (!plot) plotError_ = true;
+  if (std::exchange(current_, plot) != plot) PlotChangeEvent.Trigger(plot);
+}
+
+const PlotDefine* PlotManager::GetPlotCfgByID(int index) const {
+  return story_->FindBy(&PlotDefine::Index, index);
+}
+
+void PlotManager::AddListPlotAppear(int id) {
+  if (appeared_.insert(id).second) listPlotAppear_.push_back(id);
+}
+
+bool PlotManager::IsHavePlotAppear(std::span<const int> ids) const {
+  return std::ranges::any_of(ids, [this](int id) { return IsHavePlotAppear(id); });
+}
+
+bool PlotManager::IsHavePlotsAppear(std::span<const int> ids) const {
+  return std::ranges::all_of(ids, [this](int id) { return IsHavePlotAppear(id); });
+}
+
+void PlotManager::AddCountFilter(std::span<const cfg::Plot::CountFilter> increments) {
+  for (const auto& [key, value] : increments) counters_[key] = SaturatingAdd(GetCountFilter(key), value);
+}
+
+}  // namespace Game

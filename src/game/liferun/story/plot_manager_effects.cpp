@@ -1,0 +1,72 @@
+// PlotManager: applying a shown plot, and the line that sums its effects up.
+#include "config/config_manager.h"
+#include "game/liferun/story/plot_effects.h"
+#include "game/liferun/story/plot_manager.h"
+#include "game/state/static_helper.h"
+
+namespace Game {
+namespace {
+
+std::string Signed(std::string_view label, int amount) {
+  return fmt::format("{}{}{}", label, amount > 0 ? "+" : "", amount);
+}
+
+void SetSecondLine(const PlotDefine& plot, std::string line) {
+  plot.Content.resize(2);
+  plot.Content[1] = std::move(line);
+}
+
+}  // namespace
+
+void PlotManager::DoPlotEffect(const PlotDefine* plot) {
+  if (!plot) return;
+  // A continued life already holds what the plot it was left at has given.
+  if (auto restored = std::exchange(restored_, {}); restored && restored->id == plot->ID) {
+    if (!restored->secondLine.empty()) SetSecondLine(*plot, std::move(restored->secondLine));
+  } else {
+    AddListPlotAppear(plot->ID);
+    summary_.clear();
+    DoEffect(plot->Effects);
+    DoPlotEffectText(*plot);
+  }
+  shownParaStr_ = ParaStr;
+}
+
+void PlotManager::DoEffect(std::span<const int> effectIds) {
+  for (const int id : effectIds) {
+    if (const auto* effect = ConfigManager::Tables().PlotEffect.GetOrDefault(id)) ApplyPlotEffect(*effect);
+  }
+}
+
+void PlotManager::DoPlotEffectText(const PlotDefine& plot) {
+  using enum cfg::PlotEffectType;
+  if (summary_.empty()) {
+    for (const int id : plot.Effects) {
+      const auto* effect = ConfigManager::Tables().PlotEffect.GetOrDefault(id);
+      if (!effect) continue;
+      if (effect->Type == ADDSTONE && effect->Para.size() == 1) PlotEffectAddStr(PlotEffectStoneToStr(effect->Para[0]));
+      if (effect->Type == ADDATTR) PlotEffectAddStr(PlotEffectAttrToStr(effect->AddAttrs));
+    }
+  }
+  if (!summary_.empty()) SetSecondLine(plot, fmt::format("（{}）", std::exchange(summary_, {})));
+}
+
+void PlotManager::PlotEffectAddStr(std::string_view piece) {
+  if (!summary_.empty() && !piece.empty()) summary_ += ", ";
+  summary_ += piece;
+}
+
+std::string PlotManager::PlotEffectStoneToStr(int amount) {
+  return Signed("灵石", amount);
+}
+
+std::string PlotManager::PlotEffectAttrToStr(std::span<const cfg::Role::AddAttr> changes) {
+  std::string text;
+  for (const auto& [type, value] : changes) {
+    if (!text.empty()) text += ", ";
+    text += Signed(StaticHelper::GetAttrNameByType(type), value);
+  }
+  return text;
+}
+
+}  // namespace Game

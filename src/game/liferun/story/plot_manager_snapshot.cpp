@@ -1,0 +1,67 @@
+// PlotManager: its share of the stored life. Init rebuilds the rest.
+#include "game/hub/dov_oroz_ovo/dov_oroz_ovo_model.h"
+#include "game/liferun/story/plot_manager.h"
+
+namespace Game {
+namespace {
+
+struct StoryShare {
+  int ContentIndex = 0;
+  std::vector<int> ListPlotAppear;
+  OrderedMap<std::string, int> PlotCountFilterDict;
+  int PlotDefineID = 0;       // 0 before the first plot
+  std::string PlotDefineStr;  // its second line
+  cfg::FubenType CurFubenType{};
+  int CurFubenID = 0;
+  std::vector<int> HasPassFuBen;
+  std::string ParaStr;
+  PLOTTYPE PlotType{};
+  int SelectBigPlotID = 0;
+  int SelectBigPlotDiff = 0;
+  int DovOrozOvoDifficulty = 0;
+
+  MORVATH_FIELDS(ContentIndex, ListPlotAppear, PlotCountFilterDict, PlotDefineID, PlotDefineStr, CurFubenType,
+                 CurFubenID, HasPassFuBen, ParaStr, PlotType, SelectBigPlotID, SelectBigPlotDiff, DovOrozOvoDifficulty)
+};
+
+}  // namespace
+
+void PlotManager::MakeData(GlobalStorageSaveData& save) {
+  RestoredPlot shown = restored_.value_or(RestoredPlot());
+  if (current_ && !restored_) shown = {current_->ID, current_->Content.size() > 1 ? current_->Content[1] : ""};
+  save.Write(
+      StoryShare{.ContentIndex = contentIndex_,
+                 .ListPlotAppear = listPlotAppear_,
+                 .PlotCountFilterDict = counters_,
+                 .PlotDefineID = shown.id,
+                 .PlotDefineStr = shown.secondLine,
+                 .CurFubenType = curFuType_,
+                 .CurFubenID = curFunbenID_,
+                 .HasPassFuBen = hasPassFubens_,
+                 // The bag and the shop save after the screen has emptied it.
+                 .ParaStr = ParaStr.empty() ? shownParaStr_ : ParaStr,
+                 .PlotType = PlotType,
+                 .SelectBigPlotID = SelectBigPlotID,
+                 .SelectBigPlotDiff = SelectBigPlotDiff,
+                 .DovOrozOvoDifficulty = PlotType == PLOTTYPE::PlotType4 ? GetModel<DovOrozOvoModel>().Difficulty : 0});
+}
+
+void PlotManager::UseData(const GlobalStorageSaveData& save) {
+  const auto share = save.Read<StoryShare>();
+  ResetValue();
+  isContinued_ = true;
+  SetContentIndex(share.ContentIndex);
+  for (const int id : share.ListPlotAppear) AddListPlotAppear(id);
+  counters_ = share.PlotCountFilterDict;
+  if (share.PlotDefineID > 0) restored_ = {share.PlotDefineID, share.PlotDefineStr};
+  curFuType_ = share.CurFubenType;
+  curFunbenID_ = share.CurFubenID;
+  hasPassFubens_ = share.HasPassFuBen;
+  ParaStr = share.ParaStr;
+  PlotType = share.PlotType == PLOTTYPE{} ? PLOTTYPE::PlotType1 : share.PlotType;
+  SelectBigPlotID = share.SelectBigPlotID;
+  SelectBigPlotDiff = share.SelectBigPlotDiff;
+  if (PlotType == PLOTTYPE::PlotType4) GetModel<DovOrozOvoModel>().Difficulty = share.DovOrozOvoDifficulty;
+}
+
+}  // namespace Game
