@@ -67,6 +67,9 @@ TEST(Rules, FindOneFaultAmongSoundRows) {
   const std::pair<const char*, const char*> cases[] = {
       {"Item: {ID: 10009, Flag: power}", "Flag: belongs to an earlier item"},
       {"ItemRandom: {Id: 9, WeightDict: {B: 1, SS: 1}, ContentList: 10009}", "of which there is no item"},
+      {"Item: {ID: 10011, MaxNum: 9}", "nothing with a MaxNum"},
+      {"Item: {ID: 30001, TabType: 3}", "must equal Type"},
+      {"SoulTalent: {STalentID: x, SoulID: 20002, Level: 1, Star: 1, TalentID: 2000101}", "given by another soul"},
       {"Vertical: {MaxSoulLevel: 999}", "must end just below MaxSoulLevel"},
       {"Vertical: {PlotYears: 9999}", "dying early would earn stamina"},
       {"TalentTree: {ID: 777, Name: a, Pos: 99, MaxLvl: 1, Logic: TanlentAttrRole}",

@@ -4,6 +4,8 @@ namespace cfg::pack {
 namespace {
 
 constexpr int kLifeBag = 2;
+constexpr int kBagTabs = 4;
+constexpr int kPillKind = 5;  // taken at once, so never shown in a bag
 
 void CheckFlags(Validator& v) {
   const auto& items = v.tables.Item;
@@ -29,6 +31,15 @@ void CheckItem(Validator& v, const item::ItemCfg& row) {
   v.Sprite(row, "Icon", row.AltasName, row.Icon);
   if (row.JumpType == item::JumpType::JumpToZhenYuan) v.Names(row, "JumpType", row.ID, v.tables.Elixir);
   if (row.JumpType == item::JumpType::JumpToFriend) v.Names(row, "JumpType", row.ID, v.tables.Gift);
+  if (row.BagType != 0 && row.Type != kPillKind) {
+    v.Require(row.TabType >= 1 && row.TabType <= kBagTabs, row, "TabType", "must be from 1 to {}, or no tab shows it",
+              kBagTabs);
+  }
+  for (const auto& [field, gain] : {std::pair{"ExChange", row.ExChange}, {"ExChange2", row.ExChange2}}) {
+    const auto* target = v.tables.Item.GetOrDefault(gain.Id);
+    if (target)
+      v.Require(gain.Num > 0 && target->MaxNum == 0, row, field, "must give something, and nothing with a MaxNum");
+  }
   if (row.ChildSign == "Power") v.Names(row, "ChildSign", row.ID, v.tables.ItemPower);
 }
 
@@ -41,6 +52,9 @@ void CheckDetails(Validator& v, const Table<Row, int>& table, int life_kind = 0)
     if (!item || life_kind == 0) continue;
     v.Require(item->Type == life_kind, *item, "Type", "must be {} for a row of {}", life_kind, v.NameOf(table));
     v.Require(item->BagType == kLifeBag, *item, "BagType", "must be {} for a row of {}", kLifeBag, v.NameOf(table));
+    if (life_kind == kPillKind) continue;
+    v.Require(item->TabType == life_kind, *item, "TabType", "must equal Type");
+    v.Require(item->MaxNum == 0, *item, "MaxNum", "must be 0, or copies that go into the bag are lost");
   }
 }
 

@@ -12,6 +12,11 @@ void CheckSoul(Validator& v, const SoulBaseCfg& soul) {
   if (const auto* piece = v.Names(soul, "PieceID", soul.PieceID, v.tables.Item)) {
     v.Require(piece->ExChange.Num == 1 && piece->ExChangeRadio > 0, *piece, "ExChange",
               "a soul's piece must convert into exactly one fragment");
+    v.Require(piece->MaxNum == 0, *piece, "MaxNum", "must be 0 for a soul's piece, or a conversion loses fragments");
+    if (soul.ItemID_Ref) {
+      v.Require(soul.ItemID_Ref->ExChange == piece->ExChange, *soul.ItemID_Ref, "ExChange",
+                "must equal that of the soul's piece");
+    }
   }
   std::set<Role::AttrType> seen;
   for (const auto& effect : soul.BaseEffect) {
@@ -35,6 +40,9 @@ void CheckLevels(Validator& v) {
     v.Require(row.Level == ++level, row, "Level", "levels must count up from 1");
     v.Require(row.NeedSoul > 0, row, "NeedSoul", "must be above 0");
   }
+  constexpr int kTopLevel = 20;
+  v.Require(v.constants.MaxSoulLevel == kTopLevel, v.constants, "MaxSoulLevel", "must be {}, as the screens assume",
+            kTopLevel);
   v.Require(level + 1 == v.constants.MaxSoulLevel, v.tables.SoulUpLevel, "", "must end just below MaxSoulLevel");
 }
 
@@ -47,6 +55,18 @@ void CheckSoulTalent(Validator& v, const GeneralSoul::SoulTalentCfg& row) {
             "must be 1 or a multiple of {}", kBracket);
 }
 
+// A life holds a talent only once, so a soul that leaves would take a shared one from its other source too.
+void CheckTalentSources(Validator& v) {
+  std::map<int, int> sources;  // by talent its soul, or 0
+  for (const auto& character : v.tables.Character) {
+    for (const int id : character.ListTalent) sources.try_emplace(id);
+  }
+  for (const auto& row : v.tables.SoulTalent) {
+    const int owner = sources.try_emplace(row.TalentID, row.SoulID).first->second;
+    v.Require(owner == row.SoulID, row, "TalentID", "is also given by another soul, or at birth");
+  }
+}
+
 }  // namespace
 
 void CheckSouls(Validator& v) {
@@ -55,6 +75,7 @@ void CheckSouls(Validator& v) {
   CheckQualities(v);
   CheckLevels(v);
   for (const auto& row : v.tables.SoulTalent) CheckSoulTalent(v, row);
+  CheckTalentSources(v);
 }
 
 }  // namespace cfg::pack

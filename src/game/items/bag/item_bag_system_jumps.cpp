@@ -1,6 +1,7 @@
 // Where the go button of an item's tip leads.
 #include "config/config_manager.h"
 #include "engine/core/log.h"
+#include "game/companions/companion_screens.h"
 #include "game/hub/hub_screens.h"
 #include "game/items/bag/item_bag_system.h"
 #include "game/items/item_screens.h"
@@ -15,22 +16,31 @@ namespace {
 
 using cfg::item::JumpType;
 
-// False for a type that leads to no screen.
-bool OpenTarget(JumpType type) {
-  switch (type) {
-    case JumpType::JumpToTreasure:
-      OpenView<GeneralSoulBagView>();
-      return true;
-    case JumpType::JumpToSummon:
-      OpenView<LuckyView>();
-      return true;
-    case JumpType::JumpToZhenYuan:
-      OpenElixirList();
-      return true;
-    default:
-      return false;
-  }
+template <cfg::TalentTreeType tree>
+void OpenTree() {
+  OpenView<TalentTreeView>(TalentTreeViewParam{.type = tree});
 }
+
+template <class Target>
+void OpenPlain() {
+  OpenView<Target>();
+}
+
+struct Jump {
+  JumpType type;
+  void (*open)();
+};
+
+constexpr Jump kJumps[] = {
+    {JumpType::JumpToTreasure, &OpenPlain<GeneralSoulBagView>},
+    {JumpType::JumpToExercises, &OpenTree<cfg::TalentTreeType::GFTREE>},
+    {JumpType::JumpToPellet, &OpenTree<cfg::TalentTreeType::DYTREE>},
+    {JumpType::JumpToZhenFa, &OpenTree<cfg::TalentTreeType::ZFTREE>},
+    {JumpType::JumpToFuLu, &OpenTree<cfg::TalentTreeType::FLTREE>},
+    {JumpType::JumpToSummon, &OpenPlain<LuckyView>},
+    {JumpType::JumpToZhenYuan, &OpenElixirList},
+    {JumpType::JumpToFriend, &OpenPlain<PartnerView>},
+};
 
 }  // namespace
 
@@ -39,7 +49,8 @@ void ItemBagSystem::GoToViewByJumpType(JumpType type, const Item& item) const {
     if (!UseOneItem(item)) return ShowToast("体力已满无法使用丹药");
     ShowToast(fmt::format("丹药使用成功，体力回复{}", ConfigManager::Tables().ItemPower.Get(item.ID).PowerNum));
     CloseView<ItemBagTipView>();
-  } else if (OpenTarget(type)) {
+  } else if (const Jump* jump = std::ranges::find(kJumps, type, &Jump::type); jump != std::end(kJumps)) {
+    jump->open();
     CloseView<ItemBagTipView>();
     CloseView<ItemBagView>();
   } else {

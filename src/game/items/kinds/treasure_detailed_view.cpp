@@ -1,6 +1,7 @@
 #include "game/items/kinds/treasure_detailed_view.h"
 
 #include "config/config_manager.h"
+#include "game/companions/companion_events.h"
 #include "game/items/bag/item_bag_system.h"
 #include "game/items/talismans/fu_lu_system.h"
 #include "game/liferun/screen/main_view.h"
@@ -89,6 +90,7 @@ void TreasureDetailedView::Sell() {
     const ItemKindSystem* kind = ItemKindSystem::OfType(item_->Type);
     SendEvent(TreasureDetailedEvent{id, kind ? kind->Model().SlotOf(id) : kNoSlot});
   }
+  SendEvent(SellItem{id});
   GameStorageSystem::SaveData();
   Close();
   SendEvent(BagRefreshEvent{});

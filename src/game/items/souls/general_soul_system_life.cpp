@@ -7,6 +7,7 @@
 #include "game/items/fetters/fetter_system.h"
 #include "game/items/kinds/sale.h"
 #include "game/items/souls/general_soul_system.h"
+#include "game/state/life/user_data_manager.h"
 
 namespace Game {
 namespace {
@@ -36,12 +37,19 @@ void GeneralSoulSystem::AddSoulItem(int id) {
 }
 
 void GeneralSoulSystem::UpStarLevel(int id) {
-  ++model_->CharacterSoulsDict[id];
+  const int star = ++model_->CharacterSoulsDict[id];
+  for (const SoulTalentCfg* talent : getSoulTalentCfgListByID(id, model_->getSoulLevel(id))) {
+    if (talent->Star == star) CurrentLife().AddTalent(talent->TalentID);
+  }
 }
 
 void GeneralSoulSystem::RemoveSoulItem(int id, bool isSell) {
   if (model_->IsHasSoulById(id)) {
-    if (isSell) SellSoulStone(id, model_->getSoulStarById(id));
+    const int star = model_->getSoulStarById(id);
+    for (const SoulTalentCfg* talent : getSoulTalentCfgListByID(id, model_->getSoulLevel(id))) {
+      if (talent->Star <= star) CurrentLife().RemoveTalent(talent->TalentID);
+    }
+    if (isSell) SellSoulStone(id, star);
     model_->CharacterSoulsDict.erase(id);
   }
   if (const SoulBaseCfg* soul = getSoulBaseCfg(id)) GetSystem<FetterSystem>().RemoveFetter(soul->FettersID, id);

@@ -7,16 +7,23 @@
 #include "game/state/static_helper.h"
 
 namespace Game {
+namespace {
+
+// Half see-through, so that the label stays legible on them.
+const Color kRisingFill = Color::FromBytes({255, 217, 60, 130});
+const Color kTopLevelFill = Color::FromBytes({255, 121, 60, 170});
+
+}  // namespace
 
 void SoulProgressBar::Show(const SoulBaseCfg& soul) const {
   const GeneralSoulSystem& souls = GetSystem<GeneralSoulSystem>();
   const Handle<ProgressBar> bar = GetComponent<ProgressBar>();
   if (souls.IsAtTopLevel(soul.ID)) {
     bar->SetProgress(1.0F, "已满级");
-    fill->SetColor(Color::FromBytes({255, 121, 60, 255}));
+    fill->SetColor(kTopLevelFill);
   } else {
     bar->SetProgress(ItemHelper::GetCount(soul.PieceID), souls.GetNextLevelCost(soul.ID));
-    fill->SetColor(Color::FromBytes({255, 217, 60, 255}));
+    fill->SetColor(kRisingFill);
   }
 }
 
