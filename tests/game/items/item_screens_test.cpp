@@ -17,10 +17,6 @@ using testing::ElementsAre;
 
 class ItemScreensTest : public ItemsTest {
  protected:
-  bool Appears(std::string_view text) {
-    return WaitUntil([&] { return Shows(text); }, 3);
-  }
-
   template <class T>
   bool Closes() {
     return WaitUntil([] { return !IsViewOpen<T>(); }, 3);

@@ -105,6 +105,10 @@ class ItemsTest : public GameTest {
     });
   }
 
+  bool Appears(std::string_view text) {
+    return WaitUntil([&] { return Shows(text); }, 3);
+  }
+
   std::string LastToast() {
     const std::vector<std::string> toasts = TakeToasts();
     return toasts.empty() ? "" : StringExtension::RemoveXMLTags(toasts.back());

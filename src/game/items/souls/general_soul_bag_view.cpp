@@ -56,7 +56,9 @@ void GeneralSoulBagView::OnShow() {
   ui->TabContent->Select(0);
 }
 
+// The bundle store above it may have brought fragments.
 void GeneralSoulBagView::OnFocus() {
+  RefreshTab();
   AnnounceItems();
 }
 
