@@ -4,6 +4,7 @@
 #include "game/items/souls/general_soul_system.h"
 #include "game/mall/mall_system.h"
 #include "game/mall/push/push_gift_system.h"
+#include "game/progression/achievements/achieve_system.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
 
@@ -44,6 +45,15 @@ void ShopInTheMall() {
   GetSystem<PushGiftSystem>().CheckPushGift(false);
 }
 
+// Every other one, so that the lists show both kinds of row. They are recorded without their popups.
+void EarnAchievements() {
+  auto& model = GetModel<AchievementModel>();
+  const auto& rows = ConfigManager::Tables().Achievement.DataList;
+  for (size_t i = 0; i < rows.size(); i += 2) model.Unlock(rows[i].ID);
+  model.SaveData();
+  GetSystem<AchieveSystem>().CheckTask();
+}
+
 }  // namespace
 
 void GrowAccount() {
@@ -61,6 +71,7 @@ void GrowAccount() {
   ShopInTheMall();
 
   // Progression
+  EarnAchievements();
 }
 
 }  // namespace Game

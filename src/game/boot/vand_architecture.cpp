@@ -16,6 +16,9 @@
 #include "game/mall/mall_system.h"
 #include "game/mall/push/push_card_system.h"
 #include "game/mall/push/push_gift_system.h"
+#include "game/progression/achievements/achieve_system.h"
+#include "game/progression/red_dots/red_dot_system.h"
+#include "game/progression/tasks/task_system.h"
 #include "game/state/user/user_system.h"
 
 namespace Game {
@@ -51,6 +54,8 @@ void VandArchitecture::RegisterModels() {
   RegisterModel<PushGiftModel>();
 
   // Progression
+  RegisterModel<AchievementModel>();
+  RegisterModel<TaskModel>();
 }
 
 void VandArchitecture::RegisterSystems() {
@@ -83,6 +88,9 @@ void VandArchitecture::RegisterSystems() {
   RegisterSystem<PushCardSystem>();
 
   // Progression
+  RegisterSystem<AchieveSystem>();
+  RegisterSystem<TaskSystem>();
+  RegisterSystem<RedDotSystem>();
 }
 
 }  // namespace Game

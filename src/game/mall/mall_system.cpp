@@ -16,6 +16,7 @@ void MallSystem::OnInit() {
   }
   RegisterDelivery();
   GetSystem<UserSystem>().hasWeeklyPass = {WatchLife(), [this] { return model_->NewVIPStatus(VipPass::Weekly); }};
+  GetSystem<UserSystem>().extraQuickRepetitions = {this, &MallSystem::GetAddQuickRepetitions};
 }
 
 const cfg::Mall::CollectMallCfg* MallSystem::GetCollectMallCfgById(const std::string& id) {

@@ -90,6 +90,8 @@ class MallSystem : public AbstractSystem {
   bool WatchAd(const Action<bool>& compeleteAd);
   // Per cent by which the cards and passes raise the share of SS rewards.
   int GetAddRewardWeights() const;
+  // The quick repetitions that they add to each day.
+  int GetAddQuickRepetitions() const;
 
   // --- Ad boxes
 

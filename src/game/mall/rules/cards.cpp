@@ -88,4 +88,10 @@ int MallSystem::GetAddRewardWeights() const {
   return std::min(SaturatingAdd(fromCard, fromPasses), kMaxRewardWeightBonus);
 }
 
+int MallSystem::GetAddQuickRepetitions() const {
+  const int fromPasses = model_->SumOfActivePasses(&CardMallCfg::AddQucikRepetitionNum);
+  if (model_->IsBuyForeverPrivilege) return SaturatingAdd(fromPasses, ForverCardCfg().AddQucikRepetitionNum);
+  return SaturatingAdd(fromPasses, model_->MonthPrivilege() ? MonthCardCfg().AddQucikRepetitionNum : 0);
+}
+
 }  // namespace Game

@@ -62,6 +62,10 @@ void UserSystem::WatchAdForPower() {
   SDKHelper::WatchRewardAd(reward, 0, {}, true);
 }
 
+int UserSystem::GetCurQuickRepetitionMaxNum() const {
+  return SaturatingAdd(ConfigManager::Constants().QuickRepetitionMaxNum, extraQuickRepetitions());
+}
+
 UserSystem::Allowance UserSystem::PowerAllowance(int used, int everyDay, int extraWithPass) const {
   const int total = SaturatingAdd(everyDay, hasWeeklyPass() ? extraWithPass : 0);
   return {std::max(0, SaturatingSub(total, used)), total};

@@ -32,6 +32,9 @@ class UserSystem : public AbstractSystem {
   void BuyPower();
   void WatchAdForPower();
 
+  // The quick repetitions allowed in a day.
+  int GetCurQuickRepetitionMaxNum() const;
+
   // A paid order is about to be delivered.
   void OnSendReward();
   // The recharge total in yuan. With `isCheck` it also opens the offer and refreshes its red dot.
@@ -48,6 +51,8 @@ class UserSystem : public AbstractSystem {
   bool IsNeedUseCloudInquire = true;
   // Answered by the mall: whether the weekly pass, which allows more stamina each day, is active.
   Delegate<bool()> hasWeeklyPass;
+  // Answered by the mall: the quick repetitions that its cards and passes add.
+  Delegate<int()> extraQuickRepetitions;
 
  private:
   void OnInit() override;

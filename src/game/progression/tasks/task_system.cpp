@@ -1,0 +1,150 @@
+#include "game/progression/tasks/task_system.h"
+
+#include "config/config_manager.h"
+#include "framework/utils/time_util.h"
+#include "game/companions/partner/partner_system.h"
+#include "game/companions/talent_tree/talent_tree_system.h"
+#include "game/hub/mystery/mystery_system.h"
+#include "game/hub/vital_spirit/vital_spirit_system.h"
+#include "game/items/souls/general_soul_system.h"
+#include "game/mall/mall_events.h"
+#include "game/progression/achievements/achieve_system.h"
+#include "game/progression/red_dots/red_dot_events.h"
+#include "game/state/user/user_model.h"
+#include "ui/dialogs/dialogs.h"
+
+namespace Game {
+namespace {
+
+void AddRewards(OrderedMap<int, int>& counts, const TaskBase::Rewards& rewards) {
+  for (const auto& [id, num] : rewards) counts[id] = SaturatingAdd(counts.GetOr(id), num);
+}
+
+}  // namespace
+
+void TaskSystem::OnInit() {
+  model_ = &GetModel<TaskModel>();
+  RegisterEvent<TaskProcessEvent>(this, &TaskSystem::OnTaskProcessEvent);
+  InitTaskData();
+}
+
+void TaskSystem::InitTaskData() {
+  const double now = TimeUtil::CurrentUnixTime();
+  const bool isNewDay = !TimeUtil::IsLocalSameDay(model_->LastRefreshTaskUnixTIme, now);
+  if (isNewDay) ResetDailyTasks();
+
+  tasks_.clear();
+  for (const auto& row : ConfigManager::Tables().TaskData) {
+    TaskBase& task = tasks_.try_emplace(row.ID, row, *model_).first->second;
+    task.RefreshData();
+    task.ParseTaskData();
+  }
+
+  if (isNewDay) {
+    model_->LastRefreshTaskUnixTIme = now;
+    AddTaskProgress(TaskConst::Login);
+  }
+  SendEvent<NewbieTaskPointEvent>();
+  model_->SaveData();
+}
+
+void TaskSystem::ResetDailyTasks() {
+  for (const auto& row : ConfigManager::Tables().TaskData) {
+    if (row.Type != cfg::Task::TaskType::Daily) continue;
+    TaskBase atFirstStage(row, *model_);
+    atFirstStage.ParseTaskData();
+    model_->SetTaskConTypeCurProgressDict(atFirstStage.TaskIdStr, 0, false);
+    model_->ResetTask(row.ID);
+  }
+}
+
+void TaskSystem::OnTaskProcessEvent(const TaskProcessEvent& sender) {
+  const std::string& key = sender.TaskStrId;
+  if (!key.empty() && std::ranges::any_of(tasks_, [&](const auto& entry) { return entry.second.TaskIdStr == key; })) {
+    const int before = sender.IsCheck ? 0 : model_->GetTaskConTypeCurProgressDict(key);
+    model_->SetTaskConTypeCurProgressDict(key, SaturatingAdd(before, sender.Value), false);
+  }
+  SendEvent<NewbieTaskPointEvent>();
+  if (sender.IsSave) model_->SaveData();
+}
+
+void TaskSystem::Check() {
+  GetSystem<GeneralSoulSystem>().CheckTask();
+  GetSystem<TalentTreeSystem>().CheckTask();
+  GetSystem<PartnerSystem>().CheckTask();
+  GetSystem<VitalSpiritSystem>().CheckTask();
+  if (!std::exchange(model_->PlayerCheck, true)) {
+    GetSystem<AchieveSystem>().CheckTask();
+    GetSystem<MysterySystem>().CheckTask();
+  }
+  model_->SaveData();
+}
+
+TaskClaim TaskSystem::IsCanRewardAndHasRewardAndIsFinish(int id) const {
+  const TaskBase* task = GetTaskById(id);
+  if (!task || task->Status == TaskStatus::Finish) return {.isFinish = true};
+  if (!task->IsRewardReceived()) return {.canReward = task->IsReached(), .hasReward = task->IsReached()};
+  if (!task->IsCurHasExtraReward() || task->IsExtraReceived()) return {};
+  const bool isPrivileged = GetModel<UserModel>().NewbieTaskPrivilege;
+  return {.canReward = isPrivileged, .hasReward = !isPrivileged};
+}
+
+void TaskSystem::ReceiveTask(int id, int stage, bool bReward, bool bExtraReward) {
+  TaskBase* task = tasks_.TryGet(id);
+  if (!task) return;
+
+  OrderedMap<int, int> rewards;
+  if (bReward && !model_->IsCurTaskAndStageReceiveReward(id, stage))
+    AddRewards(rewards, task->GetCurIndexStageReward());
+  if (bExtraReward && !model_->IsCurTaskAndStageReceiveExtraReward(id, stage)) {
+    AddRewards(rewards, task->GetCurIndexStageExtraReward());
+  }
+  if (task->TaskDataCfg->TaskTypeStr == TaskConst::Login) {
+    SendEvent(PushCardDataEvent{.pushCardType = cfg::PushCardType::DayLogin});
+  }
+
+  // A last stage with an extra reward keeps the task open for whoever buys the privilege later.
+  const bool isFinished = stage >= task->LastStage() && (bExtraReward || !task->IsCurHasExtraReward());
+  model_->ReceiveReward(id, stage, bReward, bExtraReward || isFinished, false);
+  if (isFinished) model_->TaskStatusDict[id] = TaskStatus::Finish;
+  model_->SetTaskCurIndexStageDict(id, stage < task->LastStage() ? stage + 1 : task->LastStage(), true);
+  task->RefreshData();
+  task->ParseTaskData();
+
+  if (!rewards.empty()) ShowGains({.items = std::move(rewards)});
+  CheckEndNewbieTask();
+  SendEvent<NewbieTaskPointEvent>();
+  SendEvent<NewbieTaskViewRefreshEvent>();
+}
+
+std::vector<NewbieTaskData> TaskSystem::GetNewbieTaskDataByDay(int day) const {
+  std::vector<NewbieTaskData> lines;
+  const auto* row = ConfigManager::Tables().NewbieTask.GetOrDefault(day);
+  if (!row) return lines;
+  for (const int id : row->TaskIdList) {
+    if (const TaskBase* task = GetTaskById(id)) lines.push_back({id, day, task->TaskDataCfg->TaskTypeStr});
+  }
+  std::ranges::stable_sort(lines, {}, [this](const NewbieTaskData& line) {
+    const TaskClaim claim = IsCanRewardAndHasRewardAndIsFinish(line.TaskId);
+    return std::tuple(claim.isFinish, !claim.canReward, GetTaskById(line.TaskId)->IsReached(), !claim.hasReward);
+  });
+  return lines;
+}
+
+bool TaskSystem::IsEndNewbieTask() const {
+  return std::ranges::all_of(ConfigManager::Tables().NewbieTask, [this](const auto& day) {
+    return std::ranges::all_of(day.TaskIdList,
+                               [this](int id) { return IsCanRewardAndHasRewardAndIsFinish(id).isFinish; });
+  });
+}
+
+void TaskSystem::CheckEndNewbieTask() const {
+  auto& user = GetModel<UserModel>();
+  if (user.NewbieTaskEndUnixTime != 0 || !IsEndNewbieTask()) return;
+  const DateTime lastDay = TimeUtil::LocalNow().AddDays(ConfigManager::Constants().NewbieTaskEndDayTime);
+  user.NewbieTaskEndUnixTime = TimeUtil::ToUnixTime(TimeUtil::ToZeroOfTheDay(lastDay).AddDays(1));
+  user.SaveData();
+  SendEvent<NewbieTaskViewRefreshEvent>();
+}
+
+}  // namespace Game
