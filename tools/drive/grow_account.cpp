@@ -1,6 +1,8 @@
 #include "drive/grow_account.h"
 
 #include "config/config_manager.h"
+#include "game/companions/partner/partner_system.h"
+#include "game/companions/talent_tree/talent_tree_system.h"
 #include "game/items/souls/general_soul_system.h"
 #include "game/mall/mall_system.h"
 #include "game/mall/push/push_gift_system.h"
@@ -54,6 +56,30 @@ void EarnAchievements() {
   GetSystem<AchieveSystem>().CheckTask();
 }
 
+// The root of each tree at its top, and less and less after it.
+void LearnTalents() {
+  TalentTreeSystem& trees = GetSystem<TalentTreeSystem>();
+  OrderedMap<cfg::TalentTreeType, int> nodesBefore;
+  for (const cfg::TalentTreeCfg& node : ConfigManager::Tables().TalentTree) {
+    for (int level = nodesBefore[node.Type]++; level < node.MaxLvl; ++level) trees.Upgrade(node.ID);
+  }
+}
+
+void CourtThePartners() {
+  constexpr int kStage = 2;
+  constexpr int kRelicSteps = 4;
+  PartnerModel& model = GetModel<PartnerModel>();
+  PartnerSystem& partners = GetSystem<PartnerSystem>();
+  for (const int id : model.PartnerIds()) {
+    for (const auto& gift : ConfigManager::Tables().Gift) {
+      if (model.GetCurPartnerStageByPartnerID(id) < kStage) model.AddFavorability(id, gift.ID, true, true);
+    }
+    for (int step = 0; step < kRelicSteps && partners.GetRelicByPartnerId(id)->IsNextStageUnLock(); ++step) {
+      partners.UpRelicByPartnerId(id);
+    }
+  }
+}
+
 }  // namespace
 
 void GrowAccount() {
@@ -64,6 +90,8 @@ void GrowAccount() {
   RaiseSouls();
 
   // Companions
+  LearnTalents();
+  CourtThePartners();
 
   // The hub
 

@@ -3,6 +3,7 @@
 #include "engine/templates/engine_components.h"
 #include "framework/framework_components.h"
 #include "game/boot/loading_view.h"
+#include "game/companions/companion_screens.h"
 #include "game/items/item_views.h"
 #include "game/liferun/life_run_views.h"
 #include "game/mall/store/store_views.h"
@@ -28,6 +29,7 @@ void RegisterGameViews() {
   RegisterLifeRunViews();
 
   // Companions
+  RegisterCompanionViews();
 
   // The hub
 

@@ -76,6 +76,7 @@ void VandArchitecture::RegisterSystems() {
   RegisterSystem<SettlementSystem>();
 
   // Companions
+  RegisterSystem<TalentTreeSystem>();
   RegisterSystem<PartnerSystem>();
   RegisterSystem<ImmortalSystem>();
 

@@ -1,0 +1,38 @@
+#include "game/companions/partner/gift_cell.h"
+
+#include "config/config_manager.h"
+#include "game/state/bag/item_helper.h"
+
+namespace Game {
+
+void Flutter(Handle<SkeletonGraphic> effect) {
+  if (!effect->IsActiveSelf()) effect->PlayOnceAndHide();
+}
+
+void GiftItemHolder::Fill(const GiftData& gift, Action<bool> onGiven) {
+  const cfg::item::ItemGiftCfg& row = ConfigManager::Tables().Gift.Get(gift.giftID);
+  itemID_ = gift.giftID;
+  onGiven_ = std::move(onGiven);
+  ShowItemArt(*row.ItemID_Ref, giftBG, giftIcon);
+  giftName->SetText(row.ItemID_Ref->Name);
+  giftNum->SetText("{}", ItemHelper::GetCount(itemID_));
+  giftFavorability->SetText("+{}", row.AddFavorability);
+  doubleTag->SetActive(gift.isDouble);
+  hearts->SetActive(false);
+  button->use = {this, &GiftItemHolder::Give};
+}
+
+bool GiftItemHolder::Give(bool isSave) {
+  PartnerSystem& partners = GetSystem<PartnerSystem>();
+  if (partners.IsFavorabilityFull()) ShowToast("当前已达到最大好感");
+  if (!partners.GiveGift(itemID_, isSave)) return false;
+
+  const int left = ItemHelper::GetCount(itemID_);
+  giftNum->SetText("{}", left);
+  Flutter(hearts);
+  if (left == 0) ItemHelper::RemoveItem(ItemHelper::GetItem(itemID_));
+  onGiven_(!isSave);  // It may give this cell another gift.
+  return left > 0;
+}
+
+}  // namespace Game
