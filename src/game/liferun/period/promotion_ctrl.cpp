@@ -1,6 +1,7 @@
 #include "game/liferun/period/promotion_ctrl.h"
 
 #include "config/config_manager.h"
+#include "game/items/souls/general_soul_system.h"
 #include "game/liferun/story/plot_manager.h"
 #include "game/state/life/user_data_manager.h"
 
@@ -33,6 +34,21 @@ void PromotionCtrl::SetPeriod(int periodID, bool isUpdateAttr) {
   FindNextPeriods();
   periodChangeEvent.Trigger();
   if (isRise) periodUpgradeEvent.Trigger();
+}
+
+// The SetAttrs of every period reached stay for life.
+void PromotionCtrl::MoveBonusesTo(const cfg::PeriodDefine& period) const {
+  const std::string tag = "Period";
+  AllAttrsCtrl& life = CurrentLife().AllAttrsCtrl;
+  AllAttrsCtrl& souls = GetModel<GeneralSoulModel>().AttrsCtrl;
+  if (current_) {
+    life.ReduceValueByList(current_->HideSetAttrs, tag);
+    souls.ReduceValueByList(current_->ToFabaoAttr, tag);
+  }
+  life.AddValueByList(period.SetAttrs, tag);
+  life.AddValueByList(period.HideSetAttrs, tag);
+  souls.AddValueByList(period.ToFabaoAttr, tag);
+  GetSystem<GeneralSoulSystem>().RefreshBaseAttr();
 }
 
 bool PromotionCtrl::IsShowTips() const {
