@@ -19,6 +19,9 @@ void CheckStage(Validator& v, const PartnerDefine& row) {
   for (const auto& gain : row.FavorabilityGains) {
     v.Require(IsSummed(gain.Type), row, "FavorabilityGains", "the partners' total leaves {} out", EnumText(gain.Type));
   }
+  const bool isShown = row.IsShowFirstPredicationDescription || row.IsShowSecondPredicationDescription;
+  v.Require(!isShown || !row.FavorabilityAttrDescription.empty(), row, "FavorabilityAttrDescription",
+            "is empty, so a show flag that is set would give the stage's bonuses from the start");
   v.NamesPlot(row, "PredicatePlot", row.PredicatePlot);
   v.Names(row, "Gifts", row.Gifts, v.tables.Gift);
   v.Sprite(row, "IconImageResources", "PartnerIconAtlas", row.IconImageResources);
@@ -34,6 +37,9 @@ void CheckPartners(Validator& v) {
   v.Require(std::ranges::is_permutation(v.constants.FriendViewSort, partners | std::views::keys), v.constants,
             "FriendViewSort", "must list every partner once");
   for (const auto& [id, stages] : partners) {
+    constexpr std::size_t kMostStages = 6;
+    v.Require(stages.size() >= 2 && stages.size() <= kMostStages, *stages.front(), "PartnerID",
+              "needs from 2 to {} stages", kMostStages);
     for (int stage = 0; const PartnerDefine* row : stages) {
       CheckStage(v, *row);
       v.Require(row->Stage == stage++, *row, "Stage", "a partner's stages must count up from 0");
@@ -48,7 +54,9 @@ void CheckPartners(Validator& v) {
 void CheckRelic(Validator& v, const Partners::PartnerRelicCfg& relic) {
   v.Names(relic, "PieceID", relic.PieceID, v.tables.Item);
   v.Animation(relic, "ResStr", relic.ResStr);
-  v.Require(!relic.RelicStageData.empty(), relic, "RelicStageData", "is empty");
+  constexpr std::size_t kMostStages = 5;
+  v.Require(!relic.RelicStageData.empty() && relic.RelicStageData.size() <= kMostStages, relic, "RelicStageData",
+            "needs from 1 to {} stages", kMostStages);
   for (int number = 0; const auto& stage : relic.RelicStageData) {
     v.Require(stage.Stage == ++number, relic, "RelicStageData", "stages must count up from 1");
     const auto opens = [&](const auto& row) {
@@ -63,6 +71,22 @@ void CheckRelic(Validator& v, const Partners::PartnerRelicCfg& relic) {
   }
 }
 
+void CheckGifts(Validator& v) {
+  for (const auto& gift : v.tables.Gift) {
+    const auto* item = gift.ItemID_Ref;
+    v.Require(!item || (item->JumpType == item::JumpType::JumpToFriend && item->BagType == 1), gift, "ItemID",
+              "must be an item of the home bag with JumpToFriend, or no partner is offered it");
+  }
+}
+
+// The relic's page turns this word of a name into the sign after the value.
+void CheckPercentNames(Validator& v) {
+  for (const auto& attr : v.tables.Attr) {
+    const auto* percent = v.tables.Attr.FindBy(&Role::AttrCfg::Key, attr.BitKey);
+    if (percent) v.Require(percent->Name.find("百分比") != std::string::npos, *percent, "Name", "must contain 百分比");
+  }
+}
+
 void CheckImmortals(Validator& v) {
   constexpr int kStages = 9;
   const auto& immortals = v.tables.Immortals;
@@ -72,7 +96,13 @@ void CheckImmortals(Validator& v) {
   for (const auto& row : immortals) {
     v.Require(row.ImmortalType == (row.ID <= kStages ? 1 : 2), row, "ImmortalType", "is 1 up to ID {}, then 2",
               kStages);
-    v.Require(!row.AddTal.empty(), row, "AddTal", "is empty");
+    RequireOfferAge(v, row, "Years", row.Years);
+    RequireOfferAge(v, row, "Storey", row.Storey);
+    const auto isQualityS = [&](int id) {
+      return v.tables.Talent.Contains(id) && v.tables.Talent[id].Quality == TypeQuality::S;
+    };
+    v.Require(std::ranges::count_if(row.AddTal, isQualityS) >= 2, row, "AddTal",
+              "needs two talents of quality S for a refresh to draw from");
     v.Names(row, "AddTal", row.AddTal, v.tables.Talent);
     v.Animation(row, "ImmortalFigureResource", row.ImmortalFigureResource);
   }
@@ -83,6 +113,8 @@ void CheckImmortals(Validator& v) {
 void CheckCompanions(Validator& v) {
   CheckPartners(v);
   for (const auto& relic : v.tables.PartnerRelic) CheckRelic(v, relic);
+  CheckGifts(v);
+  CheckPercentNames(v);
   CheckImmortals(v);
 }
 

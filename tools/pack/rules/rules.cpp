@@ -16,10 +16,16 @@ void RequireDifficulty(Validator& v, Subject row, std::string_view field, int di
   v.Require(v.tables.Lock.FindBy(&LockCfg::DiffSet, diff_set), row, field, "no Lock row has DiffSet {}", diff_set);
 }
 
+void RequireOfferAge(Validator& v, Subject row, std::string_view field, int age) {
+  v.Require(age > 0 && !v.tables.Period.FindBy(&PeriodDefine::Life, age - 1), row, field,
+            "{} must be above 0, and no period's Life + 1", age);
+}
+
 void RequireImmortalAges(Validator& v, Subject row, std::string_view field, const std::vector<int>& ages) {
   constexpr std::size_t kStages = 9;
   const bool rising = std::ranges::adjacent_find(ages, std::greater_equal{}) == ages.end();
   v.Require(ages.size() == kStages && rising, row, field, "needs {} rising ages", kStages);
+  for (const int age : ages) RequireOfferAge(v, row, field, age);
 }
 
 void RequirePlaceholders(Validator& v, Subject row, std::string_view field, std::string_view text, int count) {

@@ -29,6 +29,8 @@ void CheckProgression(Validator& v);
 
 // The difficulty, counted from 0, must have a Lock row.
 void RequireDifficulty(Validator& v, Subject row, std::string_view field, int diff_set);
+// An age at which an immortal's offer can be taken: after birth, and not the one at which a period dies of old age.
+void RequireOfferAge(Validator& v, Subject row, std::string_view field, int age);
 // The ages at which an immortal reaches each of its stages.
 void RequireImmortalAges(Validator& v, Subject row, std::string_view field, const std::vector<int>& ages);
 // A text that is filled in at run time may use only {0} to {count - 1}, and no other brace.

@@ -29,11 +29,82 @@ constexpr NodeKind kNodeKinds[] = {
     {"TalentEventGFGiveTalent", 2},
 };
 
+// The Flag of a tree's experience, and the ChildSign of the items that turn into it.
+struct Tree {
+  TalentTreeType type;
+  std::string_view flag, sign;
+};
+
+constexpr Tree kTrees[] = {{TalentTreeType::GFTREE, "treeGFExp", "GF"},
+                           {TalentTreeType::ZFTREE, "treeZFExp", "ZF"},
+                           {TalentTreeType::FLTREE, "treeFLExp", "FL"},
+                           {TalentTreeType::DYTREE, "treeDYExp", "DY"}};
+
+void CheckExperience(Validator& v, const Tree& tree) {
+  const auto* experience = v.tables.Item.FindBy(&item::ItemCfg::Flag, tree.flag);
+  if (!experience) return;
+  v.Require(experience->MaxNum == 0, *experience, "MaxNum", "must be 0, or a reset loses some of its refund");
+  for (const auto& level : v.tables.TalentTreeUpgrade) {
+    if (!level.ItemID_Ref || level.ItemID_Ref->Type != tree.type) continue;
+    v.Require(level.UpgradeCost.Id == experience->ID, level, "UpgradeCost", "must be its tree's experience, {}",
+              experience->ID);
+  }
+  for (const auto& material : v.tables.Item) {
+    if (material.ChildSign != tree.sign || material.BagType != 1) continue;
+    v.Require(material.ExChangeRadio == 1 && material.ExChange.Id == experience->ID, material, "ExChange",
+              "must turn each single piece into item {}", experience->ID);
+  }
+}
+
+// Raises every node as far as the preconditions allow, as a player with endless experience would.
+void CheckReachable(Validator& v) {
+  std::map<int, int> levels;
+  const auto canRise = [&](const TalentTreeCfg& node) {
+    const std::int64_t id = std::int64_t{node.ID} * kIdsPerNode + std::max(levels[node.ID], 1);
+    const auto* row = v.tables.TalentTreeUpgrade.GetOrDefault(static_cast<int>(id));
+    const auto isMet = [&](const TalentTreeCondition& need) { return levels[need.Id] >= need.Lvl; };
+    return row && levels[node.ID] < node.MaxLvl && std::ranges::all_of(row->PreCondition, isMet);
+  };
+  const auto& nodes = v.tables.TalentTree;
+  for (const TalentTreeCfg* node; (node = std::ranges::find_if(nodes, canRise)) != nodes.end();) ++levels[node->ID];
+  for (const auto& node : nodes) {
+    v.Require(levels[node.ID] >= node.MaxLvl, node, "MaxLvl", "can never be reached: the node stops at level {}",
+              levels[node.ID]);
+  }
+}
+
+// A life holds a talent once, so losing one that a soul or a node lent would lose it for its other source too.
+void CheckLifeTalents(Validator& v) {
+  std::set<int> lent;
+  for (const auto& row : v.tables.SoulTalent) lent.insert(row.TalentID);
+  std::map<int, int> nodeOf;
+  for (const auto& level : v.tables.TalentTreeUpgrade) {
+    if (!level.ItemID_Ref || level.ItemID_Ref->Logic != "TalentEventGFGiveTalent" || level.EffectValue.size() < 2)
+      continue;
+    const int id = level.EffectValue[1];
+    const bool isOwn = nodeOf.try_emplace(id, level.ItemID).first->second == level.ItemID;
+    const bool isBorn =
+        std::ranges::any_of(v.tables.Character, [id](const auto& row) { return Contains(row.ListTalent, id); });
+    v.Require(isOwn && !isBorn && !lent.contains(id), level, "EffectValue", "talent {} has another source", id);
+  }
+  for (const auto& stage : v.tables.Immortals) {
+    for (const int id : stage.AddTal) {
+      v.Require(!lent.contains(id) && !nodeOf.contains(id), stage, "AddTal", "talent {} has another source", id);
+    }
+  }
+  const auto isNegative = [](const Role::AddAttr& bonus) { return bonus.Value < 0; };
+  for (const auto& talent : v.tables.Talent) {
+    v.Require(std::ranges::none_of(talent.AddAttrs, isNegative) && std::ranges::none_of(talent.ToFabaoAttr, isNegative),
+              talent, "AddAttrs", "a talent's bonuses cannot be below 0");
+  }
+}
+
 void CheckLevel(Validator& v, const TalentTreeCfg& node, const NodeKind& kind, const TalentTreeUpgradeCfg& level) {
   v.Require(level.ItemID == node.ID, level, "ItemID", "must be its node, {}", node.ID);
   v.Require(level.UpgradeCost.Num >= 1, level, "UpgradeCost", "must cost something");
   v.Require(level.EffectValue.size() >= kind.effect_values, level, "EffectValue", "needs {} value(s)",
             kind.effect_values);
+  v.Require(kind.logic != "TanlentAttrDYDiscount" || !level.AddAttrs.empty(), level, "AddAttrs", "needs the discount");
   if (kind.effect_values == 2 && level.EffectValue.size() >= 2) {
     v.Names(level, "EffectValue", level.EffectValue[1], v.tables.Talent);
   }
@@ -54,7 +125,7 @@ void CheckNode(Validator& v, const TalentTreeCfg& node) {
   v.Require(!node.Name.empty() && node.Name.find('/') == std::string::npos, node, "Name", "must be a text without /");
   v.Sprite(node, "IconName", "TalentTreeAtlas", node.IconName);
   for (const auto& link : node.LinkInfo) {
-    v.Require(link.Dir >= 1, node, "LinkInfo", "Dir counts from 1");
+    v.Require(link.Dir >= 1 && link.Dir <= 4, node, "LinkInfo", "Dir is 1 up, 2 right, 3 down or 4 left");
     v.Names(node, "LinkInfo", link.Id, v.tables.TalentTree);
   }
   const auto* kind = std::ranges::find(kNodeKinds, node.Logic, &NodeKind::logic);
@@ -77,6 +148,9 @@ void CheckTalents(Validator& v) {
   v.Unique(nodes, "Pos", [](const auto& node) { return std::pair{node.Type, node.Pos}; });
   v.Unique(nodes, "Name", [](const auto& node) { return std::pair{node.Type, node.Name}; });
   for (const auto& level : v.tables.TalentTreeUpgrade) v.Names(level, "ItemID", level.ItemID, nodes);
+  for (const Tree& tree : kTrees) CheckExperience(v, tree);
+  CheckReachable(v);
+  CheckLifeTalents(v);
 }
 
 }  // namespace cfg::pack

@@ -37,6 +37,7 @@ void FemaleLeadSelectView::OnShowSelectFemaleInfoClick() {
 }
 
 void FemaleLeadSelectView::OnGotoNextScenceClick() {
+  if (!IsOpen()) return;
   GetSystem<PartnerSystem>().ChooseFemaleLead(partnerID_);
   StaticHelper::PlayClickSound();
   Close();

@@ -47,6 +47,7 @@ void ImmortalSelectTalentView::GetReward() {
 }
 
 void ImmortalSelectTalentView::OnSelectTalentClick() {
+  if (!IsOpen()) return;
   GetModel<ImmortalModel>().isRefreTalent = 1;
   GetSystem<ImmortalSystem>().AddTalentToUserDataManager(talentID_);
 }
