@@ -89,6 +89,9 @@ TEST(Rules, FindOneFaultAmongSoundRows) {
       {"AdBoxSetting: {ID: 6, ViewType: ShenMiType}", "must be WelkinType"},
       {"replace: [PartnerRelicReward]", "must hold item 10019"},
       {"Achievement: {ID: 9999, Group: 1, PrestigePoints: 1x}", "must be a whole number"},
+      {"TaskData: {ID: 9, TaskDataAndReward: [[{ADBox: 2}, {}, {}], [{ADBox: 2}, {}, {}]]}", "targets must rise"},
+      {"TaskData: {ID: 9, TaskDataAndReward: [[{PassMystery: 20}, {}, {}]]}", "never reported as passed"},
+      {"Vertical: {FuncZhenyuan: [0, 0, 1]}", "is 1 by FuncZhenyuan"},
   };
   const std::string base = Tavix::PatchedPack({});
   for (const auto& [patch, message] : cases) EXPECT_THAT(Findings(patch, base), HasSubstr(message)) << patch;

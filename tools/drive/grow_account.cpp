@@ -7,8 +7,10 @@
 #include "game/mall/mall_system.h"
 #include "game/mall/push/push_gift_system.h"
 #include "game/progression/achievements/achieve_system.h"
+#include "game/progression/guide/guide_system.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
+#include "ui/dialogs/dialogs.h"
 
 namespace Game {
 namespace {
@@ -80,6 +82,13 @@ void CourtThePartners() {
   }
 }
 
+void FinishTheGuide() {
+  std::vector<int>& completed = StorageManager::GetOrCreateStorageModel<GuideModel>().completedGroupIds;
+  completed.clear();
+  for (const cfg::GuideGroup& group : ConfigManager::Tables().TbGuide) completed.push_back(group.Id);
+  CloseGuide();
+}
+
 }  // namespace
 
 void GrowAccount() {
@@ -100,6 +109,7 @@ void GrowAccount() {
 
   // Progression
   EarnAchievements();
+  FinishTheGuide();
 }
 
 }  // namespace Game

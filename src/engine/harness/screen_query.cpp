@@ -3,23 +3,13 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/input/event_system.h"
+#include "engine/scene/loose_path.h"
 
 namespace Engine {
 namespace {
 
 // Fractions of a widget's size at which to try it, since a part of it may be covered.
 constexpr float kProbes[] = {0.5F, 0.25F, 0.75F, 0.04F, 0.96F};
-
-void CollectMatches(const std::vector<Handle<SceneObject>>& objects, std::string_view path,
-                    std::vector<Handle<SceneObject>>& matches) {
-  const size_t slash = path.find('/');
-  for (const Handle<SceneObject>& object : objects) {
-    if (!object->IsActiveSelf()) continue;
-    const bool isNamed = object->Name() == path.substr(0, slash);
-    if (isNamed && slash == path.npos) matches.push_back(object);
-    CollectMatches(object->Children(), isNamed && slash != path.npos ? path.substr(slash + 1) : path, matches);
-  }
-}
 
 // A label counts as its button, and a plain container as whatever is in it.
 bool Reaches(SceneObject& hit, SceneObject& object) {
@@ -48,8 +38,7 @@ std::vector<Handle<T>> InView(const DisplayOrder& order) {
 
 Handle<SceneObject> ScreenQuery::Find(const Widget& widget) const {
   if (const auto* object = std::get_if<Handle<SceneObject>>(&widget.name)) return *object;
-  std::vector<Handle<SceneObject>> matches;
-  CollectMatches(SceneObject::Roots(), std::get<std::string>(widget.name), matches);
+  const auto matches = FindAllShown(SceneObject::Roots(), std::get<std::string>(widget.name));
   if (matches.size() <= 1) return matches.empty() ? nullptr : matches.front();
   const auto pressable = std::ranges::find_if(matches, [this](auto match) { return TapPointOf(*match).has_value(); });
   return pressable != matches.end() ? *pressable : matches.front();

@@ -10,6 +10,7 @@
 #include "game/boot/game_start.h"
 #include "game/boot/game_views.h"
 #include "game/boot/loading_view.h"
+#include "game/progression/guide/guide_system.h"
 #include "game/state/developer_mode.h"
 #include "storage/archive/file_system.h"
 #include "storage/legacy_save.h"
@@ -95,6 +96,7 @@ Task<> GameEntry::Load(Action<float> onProgress) {
   }
   co_await GameStart::OnStart([onProgress](float progress) { onProgress(std::lerp(kTablesShare, 1.0F, progress)); });
   StorageManager::HoldWritesWhile(&IsRewardPending);
+  if (settings_.enableGuide) GuideSystem::Startup();
   if (archiveStatus_ == ArchiveStatus::Recovered) ArchiveDialogs::TellRecovered();
 }
 

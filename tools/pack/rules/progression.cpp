@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 
 #include "config/schema.h"
 #include "pack/rules/rules.h"
@@ -9,14 +10,33 @@ namespace {
 using achievement::AchieveConType;
 using achievement::AchievementCfg;
 
+constexpr int kNewbieTabs = 7;
+
+// A goal must be one that its feature can report.
+void CheckTaskGoal(Validator& v, const Task::TaskDataCfg& task, const Task::TaskConType& goal) {
+  using enum Task::TaskConKind;
+  constexpr int kHighestReported = 5;
+  if (goal.Kind == TalentLevel || goal.Kind == PartnerStage) {
+    const int level = goal.Kind == TalentLevel ? goal.Level : goal.Stage;
+    v.Require(level >= 1 && level <= kHighestReported, task, "TaskDataAndReward", "a level must be from 1 to {}",
+              kHighestReported);
+  }
+  v.Require(goal.Kind != PassMystery || goal.TargetValue < v.constants.MysteryDiffcultMax, task, "TaskDataAndReward",
+            "the last floor is never reported as passed");
+}
+
 void CheckTasks(Validator& v) {
   // Progress is kept once for each key, and the daily reset would wipe a long-running task's.
   std::map<std::tuple<Task::TaskConKind, int, int>, Task::TaskType> counters;
   for (const auto& task : v.tables.TaskData) {
     v.Require(!task.TaskDataAndReward.empty(), task, "TaskDataAndReward", "needs a stage");
     RequirePlaceholders(v, task, "Desc", task.Desc, 2);
+    std::map<std::pair<int, int>, int> targets;  // the latest, by level and stage
     for (const auto& stage : task.TaskDataAndReward) {
       const Task::TaskConType& goal = stage.TaskData;
+      CheckTaskGoal(v, task, goal);
+      const int before = std::exchange(targets[{goal.Level, goal.Stage}], goal.TargetValue);
+      v.Require(goal.TargetValue > before, task, "TaskDataAndReward", "targets must rise from 1");
       v.Require(EnumText(goal.Kind) == task.TaskTypeStr, task, "TaskTypeStr", "differs from its stage, {}",
                 EnumText(goal.Kind));
       const auto type = counters.emplace(std::tuple{goal.Kind, goal.Level, goal.Stage}, task.Type).first->second;
@@ -25,7 +45,12 @@ void CheckTasks(Validator& v) {
   }
   for (int day = 0; const auto& row : v.tables.NewbieTask) {
     v.Require(row.Day == ++day, row, "Day", "days must count up from 1");
+    v.Require(day <= kNewbieTabs, row, "Day", "the screen has tabs for {} days", kNewbieTabs);
     v.Names(row, "TaskIdList", row.TaskIdList, v.tables.TaskData);
+    for (const int id : row.TaskIdList) {
+      const auto* task = v.tables.TaskData.GetOrDefault(id);
+      v.Require(!task || task->Type == Task::TaskType::OnLine, row, "TaskIdList", "{} must be an OnLine task", id);
+    }
   }
 }
 
@@ -39,6 +64,9 @@ void CheckGoal(Validator& v, const AchievementCfg& row) {
   using enum AchieveConType;
   const AchieveConType type = row.AchieveConType;
   if (type == Period || type == InitAttrAndPeriod) v.Names(row, "IdPeriod", row.IdPeriod, v.tables.Period);
+  const auto isBornThere = [&](const auto& character) { return character.BindInitPeriod == row.IdPeriod; };
+  v.Require(type != InitAttrAndPeriod || std::ranges::none_of(v.tables.Character, isBornThere), row, "IdPeriod",
+            "a life is born before its attributes are assigned");
   const auto plots = [&](bool needed, std::string_view field, const std::vector<int>& ids) {
     v.Require(!needed || !ids.empty(), row, field, "is empty");
     v.NamesPlot(row, field, ids);
@@ -58,8 +86,20 @@ void CheckAchievements(Validator& v) {
     v.Require(row.Group >= 1 && row.Group <= 3, row, "Group", "must be from 1 to 3");
     v.Require(IsDecimal(row.PrestigePoints), row, "PrestigePoints", "must be a whole number");
     v.Require(!row.IsUnlock, row, "IsUnlock", "is set by the game");
+    v.Require(row.BlindBoxSuccTimes == 0 && row.BlindBoxFailTimes == 0, row, "BlindBoxSuccTimes",
+              "is counted by the game");
     v.Sprite(row, "IconRes", "AchievementAtlas", row.IconRes);
     CheckGoal(v, row);
+  }
+}
+
+// The red dots price a level by the formula, and the levels themselves go by the table.
+void CheckLevelFormula(Validator& v) {
+  const Vec3 curve = v.constants.FuncZhenyuan;
+  for (const auto& row : v.tables.PlayerLevel) {
+    const double from = row.PlayerLevel - 1.0;
+    const double price = std::trunc(curve.x * from * from + curve.y * from + curve.z);
+    if (!v.Require(from < 0 || price == row.RequiredExp, row, "RequiredExp", "is {} by FuncZhenyuan", price)) return;
   }
 }
 
@@ -86,6 +126,7 @@ void CheckTestBot(Validator& v) {
 void CheckProgression(Validator& v) {
   CheckTasks(v);
   CheckAchievements(v);
+  CheckLevelFormula(v);
   CheckGuide(v);
   CheckTestBot(v);
 }

@@ -123,6 +123,7 @@ void CheckNode(Validator& v, const TalentTreeCfg& node) {
   constexpr int kTopLevel = 5;
   v.Require(node.Pos >= 1, node, "Pos", "counts from 1");
   v.Require(!node.Name.empty() && node.Name.find('/') == std::string::npos, node, "Name", "must be a text without /");
+  v.Require(node.Name != "物品", node, "Name", "is the name of the red dot of the tree's items");
   v.Sprite(node, "IconName", "TalentTreeAtlas", node.IconName);
   for (const auto& link : node.LinkInfo) {
     v.Require(link.Dir >= 1 && link.Dir <= 4, node, "LinkInfo", "Dir is 1 up, 2 right, 3 down or 4 left");

@@ -1,0 +1,108 @@
+#include "game/progression/guide/ui_guide_view.h"
+
+#include "config/config_manager.h"
+#include "game/progression/guide/guide_conditions.h"
+#include "game/progression/guide/guide_system.h"
+#include "ui/components/typewriter.h"
+#include "ui/core/view_registry.h"
+
+namespace Tavix {
+namespace {
+
+enum StepType { kDialog, kTap, kTapWithTip };
+
+constexpr float kSecondsPerCharacter = 0.1F;
+constexpr double kPatienceSeconds = 10;
+constexpr float kHoleMargin = 12;
+constexpr float kTipDistance = 190;  // leaves room for the hand
+
+bool IsOpenByName(std::string_view viewName) {
+  const UIViewInfo* view = ViewRegistry::Find(viewName);
+  return view && !GetViews(view->type).empty();
+}
+
+}  // namespace
+
+void UIGuideView::OnCreate() {
+  OnClick(ui->btnDialog, &UIGuideView::OnClickBtnDialog);
+  OnClick(ui->btn, &UIGuideView::OnClickHole);
+  CloseOnClick(ui->btnSkip);
+  ui->maskHole->SetTarget(&ui->btn->GetObject());
+}
+
+void UIGuideView::OnShow() {
+  steps_.clear();
+  for (const auto& step : ConfigManager::Tables().TbGuide.Get(Param().groupId).StepList) steps_.push_back(&step);
+  hasBegun_ = false;
+  lastPossible_ = Time::Real();
+  RepeatWhileShown(0, &UIGuideView::FollowStep);
+  FollowStep();
+}
+
+void UIGuideView::OnClose() {
+  if (const auto guide = Game::GuideSystem::ExistingInstance()) guide->IsGuideShowing = false;
+}
+
+void UIGuideView::FollowStep() {
+  if (steps_.empty()) return Close();
+  const cfg::GuideStep& step = *steps_.front();
+  const bool isInFocus = step.FocusView.empty() || Game::IsViewReady(step.FocusView);
+  const Handle<SceneObject> target = isInFocus ? Game::FindGuideTarget(step.ClickTarget) : nullptr;
+  const bool isReady = isInFocus && (step.Type == kDialog || target);
+  if (isReady || (!isInFocus && IsOpenByName(step.FocusView))) lastPossible_ = Time::Real();
+  // Waiting on would hold back every later group.
+  if (Time::Real() - lastPossible_ > kPatienceSeconds) return Close();
+
+  ui->goDialog->SetActive(isReady && step.Type == kDialog);
+  ui->goClick->SetActive(isReady && step.Type != kDialog);
+  ui->goTips->SetActive(isReady && step.Type == kTapWithTip);
+  ui->btnSkip->SetActive(isReady);
+  if (isReady && !std::exchange(hasBegun_, true)) BeginStep(step);
+  if (target) PointAt(*target);
+}
+
+void UIGuideView::BeginStep(const cfg::GuideStep& step) {
+  ui->rtAnimation->Transform().SetRotation(step.HandRotation);
+  if (step.Dialog.empty()) return;
+  if (step.Type == kTapWithTip) ui->txtTips->SetText(step.Dialog);
+  if (step.Type != kDialog) return;
+  ui->goNext->SetActive(false);
+  TypewriterExtension::SetTypingText(ui->txtDialog, step.Dialog, kSecondsPerCharacter,
+                                     WhileShown([this] { ui->goNext->SetActive(true); }));
+}
+
+void UIGuideView::StartNextGuide() {
+  if (!steps_.empty()) steps_.pop_front();
+  hasBegun_ = false;
+  FollowStep();
+}
+
+// The tip goes below the hole where there is room for it, else above.
+void UIGuideView::PointAt(const SceneObject& target) const {
+  const RectTransform& layer = ui->goClick->Transform();
+  const Rect box = (layer.WorldToLocal() * target.Transform().LocalToWorld()).Bounds(target.Transform().LocalRect());
+  RectTransform& hole = ui->btn->Transform();
+  hole.SetSize(box.Size() + Vec2(2 * kHoleMargin, 2 * kHoleMargin));
+  hole.SetLocalPosition(box.Center());
+  ui->rtAnimation->Transform().SetLocalPosition(box.Center());
+
+  RectTransform& tip = ui->goTips->Transform();
+  const float halfHeight = tip.Size().y / 2;
+  const float offset = box.Size().y / 2 + kTipDistance + halfHeight;
+  const bool fitsBelow = box.Center().y - offset - halfHeight >= layer.LocalRect().min.y;
+  tip.SetLocalPosition({0, box.Center().y + (fitsBelow ? -offset : offset)});
+}
+
+void UIGuideView::OnClickBtnDialog() {
+  if (TypewriterExtension::IsSkippable(ui->txtDialog)) return TypewriterExtension::SkipTyping(ui->txtDialog);
+  StartNextGuide();
+}
+
+void UIGuideView::OnClickHole() {
+  const Handle<SceneObject> target = steps_.empty() ? nullptr : Game::FindGuideTarget(steps_.front()->ClickTarget);
+  const Handle<Button> button = target ? target->GetComponent<Button>() : nullptr;
+  if (button && button->CanClick()) button->onClick.InvokeGuarded();
+  StartNextGuide();
+}
+
+}  // namespace Tavix
