@@ -99,8 +99,8 @@ bool MallSystem::BoxOneKeyGetReward() {
   const int openings = GetRewardRemainingTime();
   if (!model_->IsBuyForeverPrivilege || openings == 0) return false;
   model_->BoxLastWatchAdTime = Saturate(TimeUtil::CurrentUnixTime());
-  GiveBoxRewards(OpenMany(openings));
   AddTaskProgress(TaskConst::ADBox, openings);
+  GiveBoxRewards(OpenMany(openings));
   return true;
 }
 

@@ -1,5 +1,6 @@
 // Buying the goods that a screen shows.
 #include "config/config_manager.h"
+#include "game/hub/mystery/mystery_model.h"
 #include "game/mall/mall_screens.h"
 #include "game/mall/mall_system.h"
 #include "game/mall/push/push_gift_system.h"
@@ -29,6 +30,8 @@ int MallSystem::PurchasesLeft(const MallItemData& goods) const {
 bool MallSystem::IsOnSale(const MallItemData& goods) const {
   if (const BoughtCounts* shelf = model_->StoreDict(goods.mallType)) return shelf->contains(goods.Id);
   if (ConfigManager::Tables().PushGift.Contains(goods.Id)) return GetSystem<PushGiftSystem>().IsOnSale(goods.Id);
+  if (ConfigManager::Tables().MysteryCardMall.Contains(goods.Id))
+    return !GetModel<MysteryModel>().IsCardActive(goods.Id);
   return !model_->OverFlowGiftStatusDict.GetOr(goods.Id) && !model_->ItemBundleStatusDict.GetOr(goods.Id);
 }
 

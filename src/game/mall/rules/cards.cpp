@@ -83,8 +83,10 @@ bool MallSystem::WatchAd(const Action<bool>& compeleteAd) {
 
 // The forever card has the month card's bonus, and the two do not add up.
 int MallSystem::GetAddRewardWeights() const {
-  const int fromCard = model_->IsBuyForeverPrivilege || model_->MonthPrivilege() ? MonthCardCfg().AddRewardSS : 0;
-  const int fromPasses = model_->SumOfActivePasses(&CardMallCfg::AddRewardSS);
+  // Systems that start before this one ask too, so the model is looked up here.
+  const MallModel& model = GetModel<MallModel>();
+  const int fromCard = model.IsBuyForeverPrivilege || model.MonthPrivilege() ? MonthCardCfg().AddRewardSS : 0;
+  const int fromPasses = model.SumOfActivePasses(&CardMallCfg::AddRewardSS);
   return std::min(SaturatingAdd(fromCard, fromPasses), kMaxRewardWeightBonus);
 }
 

@@ -1,5 +1,7 @@
 // The lists of goods that the screens show.
 #include "config/config_manager.h"
+#include "engine/format/parse.h"
+#include "game/hub/mystery/mystery_model.h"
 #include "game/mall/mall_system.h"
 #include "game/mall/rules/free_pack.h"
 #include "game/state/static_helper.h"
@@ -74,6 +76,19 @@ Goods ListBundles(const BoughtFlags& bought, std::optional<cfg::BundleType> type
   return FirstPages(bundles);
 }
 
+// The cards are activated one after the other, so only the next one is on sale. It comes first.
+Goods ListMysteryCards() {
+  const BoughtFlags& activation = GetModel<MysteryModel>().MysteryCardActivationStatusDict;
+  Goods cards;
+  for (const auto& row : ConfigManager::Tables().MysteryCardMall) {
+    if (!activation.contains(row.ID)) continue;
+    cards.push_back(Package(row, row.Desc));
+    if (!activation.at(row.ID)) break;
+  }
+  std::ranges::sort(cards, std::greater(), [](const MallItemData& card) { return Parse<int>(card.Id); });
+  return cards;
+}
+
 }  // namespace
 
 Goods MallSystem::GetMallDataList(MallType mallType, std::optional<cfg::BundleType> bundleType) {
@@ -83,6 +98,8 @@ Goods MallSystem::GetMallDataList(MallType mallType, std::optional<cfg::BundleTy
       return ListCurrencyStore(mallType);
     case MallType::LimitedMall:
       return ListLimitedStore();
+    case MallType::MysteryCall:
+      return ListMysteryCards();
     case MallType::OverFlowGift:
       return FirstPages(GetOverFlowGiftCfgList());
     case MallType::ItemBundle:

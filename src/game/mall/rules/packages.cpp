@@ -1,5 +1,7 @@
 // The level pass, and the packages that are bought once.
 #include "config/config_manager.h"
+#include "game/hub/mystery/mystery_model.h"
+#include "game/hub/vital_spirit/vital_spirit_model.h"
 #include "game/mall/mall_screens.h"
 #include "game/mall/mall_system.h"
 #include "game/mall/push/push_gift_system.h"
@@ -13,6 +15,7 @@ namespace Game {
 namespace {
 
 constexpr const char* kNewbieTaskPrivilegeId = "8001";
+constexpr int kGiftsContentId = 5;
 
 const std::string& LevelPassPackageId() {
   return ConfigManager::Tables().UpgradeReward.DataList.at(0).PackageId;
@@ -35,7 +38,7 @@ void MallSystem::PurchaseUpgradeReward() {
 }
 
 void MallSystem::OpenBundleView() {
-  if (!StaticHelper::IsPay()) return;
+  if (!StaticHelper::IsPay() || !GetModel<VitalSpiritModel>().IsUnlocked(kGiftsContentId)) return;
   if (!model_->HasOverFlowGiftOnSale() || model_->CheckIfReachLimit()) return;
   OpenView<ActivityMainView>(ActivityMainViewParam{.IsShowBg = false});
 }
@@ -49,6 +52,7 @@ void MallSystem::DoPurchaseUpgradeRewardSuccess(const GetRewardEvent& sender) {
 void MallSystem::OnSuccessMysteryCard(const GetRewardEvent& sender) {
   const auto* card = ConfigManager::Tables().MysteryCardMall.GetOrDefault(sender.PackageId);
   if (!card || !StaticHelper::BmonthCard()) return;
+  GetModel<MysteryModel>().SetCardStatus(card->ID, true);
   ShowToast(card->Name + "激活成功");
 }
 

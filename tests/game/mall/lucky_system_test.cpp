@@ -1,0 +1,99 @@
+#include "game/mall/lucky/lucky_system.h"
+
+#include "mall_test.h"
+
+namespace Game {
+namespace {
+
+using enum LuckyDrawResult;
+
+class LuckySystemTest : public MallTest {
+ protected:
+  static constexpr int kTicket = 900, kCommon = 901, kFine = 902, kRare = 903, kPromised = 904;
+
+  LuckySystemTest() {
+    UseTables(R"(
+      Item: [{ID: 900}, {ID: 901, Quality: B}, {ID: 902, Quality: S}, {ID: 903, Quality: SS}, {ID: 904, Quality: SS}]
+      Pool:
+        - {for: {n: 1..2}, ID: n, OneCost: {900: 1}, TenCost: {900: 10}, HundredCost: {900: 100}, OneCost2: {10008: 30},
+           TenCost2: {10008: 280}, HundredCost2: {10008: 2700}, MinTenSSCount: 2, FreeRecoverTime: 3600}
+      Goods:
+        - {ID: 901, PoolType: 1, ItemID: 901, RewardNum: 1, Weight: 70, TenWeight: 50}
+        - {ID: 902, PoolType: 1, ItemID: 902, RewardNum: 5, Weight: 25}
+        - {ID: 903, PoolType: 1, ItemID: 903, RewardNum: 1, Weight: 5}
+        - {ID: 904, PoolType: 1, ItemID: 904, RewardNum: 1, TenWeight: 1}
+    )");
+  }
+
+  static LuckySystem& Lucky() { return GetSystem<LuckySystem>(); }
+  static auto Picked(int itemId) {
+    return std::ranges::count(Lucky().TempRewardInfo(), itemId, &cfg::Lucky::LuckyItemCfg::ItemID);
+  }
+};
+
+TEST_F(LuckySystemTest, SingleDrawsHaveTheOddsOfTheTable) {
+  constexpr int kDraws = 10'000;
+  SetCount(kTicket, kDraws - 1);
+  for (int i = 0; i < kDraws; ++i) ASSERT_EQ(Lucky().OneLuckyDraw(1), Success);
+  // Each bound is about four standard deviations.
+  EXPECT_NEAR(Count(kCommon), 7000, 185);
+  EXPECT_NEAR(Count(kFine) / 5, 2500, 175);
+  EXPECT_NEAR(Count(kRare), 500, 90);
+  EXPECT_EQ(Count(kPromised), 0);
+  EXPECT_FLOAT_EQ(ConfigManager::Tables().Goods.Get(902).Chance, 0.25F);
+}
+
+TEST_F(LuckySystemTest, TheGuaranteeAddsJustWhatEveryTenLack) {
+  SetCount(kTicket, 5000);
+  for (int i = 0; i < 500; ++i) {
+    ASSERT_EQ(Lucky().TenLuckyDraw(1), Success);
+    ASSERT_EQ(Lucky().TempRewardInfo().size(), 10U);
+    ASSERT_EQ(Picked(kPromised), std::max<long>(2 - Picked(kRare), 0));
+  }
+}
+
+TEST_F(LuckySystemTest, AHundredDrawGrantsWhatItShowsInOneEntryForEachItem) {
+  SetCount(kTicket, 100);
+  ASSERT_EQ(Lucky().HundredLuckyDraw(1), Success);
+  for (const auto& pick : Lucky().TempRewardInfo()) {
+    EXPECT_EQ(Picked(pick.ItemID), 1);
+    EXPECT_EQ(Count(pick.ItemID), pick.FinalRewardNum);
+  }
+  EXPECT_EQ(Count(kCommon) + Count(kFine) / 5 + Count(kRare) + Count(kPromised), 100);
+  EXPECT_GE(Count(kRare) + Count(kPromised), 20);
+}
+
+TEST_F(LuckySystemTest, PaysWithTheFreeDrawThenTicketsThenLingYu) {
+  SetCount(kTicket, 1);
+  SetCount(kLingYu, 30);
+  EXPECT_EQ(Lucky().OneLuckyDraw(1), Success);
+  Step();
+  RestartAsIfKilled();
+  WatchTasks();
+  EXPECT_EQ(Lucky().OneLuckyDraw(1), Success);
+  EXPECT_EQ(Count(kTicket), 0);
+  EXPECT_EQ(Count(kLingYu), 30);
+  EXPECT_EQ(Lucky().OneLuckyDraw(1), Success);
+  EXPECT_EQ(Count(kLingYu), 0);
+  EXPECT_EQ(Lucky().OneLuckyDraw(1), NotEnough);
+  EXPECT_EQ(progress[TaskConst::DrawCard], 2);
+
+  JumpClock(kHour);
+  EXPECT_EQ(Lucky().TenLuckyDraw(1), NotEnough);
+  EXPECT_EQ(Lucky().Cost2.Num, 280);
+  EXPECT_EQ(Lucky().OneLuckyDraw(1), Success);
+}
+
+TEST_F(LuckySystemTest, AnEmptyOrUnknownPoolChargesNothingAndCountsForNoTask) {
+  SetCount(kTicket, 100);
+  WatchTasks();
+  for (const auto draw : {&LuckySystem::OneLuckyDraw, &LuckySystem::TenLuckyDraw, &LuckySystem::HundredLuckyDraw}) {
+    for (const int pool : {2, 3}) EXPECT_EQ((Lucky().*draw)(pool), Error);
+  }
+  EXPECT_EQ(Count(kTicket), 100);
+  EXPECT_TRUE(Lucky().IsHaveFreeTime(2));
+  EXPECT_EQ(progress[TaskConst::DrawCard], 0);
+}
+
+}  // namespace
+}  // namespace Game
