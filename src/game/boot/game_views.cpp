@@ -6,6 +6,7 @@
 #include "game/companions/companion_screens.h"
 #include "game/items/item_views.h"
 #include "game/liferun/life_run_views.h"
+#include "game/liferun/run_screens.h"
 #include "game/mall/store/store_views.h"
 #include "game/progression/progression_screens.h"
 #include "game/state/state_views.h"
@@ -27,6 +28,7 @@ void RegisterGameViews() {
 
   // The life run
   RegisterLifeRunViews();
+  RegisterRunScreens();
 
   // Companions
   RegisterCompanionViews();

@@ -12,4 +12,9 @@ enum class PLOTTYPE {
 
 enum class GameDifficult { SIMPLE, NORMAL, HARD };
 
+// The mystery and the chapters: they cost no stamina, and have no dungeon but the tribulation.
+constexpr bool IsSideMode(PLOTTYPE mode) {
+  return mode == PLOTTYPE::PlotType2 || mode == PLOTTYPE::PlotType4;
+}
+
 }  // namespace Game

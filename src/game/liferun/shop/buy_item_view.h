@@ -1,0 +1,40 @@
+// The shop that the story opens, of souls or of elixirs. One purchase, or giving up, leads the story on.
+#pragma once
+
+#include "game/liferun/run_screens.h"
+#include "game/liferun/shop/shop_offer.h"
+
+namespace Game {
+
+struct BuyItemViewController : UIController {
+  Handle<Button> _buttonClose, _buttonRefreshGeneral, watchAdBtn, btnDanyaoDiscount;
+  Handle<Text> _title, _selfStone, _priceRefresh, probabilityTitle, watchRewadText, watchAdNumText;
+  std::vector<Handle<Text>> probabilityList;  // from B to SS
+  Handle<CellGroup> _contentRoot;
+  MORVATH_COMPONENT(UIController, _buttonClose, _buttonRefreshGeneral, watchAdBtn, btnDanyaoDiscount, _title,
+                    _selfStone, _priceRefresh, probabilityTitle, watchRewadText, watchAdNumText, probabilityList,
+                    _contentRoot)
+};
+
+class BuyItemView : public View<BuyItemViewController, BuyItemViewParam> {
+  void OnCreate() override;
+  void OnShow() override;
+  void OnClose() override;
+
+  bool SellsSouls() const { return Param().itemType == BuyItemViewParam::kSoul; }
+  void DrawOffers();
+  void RefreshSelfStone();
+  void RefreshProbability();
+  void RefreshWatchBtnUI();
+
+  void Buy(const ShopOffer& offer);
+  void BuyNewOffers();
+  void AskForStones();
+  void GetReward();
+  void AskToLeave();
+
+  int refreshPrice_ = 0;
+  bool hasSold_ = false;
+};
+
+}  // namespace Game
