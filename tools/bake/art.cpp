@@ -13,6 +13,15 @@ bool IsSprite(pugi::xml_node node) {
   return std::string_view(node.name()) == "svg" && node.attribute("id");
 }
 
+// A name becomes one step of a path in the data folder.
+fs::path PlainName(pugi::xml_attribute attribute, std::string_view what) {
+  const fs::path name = attribute.value();
+  if (name.empty() || name.has_parent_path() || name == "..") {
+    throw std::runtime_error(fmt::format("'{}' cannot name {}", name.string(), what));
+  }
+  return name;
+}
+
 pugi::xml_document Parse(const fs::path& source) {
   const std::string text = ReadFile(source);
   pugi::xml_document document;
@@ -84,9 +93,9 @@ void AddDrawing(Bakery& bakery, const fs::path& source, const fs::path& atlas) {
 
   for (const pugi::xml_node child : root.children()) {
     if (!IsSprite(child)) continue;
-    const fs::path id = child.attribute("id").value();
-    if (id.empty() || id.has_parent_path()) throw std::runtime_error("'" + id.string() + "' cannot name a sprite");
-    AddSprite(bakery, source, atlas / id, CutOut(root, child));
+    const pugi::xml_attribute other = child.attribute("data-atlas");
+    const fs::path home = other ? atlas.parent_path() / PlainName(other, "an atlas") : atlas;
+    AddSprite(bakery, source, home / PlainName(child.attribute("id"), "a sprite"), CutOut(root, child));
   }
 }
 
