@@ -32,12 +32,13 @@ class BakeTest : public EngineTest {
 
 TEST_F(BakeTest, SpritesOfASheetShareItsDefinitionsAndKeepTheirSizeAtAnyScale) {
   Sheet("tiles.svg", R"(<svg id="Red" width="40" height="20" data-border="1 2 3 4"><use href="#tile"/></svg>
-    <svg id="Blue" x="90" width="40" height="20" data-scale="0.5" fill="#00F"><use href="#tile"/></svg>)");
+    <svg id="Blue" x="90" width="40" height="20" data-scale="0.5" fill="#00F" data-atlas="Other">
+      <use href="#tile"/></svg>)");
   ASSERT_EQ(Bake(), "");
   Assets::AddFolder(In("data"));
 
   const SpriteData red = Sprite::FromAddress("Test/Red")->Data();
-  const SpriteData blue = Sprite::FromAddress("Test/Blue")->Data();
+  const SpriteData blue = Sprite::FromAddress("Other/Blue")->Data();
   EXPECT_EQ(red.border, (Edges{1, 2, 3, 4}));
   EXPECT_EQ(blue.size, (Vec2{40, 20}));
   EXPECT_EQ(blue.texture->Width(), 20);
@@ -66,13 +67,14 @@ TEST_F(BakeTest, NamesEverySourceThatIsWrong) {
   Sheet("a.svg", R"(<svg id="Twin" width="4" height="4"/>)");
   Sheet("b.svg", R"(<svg id="Twin" width="4" height="4"/>)");
   Sheet("c.svg", R"(<svg id="../Out" width="4" height="4"/>)");
+  Sheet("f.svg", R"(<svg id="Out" data-atlas=".." width="4" height="4"/>)");
   Source("art/Test/d.svg", "<svg>\n<g></svg>");
   Source("sounds/SFX/e.yaml", "tracks: [{voice: [synth 1 sine 440], gian: 3}]");
   Source("screens/mall/Shop.yaml", "");
   Source("scenes/Shop.yaml", "");
   const std::string errors = Bake();
-  for (const char* expected :
-       {"b.svg: art/Test/Twin.png is also made by", "c.svg", "d.svg: line 2", "unknown key 'gian'", "same address"}) {
+  for (const char* expected : {"b.svg: art/Test/Twin.png is also made by", "c.svg", "d.svg: line 2",
+                               "unknown key 'gian'", "same address", "cannot name an atlas"}) {
     EXPECT_THAT(errors, testing::HasSubstr(expected));
   }
 }
