@@ -26,7 +26,7 @@ void OpenSampleSettlement() {
 }  // namespace
 
 void RegisterLifeRunViews() {
-  ComponentRegistry::Register<BigPlotItem, ItemDiffComponent, ItemCharacter, AttrStepper, SoulOffer>();
+  ComponentRegistry::Register<BigPlotItem, ItemDiffComponent, ItemCharacter, AttrStepper, SoulOffer, Radar>();
   RegisterView<SelectBigPlotView>();
   RegisterView<SelectDiffView>();
   RegisterView<CharacterSelectView>();
