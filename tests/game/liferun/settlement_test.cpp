@@ -44,7 +44,9 @@ PlotDovOrozOvo_2: [{ID: 40, age: 40, Years: 章一：终, text: 终, end: Succ}]
     GameStorageSystem::SaveData();
     isSucc ? StaticHelper::SuccAction() : StaticHelper::DeadAction(false);
     StepSeconds(1);
-    while (!IsTopView<FinishView>() && GetTopView()) GetTopView()->Close();
+    // The mall makes an offer after a death.
+    if (!IsTopView<FinishView>()) GetTopView()->Close();
+    ASSERT_TRUE(WaitUntil(&IsTopView<FinishView>));
   }
 
   void EndChapter(int difficulty, int plotId) {

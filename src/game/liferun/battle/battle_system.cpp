@@ -100,9 +100,14 @@ Action<> BattleSystem::Continuation(void (BattleSystem::*step)()) {
           }};
 }
 
-void BattleSystem::OnStartShown() {
+// The special damage's type outlasts its battle.
+void BattleSystem::ClearTotals() {
   total_ = {.teshuType = total_.teshuType, .teshuRadio = total_.teshuRadio};
   isFinalAttack_ = false;
+}
+
+void BattleSystem::OnStartShown() {
+  ClearTotals();
   ReadRole();
   Fight();
 }
@@ -179,6 +184,7 @@ void BattleSystem::BattleFinish() {
 void BattleSystem::Reset() {
   awaited_.End();
   plotIDNext_.reset();
+  ClearTotals();
   battleDatas.clear();
   randomBattlePlotList_.clear();
   isMulti_ = false;

@@ -51,6 +51,7 @@ class BattleSystem : public AbstractSystem, public IStorageOperation {
  private:
   bool TakeUp(const cfg::Plot::PlotDefine& plot, bool isMasked);
   void Start(bool isMulti, std::vector<int> battlePlots);
+  void ClearTotals();
   void OnStartShown();
   void ReadRole();
   void Fight();
