@@ -26,7 +26,7 @@ void OpenSampleSettlement() {
 }  // namespace
 
 void RegisterLifeRunViews() {
-  ComponentRegistry::Register<BigPlotItem, ItemDiffComponent, ItemCharacter, AttrStepper, SoulOffer, Radar>();
+  ComponentRegistry::Register<BigPlotItem, ItemDiffComponent, ItemCharacter, AttrStepper, SoulOffer>();
   RegisterView<SelectBigPlotView>();
   RegisterView<SelectDiffView>();
   RegisterView<CharacterSelectView>();

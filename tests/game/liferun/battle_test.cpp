@@ -35,7 +35,8 @@ Plot1_1:
 };
 
 TEST_F(BattleTest, TheTotalDamageDecides) {
-  BeginWith("  - {ID: n, for: {n: [50, 51, 200, 201]}, Index: 0, text: 战, battle: {WuLi: n}, win: 97, lose: 98, die: 99}");
+  BeginWith(
+      "  - {ID: n, for: {n: [50, 51, 200, 201]}, Index: 0, text: 战, battle: {WuLi: n}, win: 97, lose: 98, die: 99}");
   for (const auto& [damage, next] : {std::pair{50, 97}, {51, 98}, {200, 98}, {201, 99}}) {
     Story().GetPlotDefineByID(damage);
     EXPECT_EQ(Fight(), next) << damage;
@@ -49,7 +50,8 @@ TEST_F(BattleTest, DamagePassesTalismanShieldRatioAndDefence) {
   BeginWith("  - {ID: 1, age: 0, text: 生}");
   const auto fight = [](cfg::Plot::Hurt attack) { return ResolveFight(attack, CurrentBattleRole()).data; };
   SetAttr(HD, 100);
-  for (const auto& [physical, magic, ofPhysical, ofMagic] : {std::array{80, 30, 70, 30}, {60, 60, 50, 50}, {20, 90, 20, 80}}) {
+  for (const auto& [physical, magic, ofPhysical, ofMagic] :
+       {std::array{80, 30, 70, 30}, {60, 60, 50, 50}, {20, 90, 20, 80}}) {
     const BattleData data = fight({.WuLi = physical, .JiMou = magic});
     EXPECT_EQ(std::pair(data.realwuliHDDerate, data.realfashuHDDerate), std::pair(ofPhysical, ofMagic));
   }

@@ -43,7 +43,8 @@ TEST_F(RunStartTest, ADifficultyNeedsItsKeyAndTheStamina) {
   Click("ItemDiff2/ItemSelect");
   Click("buttonCharacter2");
   EXPECT_EQ(CurrentLife().gameDifficult, GameDifficult::NORMAL);
-  EXPECT_THAT(CurrentLife().listTalent, ElementsAre(AnyOfArray(ConfigManager::Tables().Character.Get(1002).ListTalent)));
+  EXPECT_THAT(CurrentLife().listTalent,
+              ElementsAre(AnyOfArray(ConfigManager::Tables().Character.Get(1002).ListTalent)));
 }
 
 TEST_F(RunStartTest, ABigPlotOpensByItsLastLockAndLeadsToItsOwnDifficulties) {

@@ -66,10 +66,12 @@ TEST_F(SettlementTest, PaysAndRefundsOnceHoweverOftenItIsShownOrTapped) {
   SetSwitches({.freeAd = false});
   GetModel<UserModel>().AutoSkipAd = true;
   int experience = 0;
-  ItemHelper::RegisterOnValueChanged(ItemFlag::Soul, [&experience](int count) { experience = std::max(experience, count); });
+  ItemHelper::RegisterOnValueChanged(ItemFlag::Soul,
+                                     [&experience](int count) { experience = std::max(experience, count); });
   EndLife(PLOTTYPE::PlotType1, 43, false);
   const auto view = Open<FinishView>(FinishViewParam{});
-  EXPECT_THAT(Texts(), IsSupersetOf({"很不幸你已进入轮回！享年: 43", "本次体力返还：5", "+2", "+908", "3倍获得", "平平无奇"}));
+  EXPECT_THAT(Texts(),
+              IsSupersetOf({"很不幸你已进入轮回！享年: 43", "本次体力返还：5", "+2", "+908", "3倍获得", "平平无奇"}));
   EXPECT_EQ(GetModel<UserModel>().Power(), power + 5);
 
   const auto [times, once] = std::pair(view->ui->buttonThreeTimes->onClick, view->ui->buttonOnce->onClick);

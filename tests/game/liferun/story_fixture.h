@@ -67,7 +67,9 @@ Period:
     Story().GetBeginPlot();
   }
 
-  void AddNeedShowInfo(GainNotice notice) override { notices.push_back(fmt::format("{}{}", notice.label, notice.amount)); }
+  void AddNeedShowInfo(GainNotice notice) override {
+    notices.push_back(fmt::format("{}{}", notice.label, notice.amount));
+  }
   void GetByPlotGains(int itemId) override { gains.push_back(itemId); }
   void SetMask(bool /*isActive*/) override {}
   void OnLeaveFuben() override {}
