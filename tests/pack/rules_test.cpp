@@ -52,6 +52,11 @@ TEST(Rules, FindWhatWouldBreakALife) {
       {"[{ID: 1, text: a}, {battle: {WuLi: 1}, win: 1, lose: 1, die: 1}]", "must lead to death"},
       {"[{ID: 1, text: a}, {battle: {WuLi: 1}, bout: first, win: 1, lose: 1, die: {end: Dead}}]",
        "come to the last bout"},
+      {"{TypeEvent: SelectAB, ListEvent: [1, 2, 3, 4, 5, 6, 7]}", "at most 6 options"},
+      {"[{ID: 1, battle: {WuLi: 1}, bout: first, win: 2, lose: 2, die: 9}, {ID: 9, end: Dead},"
+       " {ID: 2, battle: {WuLi: 1}, bout: middle, win: 3, lose: 3, die: 9},"
+       " {ID: 3, battle: {WuLi: 1}, bout: middle, win: 2, lose: 9, die: 9}]",
+       "at most 6 bouts"},
       {"{text: '{1}'}", "has a brace"},
       {"{text: [a, b], gain: {ZH: 1}}", "would replace the second line"},
       {"{pick: 2, choose: [{option: a, text: b}]}", "must draw from 1 to 1"},

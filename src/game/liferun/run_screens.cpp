@@ -8,6 +8,7 @@
 #include "game/liferun/battle/battle_step_view.h"
 #include "game/liferun/battle/battle_system.h"
 #include "game/liferun/battle/battle_view.h"
+#include "game/liferun/battle/damage.h"
 #include "game/liferun/choice/select_event_view.h"
 #include "game/liferun/screen/decorations.h"
 #include "game/liferun/screen/item_main_talent.h"
@@ -38,7 +39,7 @@ constexpr BattleData kSampleFight{.wuliEnemyHurt = 160,
 // Opens a popup over the sample life, with a parameter that is made once that life is there.
 template <class T>
 Task<> ShowOverLife(std::function<std::any()> makeParam) {
-  if (!IsViewOpen<MainView>()) co_await ShowSampleLife();
+  if (!IsViewOpen<MainView>()) co_await OpenSampleLife();
   co_await OpenView<T>(makeParam());
 }
 
@@ -58,6 +59,7 @@ SelectEventViewParam SampleChoice() {
 }
 
 BattleViewParam SampleBattle() {
+  GetSystem<BattleSystem>().roleData = CurrentBattleRole();
   GetSystem<BattleSystem>().battleDatas = {kSampleFight};
   return {.result = BattleResult::Win, .ultimatelyBattleData = kSampleFight};
 }

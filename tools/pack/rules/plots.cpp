@@ -8,6 +8,10 @@ namespace {
 
 using Plot::PlotDefine;
 
+// What the screens have room for.
+constexpr int kMostOptions = 6;
+constexpr int kMostBouts = 6;
+
 bool RequireTargets(Validator& v, const PlotDefine& plot, std::size_t count) {
   return v.Require(plot.ListEvent.size() == count, plot, "ListEvent", "its event needs {} target(s)", count);
 }
@@ -18,6 +22,9 @@ void CheckParallel(Validator& v, const PlotDefine& plot, std::string_view field,
 
 void CheckChoice(Validator& v, const PlotDefine& plot) {
   CheckParallel(v, plot, "ListSelect", plot.ListSelect.size());
+  const bool isDrawn = plot.TypeEvent == TypeEvent::RandomSelect && !plot.RandomNum.empty();
+  v.Require((isDrawn ? plot.RandomNum.back() : std::ssize(plot.ListEvent)) <= kMostOptions, plot, "ListSelect",
+            "the choice screen shows at most {} options", kMostOptions);
   // The choice screen shows the text as it stands.
   if (!plot.Content.empty()) RequirePlaceholders(v, plot, "Content", plot.Content.front(), 0);
 }
@@ -35,6 +42,26 @@ void CheckAttack(Validator& v, const PlotTable& table, const PlotDefine& plot) {
             "the last target must lead to death");
 }
 
+// Whether a long battle can go on for more than `bouts` bouts from this plot.
+bool Outlasts(const PlotTable& table, const PlotDefine& plot, int bouts, int steps = 0) {
+  using enum TypeEvent;
+  constexpr int kLongestChain = 32;
+  if (HasEvent(plot, LeaveMultiBattle)) return bouts < 1;
+  if (HasEvent(plot, EnterMultiBattle) || HasEvent(plot, MultiBattle)) --bouts;
+  if (bouts < 0) return true;
+  return steps < kLongestChain && std::ranges::any_of(
+                                      plot.ListEvent,
+                                      [&](int id) {
+                                        const PlotDefine* next = table.GetOrDefault(id);
+                                        return next && Outlasts(table, *next, bouts, steps + 1);
+                                      });
+}
+
+void CheckBoutCount(Validator& v, const PlotTable& table, const PlotDefine& plot, int boutsBefore) {
+  v.Require(!Outlasts(table, plot, kMostBouts - boutsBefore), plot, "ListEvent",
+            "the run screen lists at most {} bouts of a battle", kMostBouts);
+}
+
 // Until its last bout a long battle keeps the bag locked.
 void CheckBout(Validator& v, const PlotTable& table, const PlotDefine& plot) {
   const auto closes = [](const PlotDefine& other) {
@@ -45,6 +72,8 @@ void CheckBout(Validator& v, const PlotTable& table, const PlotDefine& plot) {
 
 void CheckPool(Validator& v, const PlotTable& table, const PlotDefine& plot) {
   CheckDrawCount(v, plot, std::ssize(plot.ListEvent) - 1);
+  // Its own bout and the drawn ones come first; the last drawn one is counted with its targets.
+  if (!plot.RandomNum.empty()) CheckBoutCount(v, table, plot, std::clamp(plot.RandomNum.back(), 0, kMostBouts));
   for (std::size_t i = 0; i + 1 < plot.ListEvent.size(); ++i) {
     const PlotDefine* bout = table.GetOrDefault(plot.ListEvent[i]);
     v.Require(!bout || HasEvent(*bout, TypeEvent::MultiBattle), plot, "ListEvent", "the pool must hold middle bouts");
@@ -76,6 +105,8 @@ void CheckEvent(Validator& v, const PlotTable& table, const PlotDefine& plot) {
       CheckParallel(v, plot, "AttrCompare", plot.AttrCompare.size());
       break;
     case EnterMultiBattle:
+      CheckBoutCount(v, table, plot, 0);
+      [[fallthrough]];
     case MultiBattle:
       CheckBout(v, table, plot);
       [[fallthrough]];

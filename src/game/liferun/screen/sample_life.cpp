@@ -3,6 +3,9 @@
 #include "config/config_manager.h"
 #include "game/companions/immortal/immortal_system.h"
 #include "game/companions/partner/partner_model.h"
+#include "game/items/formations/zhen_fa_system.h"
+#include "game/items/souls/general_soul_system.h"
+#include "game/items/techniques/treasure_system.h"
 #include "game/liferun/screen/main_view.h"
 #include "game/liferun/start/character_select_view.h"
 #include "game/liferun/start/new_life.h"
@@ -18,13 +21,19 @@ constexpr int kStones = 1280;
 constexpr int kAge = 19;
 constexpr size_t kPlotsShown = 4;
 
-void Equip(MainView& screen) {
+void Equip() {
   const cfg::Tables& tables = ConfigManager::Tables();
-  for (const int id :
-       {tables.SoulBase.DataList.front().ID, tables.SoulBase.DataList.back().ID, tables.Treasure.DataList.front().ID,
-        tables.Treasure.DataList.back().ID, tables.ZhenFa.DataList.back().ID}) {
-    screen.GetByPlotGains(id);
-  }
+  GetSystem<GeneralSoulSystem>().AddSoulItem(tables.SoulBase.DataList.back().ID);
+  GetSystem<TreasureSystem>().AddTreasure(tables.Treasure.DataList.front().ID, 0);
+  GetSystem<TreasureSystem>().AddTreasure(tables.Treasure.DataList.back().ID, 1);
+  GetSystem<ZhenFaSystem>().AddZhenFa(tables.ZhenFa.DataList.front().ID, 0);
+}
+
+// One that has come due would ask to be entered, and cover the screen.
+Task<> PutOffTribulation() {
+  PlotManager::Instance().UpdateFubenStatus();
+  co_await WaitUntil([] { return !IsViewOpening<RobSureView>(); });
+  CloseView<RobSureView>();
 }
 
 }  // namespace
@@ -42,21 +51,28 @@ void PrepareSampleLife() {
   EndowNewLife(points, tables.SoulBase.DataList.front().ID);
 }
 
-Task<> ShowSampleLife() {
-  if (IsViewOpen<MainView>()) {
-    co_await OpenView<MainView>();
-    co_return;
+Task<> OpenSampleLife() {
+  if (!IsViewOpen<MainView>()) {
+    PrepareSampleLife();
+    CurrentLife().SetStone(kStones);
+    CurrentLife().SetLifeCurr(kAge);
+    Equip();
   }
-  PrepareSampleLife();
-  CurrentLife().SetStone(kStones);
-  CurrentLife().SetLifeCurr(kAge);
-  Equip(*(co_await OpenView<MainView>()).As<MainView>());
+  co_await OpenView<MainView>();
+  co_await PutOffTribulation();
+}
+
+Task<> ShowSampleLife() {
+  const bool isUnderWay = IsViewOpen<MainView>();
+  co_await OpenSampleLife();
+  if (isUnderWay) co_return;
 
   PlotManager& story = PlotManager::Instance();
   const auto isQuiet = [](const PlotDefine& plot) { return plot.Pid == 0 && plot.Index > 0 && !plot.IsHaveEvent; };
   for (const PlotDefine& plot : story.Plot().DataList | std::views::filter(isQuiet) | std::views::take(kPlotsShown)) {
     story.GetPlotDefineByID(plot.ID);
   }
+  co_await PutOffTribulation();
 }
 
 }  // namespace Game

@@ -8,7 +8,9 @@ namespace Game {
 
 // A newborn of the main story with the first soul, immortal and female lead, ready for the run screen to open.
 void PrepareSampleLife();
-// Opens the run screen on it, equips it and lives some quiet years. An open run screen is only shown again.
+// Opens the run screen on such a life, grown up and equipped. An open run screen is only shown again.
+Task<> OpenSampleLife();
+// The same, with some quiet years behind it.
 Task<> ShowSampleLife();
 
 }  // namespace Game

@@ -64,9 +64,9 @@ void BuyItemView::OnShow() {
   RefreshWatchBtnUI();
 }
 
-// A question that is still on its way must not lead the story on a second time.
-void BuyItemView::OnClose() {
-  CloseView<ConfirmGiveUpView>();
+// The question whether to leave covers the shop only after a few frames, and its answer leads the story on too.
+bool BuyItemView::IsTrading() const {
+  return !hasSold_ && !IsViewOpening<ConfirmGiveUpView>() && !IsViewOpen<ConfirmGiveUpView>();
 }
 
 void BuyItemView::DrawOffers() {
@@ -102,7 +102,7 @@ void BuyItemView::RefreshWatchBtnUI() {
 }
 
 void BuyItemView::Buy(const ShopOffer& offer) {
-  if (hasSold_ || !Pay(offer.ShownPrice())) return;
+  if (!IsTrading() || !Pay(offer.ShownPrice())) return;
   hasSold_ = true;
   const int id = offer.ItemId();
   if (SellsSouls()) {
@@ -115,19 +115,21 @@ void BuyItemView::Buy(const ShopOffer& offer) {
 }
 
 void BuyItemView::BuyNewOffers() {
-  if (hasSold_ || !Pay(refreshPrice_)) return;
+  if (!IsTrading() || !Pay(refreshPrice_)) return;
   GameStorageSystem::SaveData();
   DrawOffers();
 }
 
 void BuyItemView::AskForStones() {
   constexpr int kAdIndex = 1;
+  if (!IsTrading()) return;
   if (GiftsAllowed() == 0) return ShowToast("你无广告观看次数");
   if (GiftsLeft() == 0) return ShowToast("广告观看次数已用完");
   SDKHelper::WatchRewardAd(WhileAlive(&BuyItemView::GetReward), kAdIndex, "广告点5", true);
 }
 
 void BuyItemView::GetReward() {
+  if (GiftsLeft() == 0) return;
   const int stones = ConfigManager::Constants().StoneByWatchAd;
   ++GetModel<GeneralSoulModel>().WatchADNum;
   RefreshWatchBtnUI();
@@ -137,7 +139,7 @@ void BuyItemView::GetReward() {
 }
 
 void BuyItemView::AskToLeave() {
-  if (hasSold_) return;
+  if (!IsTrading()) return;
   OpenView<ConfirmGiveUpView>(ConfirmGiveUpViewParam{
       .idPlot = Param().plots.at(1), .text = SellsSouls() ? "你是否放弃法宝购买" : "你是否放弃丹药购买"});
 }

@@ -19,8 +19,8 @@ struct BuyItemViewController : UIController {
 class BuyItemView : public View<BuyItemViewController, BuyItemViewParam> {
   void OnCreate() override;
   void OnShow() override;
-  void OnClose() override;
 
+  bool IsTrading() const;
   bool SellsSouls() const { return Param().itemType == BuyItemViewParam::kSoul; }
   void DrawOffers();
   void RefreshSelfStone();
