@@ -95,7 +95,7 @@ TEST(Rules, FindOneFaultAmongSoundRows) {
       {"replace: [PartnerRelicReward]", "must hold item 10019"},
       {"Achievement: {ID: 9999, Group: 1, PrestigePoints: 1x}", "must be a whole number"},
       {"TaskData: {ID: 9, TaskDataAndReward: [[{ADBox: 2}, {}, {}], [{ADBox: 2}, {}, {}]]}", "targets must rise"},
-      {"TaskData: {ID: 9, TaskDataAndReward: [[{PassMystery: 20}, {}, {}]]}", "never reported as passed"},
+      {"TaskData: {ID: 9, TaskDataAndReward: [[{PassMystery: 20}, {}, {}]]}", "must be below MysteryDiffcultMax"},
       {"Vertical: {FuncZhenyuan: [0, 0, 1]}", "is 1 by FuncZhenyuan"},
   };
   const std::string base = Tavix::PatchedPack({});

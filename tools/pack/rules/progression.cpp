@@ -22,7 +22,7 @@ void CheckTaskGoal(Validator& v, const Task::TaskDataCfg& task, const Task::Task
               kHighestReported);
   }
   v.Require(goal.Kind != PassMystery || goal.TargetValue < v.constants.MysteryDiffcultMax, task, "TaskDataAndReward",
-            "the last floor is never reported as passed");
+            "a floor must be below MysteryDiffcultMax");
 }
 
 void CheckTasks(Validator& v) {

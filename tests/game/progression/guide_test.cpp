@@ -1,0 +1,110 @@
+#include "game/hub/vital_spirit/vital_spirit_model.h"
+#include "game/liferun/life_cycle.h"
+#include "game/progression/achievements/achievement_main_view.h"
+#include "game/progression/guide/guide_conditions.h"
+#include "game/progression/guide/guide_system.h"
+#include "game/progression/guide/ui_guide_view.h"
+#include "game/state/life/user_data_manager.h"
+#include "support/game_test.h"
+
+namespace Game {
+namespace {
+
+class GuideTest : public GameTest {
+ protected:
+  GuideTest() {
+    options.adjustSettings.Add([](GameSettings& settings) { settings.enableGuide = true; });
+  }
+
+  static bool IsShown(std::string_view widget) { return !!FindGuideTarget(fmt::format("UIGuideView/{}", widget)); }
+};
+
+TEST_F(GuideTest, LeadsThroughTheFirstLifeElixirAndPoint) {
+  // All that the guide leaves to the player.
+  constexpr const char* kOwnChoices[] = {
+      "buttonCharacter1", "selectFirstImmortalButton", "gonextButtonn", "buttonOnce", "sureButton", "buttonConfirm"};
+  std::set<std::string> unread;
+  for (const auto& group : ConfigManager::Tables().TbGuide) {
+    for (const auto& step : group.StepList) unread.insert(step.Dialog);
+  }
+  unread.erase("");
+
+  for (int turn = 0; turn < 200 && GuideSystem::ExistingInstance(); ++turn) {
+    StepSeconds(0.5);
+    for (const std::string& text : Texts()) unread.erase(text);
+    if (Tap("UIGuideView/btn") || Tap("btnDialog")) continue;
+    if (IsViewReady("MainView")) {
+      // The years between are not the guide's.
+      CurrentLife().SetLifeCurr(60);
+      StaticHelper::DeadAction(true);
+    }
+    for (const char* button : kOwnChoices) {
+      if (Tap(button)) break;
+    }
+  }
+  EXPECT_FALSE(GuideSystem::ExistingInstance());
+  EXPECT_THAT(unread, testing::IsEmpty());
+  EXPECT_EQ(GetModel<VitalSpiritModel>().ZH, 1);
+}
+
+class ScriptedGuideTest : public GuideTest {
+ protected:
+  ScriptedGuideTest() {
+    UseTables(R"(
+      replace: [TbGuide]
+      TbGuide:
+        - {Id: 1, Condition: NoSuchCondition, StepList: [{Dialog: 不会出现}]}
+        - Id: 2
+          Condition: FirstVisit
+          StepList:
+            - {Dialog: 一二三四五六七八九十}
+            - {Type: 2, FocusView: VitalSpiritView, ClickTarget: VitalSpiritView/AchieveBtn, Dialog: 点这里}
+            - {Type: 1, FocusView: AchievementMainView, ClickTarget: AchievementMainView/NoSuchButton}
+    )");
+  }
+
+  void ReadTheDialog() {
+    Click("btnDialog");
+    Click("btnDialog");
+  }
+};
+
+TEST_F(ScriptedGuideTest, TypesThenPassesTheTapInItsHoleToTheRealButton) {
+  ASSERT_TRUE(WaitUntil([] { return IsShown("goDialog"); }));
+  // Showing it again must not double its listeners.
+  Open<UIGuideView>(UIGuideViewParam{.groupId = 2});
+  StepSeconds(0.5);
+  EXPECT_TRUE(Shows("一二三四"));
+  EXPECT_FALSE(Shows("九十"));
+  Click("btnDialog");
+  EXPECT_TRUE(Shows("九十") && IsShown("goNext"));
+  Click("btnDialog");
+  EXPECT_TRUE(Shows("点这里"));
+
+  EXPECT_FALSE(Tap("SamsaraBtn"));
+  Click("UIGuideView/btn");
+  EXPECT_TRUE(WaitUntil(&IsTopView<AchievementMainView>));
+
+  RestartAsIfKilled();
+  StepSeconds(1);
+  EXPECT_FALSE(IsViewOpen<UIGuideView>());
+}
+
+TEST_F(ScriptedGuideTest, WaitsBehindAPopupAndGivesUpOnAMissingTarget) {
+  ReadTheDialog();
+  Await(ShowGains({.items = {{10008, 1}}}));
+  StepSeconds(15);
+  Click("GainsDialogView/sureButton");
+  Click("UIGuideView/btn");
+  Click("AchievementMainView/tabContent");
+  EXPECT_TRUE(WaitUntil([] { return !GuideSystem::Instance()->IsGuideShowing; }, 15));
+}
+
+TEST_F(ScriptedGuideTest, CanBeSkipped) {
+  Click("btnSkip");
+  Click("AchieveBtn");
+  EXPECT_FALSE(GuideSystem::Instance()->IsGuideShowing);
+}
+
+}  // namespace
+}  // namespace Game
