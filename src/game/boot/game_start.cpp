@@ -2,11 +2,18 @@
 
 #include "engine/core/wait.h"
 #include "game/boot/vand_architecture.h"
+#include "game/hub/hub_screens.h"
+#include "game/hub/vital_spirit/vital_spirit_system.h"
+#include "game/hub/welkin/welkin_system.h"
 #include "game/items/bag/item_bag_system.h"
 #include "game/liferun/life_cycle.h"
 #include "game/liferun/settlement/settlement_system.h"
 #include "game/liferun/story/plot_manager.h"
+#include "game/mall/mall_system.h"
+#include "game/mall/push/push_card_system.h"
 #include "game/mall/push/push_gift_system.h"
+#include "game/progression/red_dots/red_dot_system.h"
+#include "game/progression/tasks/task_system.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
 #include "game/state/user/user_system.h"
@@ -14,6 +21,7 @@
 #include "platform/payment/payment_manager.h"
 #include "platform/payment/payment_sheet_view.h"
 #include "platform/sdk_helper.h"
+#include "ui/core/views.h"
 #include "ui/dialogs/item_bag.h"
 
 namespace Game::GameStart {
@@ -60,24 +68,19 @@ Task<> LingerOnTheTitle(Action<float> onProgress) {
 // The order matters: later steps read what earlier ones have credited or unlocked.
 void StartFeatures() {
   SettlementSystem::CreditUnclaimedRewards();
-
-  // The vital spirit's leftover experience
-
+  GetSystem<VitalSpiritSystem>().ChangeData();
   GetModel<UserModel>().InitPower();
-
-  // Tasks
-
-  // The welkin
-
+  GetSystem<TaskSystem>().Check();
+  GetSystem<WelkinSystem>().WelkinNodeInit();
   GetSystem<PushGiftSystem>().FirstCheckPushGift();
-
-  // Red dots
-
-  // The vital spirit's events
+  GetSystem<RedDotSystem>().Register();
+  GetSystem<VitalSpiritSystem>().InitEvent();
 }
 
 Task<> OpenHome() {
-  co_return;
+  if (GetSystem<PushCardSystem>().DoAction()) co_return;
+  co_await OpenView<VitalSpiritView>();
+  GetSystem<MallSystem>().OpenBundleView();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "framework/framework_components.h"
 #include "game/boot/loading_view.h"
 #include "game/companions/companion_screens.h"
+#include "game/hub/hub_screens.h"
 #include "game/items/item_views.h"
 #include "game/liferun/life_run_views.h"
 #include "game/liferun/run_screens.h"
@@ -34,6 +35,7 @@ void RegisterGameViews() {
   RegisterCompanionViews();
 
   // The hub
+  RegisterHubViews();
 
   // The mall
   RegisterStoreViews();

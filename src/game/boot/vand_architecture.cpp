@@ -3,6 +3,10 @@
 #include "game/companions/immortal/immortal_system.h"
 #include "game/companions/partner/partner_system.h"
 #include "game/companions/talent_tree/talent_tree_system.h"
+#include "game/hub/dov_oroz_ovo/dov_oroz_ovo_system.h"
+#include "game/hub/mystery/mystery_system.h"
+#include "game/hub/vital_spirit/vital_spirit_system.h"
+#include "game/hub/welkin/welkin_system.h"
 #include "game/items/bag/item_bag_system.h"
 #include "game/items/elixirs/consumable_system.h"
 #include "game/items/fetters/fetter_system.h"
@@ -47,6 +51,10 @@ void VandArchitecture::RegisterModels() {
   RegisterModel<ImmortalModel>();
 
   // The hub
+  RegisterModel<VitalSpiritModel>();
+  RegisterModel<MysteryModel>();
+  RegisterModel<WelkinModel>();
+  RegisterModel<DovOrozOvoModel>();
 
   // The mall
   RegisterModel<MallModel>();
@@ -81,6 +89,10 @@ void VandArchitecture::RegisterSystems() {
   RegisterSystem<ImmortalSystem>();
 
   // The hub
+  RegisterSystem<VitalSpiritSystem>();
+  RegisterSystem<MysterySystem>();
+  RegisterSystem<WelkinSystem>();
+  RegisterSystem<DovOrozOvoSystem>();
 
   // The mall
   RegisterSystem<MallSystem>();
