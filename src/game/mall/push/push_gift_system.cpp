@@ -5,6 +5,8 @@
 #include "game/mall/mall_screens.h"
 #include "game/mall/mall_system.h"
 #include "game/state/life/user_data_manager.h"
+#include "game/hub/mystery/mystery_model.h"
+#include "game/hub/vital_spirit/vital_spirit_model.h"
 #include "game/state/static_helper.h"
 
 namespace Game {
@@ -19,7 +21,12 @@ bool HasPassedDifficulty(int difficulty) {
 }
 
 bool IsReached(const cfg::Mall::PushGiftType& milestone) {
-  return milestone.Kind == PushGiftKind::PushPlotDiff && HasPassedDifficulty(milestone.Difficult);
+  switch (milestone.Kind) {
+    case PushGiftKind::PushPlotDiff: return HasPassedDifficulty(milestone.Difficult);
+    case PushGiftKind::PushMysteryDiff: return GetModel<MysteryModel>().HasPassed(milestone.Difficult);
+    case PushGiftKind::PushSoulLevel: return GetModel<VitalSpiritModel>().Level >= milestone.Level;
+  }
+  return false;
 }
 
 MallItemData GoodsOf(const PushGiftCfg& row) {
