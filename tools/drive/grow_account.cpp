@@ -3,6 +3,10 @@
 #include "config/config_manager.h"
 #include "game/companions/partner/partner_system.h"
 #include "game/companions/talent_tree/talent_tree_system.h"
+#include "game/hub/dov_oroz_ovo/dov_oroz_ovo_system.h"
+#include "game/hub/mystery/mystery_system.h"
+#include "game/hub/vital_spirit/vital_spirit_system.h"
+#include "game/hub/welkin/welkin_system.h"
 #include "game/items/souls/general_soul_system.h"
 #include "game/mall/mall_system.h"
 #include "game/mall/push/push_gift_system.h"
@@ -82,6 +86,43 @@ void CourtThePartners() {
   }
 }
 
+// The level is set rather than earned, so that no gift pops up over the screen that is being looked at.
+void CultivateTheSpirit() {
+  constexpr int kLevel = 40;
+  constexpr int kPointsInEach = 8;
+  auto& model = GetModel<VitalSpiritModel>();
+  auto& system = GetSystem<VitalSpiritSystem>();
+  const int before = std::exchange(model.Level, kLevel);
+  model.UsedExp = system.GetTotalExp() / 2;
+  system.ResetPoints();
+  for (const auto add :
+       {&VitalSpiritSystem::AddZH, &VitalSpiritSystem::AddQY, &VitalSpiritSystem::AddJJ, &VitalSpiritSystem::AddML}) {
+    (system.*add)(kPointsInEach);
+  }
+  system.CheckTask();
+  SendEvent(VitalSpiritLevelChangeEvent{.PrevLevel = before, .CurLevel = kLevel});
+  SendEvent(VitalSpiritExpChangeEvent{});
+}
+
+void PlayTheSideModes() {
+  constexpr int kFloors = 3;
+  auto& mystery = GetModel<MysteryModel>();
+  while (mystery.CurDifficult <= kFloors && !mystery.IsPassMaxDiffCult()) {
+    mystery.PassDifficultList.push_back(mystery.CurDifficult);
+    mystery.UpDifficult();
+  }
+  GetModel<DovOrozOvoModel>().ChangeBestRecord(1, 6);
+  GetSystem<PushGiftSystem>().CheckPushGift(false);
+}
+
+// The first stage and half of the second.
+void LearnTheWelkin() {
+  constexpr int kNodes = 10;
+  auto& welkin = GetSystem<WelkinSystem>();
+  welkin.WelkinNodeInit();
+  for (int i = 0; i < kNodes && welkin.GetCurId() != WelkinSystem::kNoNode; ++i) welkin.UpLevelById(welkin.GetCurId());
+}
+
 void FinishTheGuide() {
   std::vector<int>& completed = StorageManager::GetOrCreateStorageModel<GuideModel>().completedGroupIds;
   completed.clear();
@@ -103,6 +144,9 @@ void GrowAccount() {
   CourtThePartners();
 
   // The hub
+  CultivateTheSpirit();
+  PlayTheSideModes();
+  LearnTheWelkin();
 
   // The mall
   ShopInTheMall();

@@ -86,7 +86,8 @@ TEST_F(PushTest, ACardIsUploadedWithItsRewardsAsJsonText) {
 
   card.PushCardDataList = {{8, {9, 10}}};
   Await(PushCardSystem::CreateOrUpdatePushCardCfgData(card));
-  EXPECT_EQ(request.Find("rewardDataList")->AsString(), R"({"RewardDataList":[{"reward_index":8,"reward_count":[9,10]}]})");
+  EXPECT_EQ(request.Find("rewardDataList")->AsString(),
+            R"({"RewardDataList":[{"reward_index":8,"reward_count":[9,10]}]})");
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ void VitalSpiritSystem::ChangeData() {
 void VitalSpiritSystem::InitEvent() {
   ItemHelper::RegisterOnValueChanged(ItemFlag::Soul, {this, &VitalSpiritSystem::NewUpgrade});
   RegisterEvent<VitalSpiritLevelChangeEvent>(this, &VitalSpiritSystem::UpdateUnlockStatus);
+  // Start-up may have credited some already, such as that of a settlement which was never dismissed.
+  if (model_->IsNewVersionFirstLogin) NewUpgrade(ItemHelper::GetCount(kExpItemId));
 }
 
 void VitalSpiritSystem::ConvertExpToLevel() {

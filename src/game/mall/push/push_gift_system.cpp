@@ -2,11 +2,11 @@
 
 #include "config/config_manager.h"
 #include "framework/utils/time_util.h"
+#include "game/hub/mystery/mystery_model.h"
+#include "game/hub/vital_spirit/vital_spirit_model.h"
 #include "game/mall/mall_screens.h"
 #include "game/mall/mall_system.h"
 #include "game/state/life/user_data_manager.h"
-#include "game/hub/mystery/mystery_model.h"
-#include "game/hub/vital_spirit/vital_spirit_model.h"
 #include "game/state/static_helper.h"
 
 namespace Game {
@@ -22,9 +22,12 @@ bool HasPassedDifficulty(int difficulty) {
 
 bool IsReached(const cfg::Mall::PushGiftType& milestone) {
   switch (milestone.Kind) {
-    case PushGiftKind::PushPlotDiff: return HasPassedDifficulty(milestone.Difficult);
-    case PushGiftKind::PushMysteryDiff: return GetModel<MysteryModel>().HasPassed(milestone.Difficult);
-    case PushGiftKind::PushSoulLevel: return GetModel<VitalSpiritModel>().Level >= milestone.Level;
+    case PushGiftKind::PushPlotDiff:
+      return HasPassedDifficulty(milestone.Difficult);
+    case PushGiftKind::PushMysteryDiff:
+      return GetModel<MysteryModel>().HasPassed(milestone.Difficult);
+    case PushGiftKind::PushSoulLevel:
+      return GetModel<VitalSpiritModel>().Level >= milestone.Level;
   }
   return false;
 }
