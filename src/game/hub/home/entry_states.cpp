@@ -17,8 +17,10 @@ constexpr int kOverChargeContent = 6;
 constexpr int kNewbieTaskContent = 9;
 constexpr int kFirstGreyedContent = 17;
 
-std::string CountdownTo(double unixTime) {
-  return StaticHelper::SecondsToCD(Saturate<std::int64_t>(std::max(0.0, unixTime - TimeUtil::CurrentUnixTime())));
+// The label's parent is its plate.
+void ShowCountdown(Text& label, bool isShown, double endUnixTime) {
+  label.GetObject().Parent()->SetActive(isShown);
+  label.SetText(StaticHelper::SecondsToCD(Saturate(std::max(0.0, endUnixTime - TimeUtil::CurrentUnixTime()))));
 }
 
 }  // namespace
@@ -30,9 +32,8 @@ void VitalSpiritView::RefreshEntries() {
   RefreshPushGift();
   RefreshWelkin();
 
-  const bool areCardsSold = StaticHelper::IsPay() && StaticHelper::BmonthCard();
-  ui->MonthCard->SetActive(areCardsSold);
-  ui->MysteryCardBtn->SetActive(areCardsSold);
+  ui->MonthCard->SetActive(StaticHelper::IsPay() && StaticHelper::BmonthCard());
+  ui->MysteryCardBtn->SetActive(MysterySystem::AreCardsSold());
   ui->PowerBtn->SetActive(StaticHelper::IsPay());
   if (StaticHelper::IsPay()) return;
   ui->ShopTimeLimitedBtn->SetActive(false);
@@ -67,15 +68,14 @@ void VitalSpiritView::RefreshNewbieTaskUI() {
   const double end = GetModel<UserModel>().NewbieTaskEndUnixTime;
   const bool isRunning = end == 0 || end > TimeUtil::CurrentUnixTime();
   ui->NewbieTaskBtn->SetActive(isRunning && model_.IsUnlocked(kNewbieTaskContent) && StaticHelper::IsPay());
-  ui->NewbieTaskBtnText->SetText(end == 0 ? "" : CountdownTo(end));
+  ShowCountdown(*ui->NewbieTaskBtnText, end != 0, end);
 }
 
 void VitalSpiritView::RefreshPushGift() {
   auto& gifts = GetSystem<PushGiftSystem>();
   const bool isTimed = !PushGiftSystem::IsUntimed();
   ui->OverFlowGiftBtn->SetActive(StaticHelper::IsPay() && (!isTimed || gifts.GetHasUnlock()));
-  ui->TimeText->SetActive(isTimed);
-  ui->TimeText->SetText(CountdownTo(static_cast<double>(gifts.MinTime)));
+  ShowCountdown(*ui->TimeText, isTimed, static_cast<double>(gifts.MinTime));
 }
 
 // When the first gift expires, the countdown goes over to the next.

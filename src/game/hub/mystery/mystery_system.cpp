@@ -69,6 +69,10 @@ void MysterySystem::Enter() const {
   AddTaskProgress(TaskConst::ChallengeMystery);
 }
 
+bool MysterySystem::AreCardsSold() {
+  return StaticHelper::IsPay() && StaticHelper::BmonthCard();
+}
+
 void MysterySystem::BuyMysterCard(const Card& card) {
   GetSystem<MallSystem>().PayBuyProduct(card.PackageId);
 }

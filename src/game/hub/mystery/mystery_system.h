@@ -33,6 +33,7 @@ class MysterySystem : public AbstractSystem {
   void CheckTask() const { model_->ReportClearedFloor(); }
 
   // --- Cards. The additions are per cent, and the extra time is minutes.
+  static bool AreCardsSold();
   static void BuyMysterCard(const cfg::Mall::MysteryCardMallCfg& card);
   bool IsActivationCard() const { return model_->GetAlreadyActivationNum() > 0; }
   int GetExtraLinYuAddition() const;
