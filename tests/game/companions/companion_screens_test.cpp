@@ -203,7 +203,6 @@ TEST_F(CompanionScreens, AnOfferLeftOpenIsMadeAgainWhenTheLifeGoesOn) {
   ASSERT_TRUE(WaitUntil([&] { return Tap("buttonListPlot"), IsViewOpen<ImmortalSelectTalentView>(); }, 30));
 
   Restart();
-  StaticHelper::ContinueGame();
   ClickText("确定");
   Click("selectTalentButton");
   EXPECT_EQ(std::pair(CurrentLife().LifeCurr(), Immortal().nextIndex), std::pair(2, 1));

@@ -38,7 +38,6 @@ class RunScreenFixture : public GameTest {
   void KillAndContinue() {
     Step(2);
     RestartAsIfKilled();
-    StaticHelper::ContinueGame();
     ClickText("确定");
     ASSERT_TRUE(WaitUntil([] { return IsTopView<MainView>() && !IsViewOpening<MainView>(); }));
     Story().PetUpDict.clear();

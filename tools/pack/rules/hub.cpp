@@ -10,6 +10,8 @@ using welkin::WelkinCfg;
 void CheckLevels(Validator& v) {
   const auto& levels = v.tables.PlayerLevel;
   v.NeedsRange(levels, 0, v.constants.MaxZhenYuanLvl);
+  v.Require(v.constants.MaxZhenYuanLvl == std::ssize(levels.DataList) - 1, v.constants, "MaxZhenYuanLvl",
+            "must be the last row of PlayerLevel, where levelling stops");
   v.Ascending(levels, "ExpInTotal", &PlayerLevelCfg::ExpInTotal);
   const PlayerLevelCfg* below = nullptr;
   for (const auto& row : levels) {
@@ -38,7 +40,27 @@ void CheckAccount(Validator& v) {
   v.Ascending(v.tables.Power, "DateStr", TimeOfDay);
 }
 
+void CheckBonuses(Validator& v, const WelkinCfg& node) {
+  using enum Role::AttrType;
+  constexpr std::array kPreviewed{WuliI, FaShuI, FinI, XWP, ZHP, TZP, QYP, JJP, MLP, WKP, FKP, HDP};
+  for (const auto& bonus : node.AddAttrToRole) {
+    v.Require(Contains(kPreviewed, bonus.Type), node, "AddAttrToRole", "the bonus preview cannot show this attribute");
+  }
+}
+
+void CheckStages(Validator& v) {
+  constexpr int kStages = 7;
+  int stage = 0;
+  for (const auto& node : v.tables.Welkin) {
+    if (!v.Require(node.BagLevel == stage, node, "BagLevel", "must be {}: one breakthrough closes each stage", stage))
+      return;
+    if (node.WelkinStateType == welkin::WelkinStateType::StateBreakThroughType) ++stage;
+  }
+  v.Require(stage == kStages + 1, v.tables.Welkin, "", "needs {} stages, each closed by a breakthrough", kStages);
+}
+
 void CheckNode(Validator& v, const WelkinCfg& node) {
+  CheckBonuses(v, node);
   if (node.NodeType == "WelkinAddAttrNode") {
     RequireOneCondition(v, node, "WelkinType", node.WelkinType);
   } else {
@@ -65,6 +87,9 @@ void CheckWelkin(Validator& v) {
               *root, "", "the root must be the first row, and a breakthrough with BagLevel 0");
   }
   for (const auto& node : nodes) CheckNode(v, node);
+  CheckStages(v);
+  v.Require(v.tables.AdBoxSetting.FindBy(&AdBox::AdBoxSettingCfg::Type, ADBoxType::QiXingGong) != nullptr,
+            v.tables.AdBoxSetting, "", "the welkin needs a box of Type QiXingGong");
 }
 
 }  // namespace

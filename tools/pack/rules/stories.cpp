@@ -1,3 +1,4 @@
+#include <regex>
 #include <unordered_set>
 
 #include "pack/rules/plot_graph.h"
@@ -101,14 +102,18 @@ void CheckDungeons(Validator& v, const FubenTable& dungeons, const PlotTable& pl
   }
 }
 
+bool NamesAChapter(const std::string& label) {
+  static const std::regex kChapter("^章(一|二|三|四|五|六|七|八|九|十|十一|十二|十三|十四)：");
+  return std::regex_search(label, kChapter);
+}
+
 void CheckChapters(Validator& v, const PlotTable& story, int difficulty) {
   if (!v.tables.DovOrozOvoDifficulty.Contains(difficulty)) return;
   CheckStory(v, story);
   const auto* endings = v.Needs(v.tables.DovOrozOvoEnding, difficulty);
   std::vector<int> years;
   for (const PlotDefine& plot : story) {
-    v.Require(plot.Years.starts_with("章") && plot.Years.find("：") != std::string::npos, plot, "Years",
-              "must read like 章三：title");
+    v.Require(NamesAChapter(plot.Years), plot, "Years", "must read like 章三：title, with a numeral up to 十四");
     if (plot.TypeEvent != TypeEvent::Succ) continue;
     years.push_back(plot.Index);
     v.Require(!endings || FindBy(endings->EndingArtworks, &EndingArtwork::PlotId, plot.ID), plot, "ID",

@@ -132,7 +132,7 @@ void WelkinMainView::RefreshAdText() {
 
 void WelkinMainView::OnClickADBtn() {
   if (!GetSystem<MallSystem>().CheckIsCanWatchBoxAd(kBox)) {
-    ShowToast("今日次数已用完");
+    ShowToast(GetModel<MallModel>().GetBoxADLeftNum(kBox) > 0 ? "宝箱冷却中" : "今日次数已用完");
     return;
   }
   const auto openBox = [this](bool isWatched) {
