@@ -87,6 +87,8 @@ TEST(Rules, FindOneFaultAmongSoundRows) {
       {"Immortals: {ID: 9, Years: 0}", "Years: must rise"},
       {"PlayerLevel: {PlayerLevel: 7, RequiredExp: 1}", "must be the sum"},
       {"Welkin: {ID: 100101, NextIDList: 100100}", "must come later"},
+      {"Welkin: {ID: 100103, BagLevel: 2}", "one breakthrough closes each stage"},
+      {"Welkin: {ID: 100101, AddAttrToRole: {ZH: 1}}", "the bonus preview cannot show"},
       {"DovOrozOvoDifficulty: {DifficultyId: 1, TreasureLevel: 99}", "has another TreasureLevel"},
       {"CardMall: {ID: 2001, GiftContent: {10008: 123456}}", "differs from its MallItem row"},
       {"OverflowGift: {ID: 6001, ProductId: yuan328}", "ProductId: must rise"},
