@@ -18,6 +18,7 @@
 #include "game/state/life/user_data_manager.h"
 #include "game/state/user/user_system.h"
 #include "game/state/user/voucher.h"
+#include "minigames/mini_games.h"
 #include "platform/payment/payment_manager.h"
 #include "platform/payment/payment_sheet_view.h"
 #include "platform/sdk_helper.h"
@@ -88,6 +89,7 @@ Task<> OpenHome() {
 Task<> OnStart(Action<float> onProgress) {
   ConnectServices();
   BuildState();
+  ConnectMiniGames();
 
   PlotManager::MakeFullPlot();
 

@@ -11,6 +11,7 @@
 #include "game/mall/store/store_views.h"
 #include "game/progression/progression_screens.h"
 #include "game/state/state_views.h"
+#include "minigames/mini_games.h"
 #include "ui/common_views.h"
 #include "ui/core/view_registry.h"
 
@@ -44,6 +45,7 @@ void RegisterGameViews() {
   RegisterProgressionViews();
 
   // Mini-games and developer tools
+  RegisterMiniGameComponents();
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 // Where each entry of the home screen leads.
 #include "game/companions/companion_screens.h"
 #include "game/hub/dov_oroz_ovo/dov_oroz_ovo_model.h"
+#include "game/hub/home/mini_game_entry.h"
 #include "game/hub/home/vital_spirit_view.h"
 #include "game/hub/hub_screens.h"
 #include "game/items/item_screens.h"
@@ -61,6 +62,7 @@ void VitalSpiritView::BindEntries() {
 
   OnClick(ui->SettingBtn, [] { ShowSetting(); });
   OnClick(ui->NoticeBtn, [] { OpenNoticeBoard(); });
+  OnClick(ui->MiniGameBtn, [] { Global<MiniGameEntry>().openLobby(); });
   BindMallEntries();
 }
 
