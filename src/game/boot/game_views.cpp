@@ -8,6 +8,7 @@
 #include "game/items/item_views.h"
 #include "game/liferun/life_run_views.h"
 #include "game/liferun/run_screens.h"
+#include "game/mall/cards/card_views.h"
 #include "game/mall/store/store_views.h"
 #include "game/progression/progression_screens.h"
 #include "game/state/state_views.h"
@@ -39,6 +40,7 @@ void RegisterGameViews() {
   RegisterHubViews();
 
   // The mall
+  RegisterCardViews();
   RegisterStoreViews();
 
   // Progression

@@ -140,6 +140,8 @@ TEST_F(HomeTest, EachEntryLeadsToItsScreen) {
                                                          {"NoticeBtn", "UIMessageView"},
                                                          {"PowerBtn", "AcquirePowerView"},
                                                          {"NewbieTaskBtn", "NewbieTaskView"},
+                                                         {"MonthCard", "CardView"},
+                                                         {"UpgradeRewardBtn", "UpgradeRewardView"},
                                                          {"ShopStoneBtn", "StoreMainView"},
                                                          {"ShopPointBtn", "LimitedMallView"},
                                                          {"MysteryCardBtn", "MysteryCardView"}};

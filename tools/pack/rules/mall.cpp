@@ -61,6 +61,19 @@ void CheckFixedRows(Validator& v) {
   v.Ascending(t.UpgradeRewardContent, "Level", &UpgradeRewardContentCfg::Level);
 }
 
+// The passes and the level pass show their rewards in rows that do not scroll.
+void CheckRewardSlots(Validator& v) {
+  constexpr size_t kPassSlots = 6;
+  constexpr size_t kExtraSlots = 3;
+  for (const auto& row : v.tables.CardMall) {
+    v.Require(row.GiftContent.size() + row.DailyReward.size() <= kPassSlots, row, "GiftContent",
+              "and DailyReward have room for {} items together", kPassSlots);
+  }
+  for (const auto& row : v.tables.UpgradeRewardContent) {
+    v.Require(row.ExtraReward.size() <= kExtraSlots, row, "ExtraReward", "has room for {} items", kExtraSlots);
+  }
+}
+
 void CheckShelf(Validator& v, const Mall::CollectMall& shelf, int drawn, int period, int restockCost) {
   v.Require(std::ssize(shelf.DataList) >= drawn, shelf, "", "has fewer rows than the {} that are drawn", drawn);
   v.Require(period > 0, shelf, "", "its refresh time in the constants must be above 0");
@@ -104,6 +117,7 @@ void CheckOffers(Validator& v) {
 void CheckMall(Validator& v) {
   CheckPrices(v);
   CheckFixedRows(v);
+  CheckRewardSlots(v);
   CheckShelf(v, v.tables.CollectMall, v.constants.CollectMallProductNum, v.constants.CollectMallRefreshTime,
              v.constants.CollectMallRefreshDaoJuNum);
   CheckShelf(v, v.tables.LingYuMall, v.constants.LingYuMallProductNum, v.constants.LingYuMallRefreshTime,

@@ -2,6 +2,7 @@
 #include "config/config_manager.h"
 #include "game/mall/mall_system.h"
 #include "game/mall/rules/midnight.h"
+#include "game/mall/rules/pass_benefits.h"
 #include "game/state/static_helper.h"
 #include "ui/core/toast.h"
 
@@ -15,7 +16,6 @@ constexpr const char* kForeverCardId = "2002";
 constexpr const char* kDiscountedForeverCardId = "2003";
 constexpr int kMonthCardDays = 30;
 constexpr int kSecondsPerDay = 86400;
-constexpr int kMaxRewardWeightBonus = 15;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "game/mall/mall_system.h"
 #include "game/mall/rules/midnight.h"
+#include "game/mall/rules/pass_benefits.h"
 #include "game/mall/store/limited_item.h"
 #include "game/mall/store/store_widgets.h"
 #include "game/state/bag/item_helper.h"
@@ -12,10 +13,7 @@ namespace {
 
 bool CanClaimAllBoxes() {
   const MallModel& model = GetModel<MallModel>();
-  for (int pass = 0; pass < VipPass::Count; ++pass) {
-    if (model.NewVIPStatus(pass)) return true;
-  }
-  return model.IsBuyForeverPrivilege;
+  return HasActivePass(model) || model.IsBuyForeverPrivilege;
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ std::string ColoredCost(int cost, MallType store) {
   return StringExtension::Coloring(std::to_string(cost), isShort ? "#CA3333" : "#FFFFFF");
 }
 
+void ShowGoods(ItemCell& cell, const cfg::item::Simple& goods) {
+  cell.Show(goods.Id, fmt::format("×{}", goods.Num));
+}
+
 void ShowCurrencyIcon(Handle<Image> icon, MallType store) {
   const Item* currency = ItemHelper::GetItemByFlag(MallSystem::CurrencyOf(store));
   icon->SetActive(currency != nullptr);

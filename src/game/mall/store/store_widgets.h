@@ -10,6 +10,8 @@ namespace Game {
 std::string PriceText(const MallItemData& goods);
 // Red when the player holds less than `cost` of the store's currency.
 std::string ColoredCost(int cost, MallType store);
+// The count reads "×3".
+void ShowGoods(ItemCell& cell, const cfg::item::Simple& goods);
 // Hidden for a store that takes real money.
 void ShowCurrencyIcon(Handle<Image> icon, MallType store);
 
