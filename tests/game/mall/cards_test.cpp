@@ -1,5 +1,6 @@
 // The screens of the cards and passes, the skip-ad cards and the level pass.
 #include "game/hub/vital_spirit/vital_spirit_model.h"
+#include "game/liferun/screen/sample_life.h"
 #include "game/mall/cards/card_view.h"
 #include "game/mall/level_pass/upgrade_reward_grid_item_holder.h"
 #include "game/mall/level_pass/upgrade_reward_view.h"
@@ -118,6 +119,19 @@ TEST_F(SkipAdScreenTest, TheCountWrapsAndIsPaidOnceBeforeTheAction) {
   EXPECT_EQ(CountsAfter({"MinusButton", "PlusButton"}), "31");
 }
 
+TEST_F(SkipAdScreenTest, APassHolderOpensAMysteryBoxForEachCard) {
+  Deliver("2004");
+  SetCount(kTicket, 5);
+  const int boxes = Mall().GetRewardRemainingTime();
+  Open<LimitedMallView>(LimitedMallViewParam{.CurIndex = LimitedMallViewParam::kBoxesPage});
+  Click("BoxGetAllBtn");
+  Click("PlusButton");
+  Click("ConfirmButton");
+  DismissGains();
+  EXPECT_EQ(Count(kTicket), 3);
+  EXPECT_EQ(Mall().GetRewardRemainingTime(), boxes - 2);
+}
+
 TEST_F(SkipAdScreenTest, NothingIsSpentOrDoneOutsideTheRange) {
   for (const auto& [held, most] : {std::pair(5, 0), std::pair(0, 5)}) {
     SetCount(kTicket, held);
@@ -131,9 +145,10 @@ TEST_F(SkipAdScreenTest, NothingIsSpentOrDoneOutsideTheRange) {
 TEST_F(SkipAdScreenTest, TheFirstUnboughtBundleIsOfferedAndItsPurchaseClosesTheScreen) {
   SetCount(kTicket, 0);
   Deliver("5001");
-  Open<SkipAdBundleView>();
+  Await(OpenSampleLife());
+  Click("PurchaseSkipAdButton");
+  ASSERT_TRUE(WaitUntil([this] { return Shows("30元"); }));
   EXPECT_EQ(Open<SkipAdBundleView>()->ui->ItemParentTransform->ItemCount(), 2);
-  EXPECT_TRUE(Shows("30元"));
   Click("PurchaseButton");
   Pay();
   EXPECT_EQ(Count(kTicket), 180);

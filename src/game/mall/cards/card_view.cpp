@@ -40,7 +40,7 @@ void CardView::ShowBlock(int tab) {
 
 // --- The month card and the forever card
 
-// They are no longer offered: a player sees only what he has once bought.
+// They are no longer offered: only their buyers see them.
 void CardView::BlockLegacyMonthlyAndPermanentVIP() {
   ui->VipToggleGroup->SetActive(model_.IsHasBuyMonthCard || model_.IsBuyForeverPrivilege);
   ui->LegacyPermanentVIPParent->SetActive(model_.IsBuyForeverPrivilege);
