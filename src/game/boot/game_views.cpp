@@ -9,6 +9,8 @@
 #include "game/liferun/life_run_views.h"
 #include "game/liferun/run_screens.h"
 #include "game/mall/cards/card_views.h"
+#include "game/mall/lucky/lucky_views.h"
+#include "game/mall/repetition/quick_repetition.h"
 #include "game/mall/store/store_views.h"
 #include "game/progression/progression_screens.h"
 #include "game/state/state_views.h"
@@ -41,6 +43,8 @@ void RegisterGameViews() {
 
   // The mall
   RegisterCardViews();
+  RegisterLuckyViews();
+  RegisterQuickRepetitionView();
   RegisterStoreViews();
 
   // Progression

@@ -142,6 +142,7 @@ TEST_F(HomeTest, EachEntryLeadsToItsScreen) {
                                                          {"NewbieTaskBtn", "NewbieTaskView"},
                                                          {"MonthCard", "CardView"},
                                                          {"UpgradeRewardBtn", "UpgradeRewardView"},
+                                                         {"ShopChouJiangBtn", "LuckyView"},
                                                          {"ShopStoneBtn", "StoreMainView"},
                                                          {"ShopPointBtn", "LimitedMallView"},
                                                          {"MysteryCardBtn", "MysteryCardView"}};

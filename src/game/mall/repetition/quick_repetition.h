@@ -11,4 +11,15 @@ struct QuickRepetitionViewParam : UIViewParam {
   ItemDiffData Data;
 };
 
+void RegisterQuickRepetitionView();
+
+namespace QuickRepetition {
+
+int LeftToday();
+// As many as both the day's allowance and the stamina cover.
+int Affordable();
+// Charges for `times` lives, or as many as are affordable, and pays their goods through the gains dialog.
+void Repeat(const ItemDiffData& difficulty, int times);
+
+}  // namespace QuickRepetition
 }  // namespace Game
