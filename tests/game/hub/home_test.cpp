@@ -130,22 +130,15 @@ TEST_F(HomeTest, EachEntryLeadsToItsScreen) {
   Click("ShopTimeLimitedBtn");
   EXPECT_THAT(TakeToasts(), Contains("礼包已经售罄啦，道友敬请期待新的礼包上架"));
 
-  const std::pair<const char*, const char*> entries[] = {{"SamsaraBtn", "SelectDiffView"},
-                                                         {"GeneralSoulBtn", "GeneralSoulBagView"},
-                                                         {"PartnerBtn", "PartnerView"},
-                                                         {"Talent", "TalentTreeView"},
-                                                         {"BagBtn", "ItemBagView"},
-                                                         {"AchieveBtn", "AchievementMainView"},
-                                                         {"SettingBtn", "UISettingView"},
-                                                         {"NoticeBtn", "UIMessageView"},
-                                                         {"PowerBtn", "AcquirePowerView"},
-                                                         {"NewbieTaskBtn", "NewbieTaskView"},
-                                                         {"MonthCard", "CardView"},
-                                                         {"UpgradeRewardBtn", "UpgradeRewardView"},
-                                                         {"ShopChouJiangBtn", "LuckyView"},
-                                                         {"ShopStoneBtn", "StoreMainView"},
-                                                         {"ShopPointBtn", "LimitedMallView"},
-                                                         {"MysteryCardBtn", "MysteryCardView"}};
+  const std::pair<const char*, const char*> entries[] = {
+      {"SamsaraBtn", "SelectDiffView"},    {"GeneralSoulBtn", "GeneralSoulBagView"},
+      {"PartnerBtn", "PartnerView"},       {"Talent", "TalentTreeView"},
+      {"BagBtn", "ItemBagView"},           {"AchieveBtn", "AchievementMainView"},
+      {"SettingBtn", "UISettingView"},     {"NoticeBtn", "UIMessageView"},
+      {"PowerBtn", "AcquirePowerView"},    {"NewbieTaskBtn", "NewbieTaskView"},
+      {"MonthCard", "CardView"},           {"UpgradeRewardBtn", "UpgradeRewardView"},
+      {"ShopChouJiangBtn", "LuckyView"},   {"ShopStoneBtn", "StoreMainView"},
+      {"ShopPointBtn", "LimitedMallView"}, {"MysteryCardBtn", "MysteryCardView"}};
   for (const auto& [button, screen] : entries) {
     Click(fmt::format("VitalSpiritView/{}", button));
     StepSeconds(1);
