@@ -11,6 +11,7 @@
 #include "game/mall/cards/card_views.h"
 #include "game/mall/lucky/lucky_views.h"
 #include "game/mall/repetition/quick_repetition.h"
+#include "game/mall/gifts/gift_views.h"
 #include "game/mall/store/store_views.h"
 #include "game/progression/progression_screens.h"
 #include "game/state/state_views.h"
@@ -46,6 +47,7 @@ void RegisterGameViews() {
   RegisterLuckyViews();
   RegisterQuickRepetitionView();
   RegisterStoreViews();
+  RegisterGiftViews();
 
   // Progression
   RegisterProgressionViews();

@@ -1,5 +1,6 @@
 #include "game/hub/home/vital_spirit_view.h"
 #include "game/mall/mall_model.h"
+#include "game/mall/push/push_gift_model.h"
 #include "game/state/user/user_model.h"
 #include "hub_test.h"
 
@@ -126,6 +127,7 @@ TEST_F(HomeTest, TheSwitchesHideWhatCannotBeBought) {
 
 TEST_F(HomeTest, EachEntryLeadsToItsScreen) {
   for (auto& [gift, isBought] : GetModel<MallModel>().OverFlowGiftStatusDict) isBought = true;
+  GetModel<PushGiftModel>().PushGiftDataUnixTimeDict["6401"] = kFirstStartTime + kDay;
   ReachLevel(20);
   Click("ShopTimeLimitedBtn");
   EXPECT_THAT(TakeToasts(), Contains("礼包已经售罄啦，道友敬请期待新的礼包上架"));
@@ -138,7 +140,7 @@ TEST_F(HomeTest, EachEntryLeadsToItsScreen) {
       {"PowerBtn", "AcquirePowerView"},    {"NewbieTaskBtn", "NewbieTaskView"},
       {"MonthCard", "CardView"},           {"UpgradeRewardBtn", "UpgradeRewardView"},
       {"ShopChouJiangBtn", "LuckyView"},   {"ShopStoneBtn", "StoreMainView"},
-      {"ShopPointBtn", "LimitedMallView"}, {"MysteryCardBtn", "MysteryCardView"}};
+      {"OverChargeBtn", "OverChargeView"}, {"OverFlowGiftBtn", "PushGiftListView"}, {"ShopPointBtn", "LimitedMallView"}, {"MysteryCardBtn", "MysteryCardView"}};
   for (const auto& [button, screen] : entries) {
     Click(fmt::format("VitalSpiritView/{}", button));
     StepSeconds(1);

@@ -4,6 +4,7 @@
 #include "game/mall/mall_screens.h"
 #include "game/mall/mall_system.h"
 #include "game/mall/push/push_gift_system.h"
+#include "game/mall/recharge/offer_recharge.h"
 #include "game/mall/rules/free_pack.h"
 #include "game/progression/tasks/task_events.h"
 #include "game/state/bag/item_helper.h"
@@ -17,8 +18,7 @@ namespace {
 void SayCurrencyIsShort(MallType store) {
   if (store == MallType::CollectMall) return ShowToast("积分不足，购买失败");
   if (!StaticHelper::IsPay()) return ShowToast("灵玉不足,无法购买");
-  ShowAlert(
-      {.title = "提示", .content = "灵玉不足是否前往充值界面", .btnConfirmCallback = [] { OpenView<RechargeView>(); }});
+  OfferRecharge();
 }
 
 }  // namespace
