@@ -140,7 +140,8 @@ TEST_F(HomeTest, EachEntryLeadsToItsScreen) {
       {"PowerBtn", "AcquirePowerView"},    {"NewbieTaskBtn", "NewbieTaskView"},
       {"MonthCard", "CardView"},           {"UpgradeRewardBtn", "UpgradeRewardView"},
       {"ShopChouJiangBtn", "LuckyView"},   {"ShopStoneBtn", "StoreMainView"},
-      {"OverChargeBtn", "OverChargeView"}, {"OverFlowGiftBtn", "PushGiftListView"}, {"ShopPointBtn", "LimitedMallView"}, {"MysteryCardBtn", "MysteryCardView"}};
+      {"OverChargeBtn", "OverChargeView"}, {"OverFlowGiftBtn", "PushGiftListView"},
+      {"ShopPointBtn", "LimitedMallView"}, {"MysteryCardBtn", "MysteryCardView"}};
   for (const auto& [button, screen] : entries) {
     Click(fmt::format("VitalSpiritView/{}", button));
     StepSeconds(1);
