@@ -86,11 +86,15 @@ TEST_F(LuckyScreensTest, ATenDrawShowsEachPrizeInItsColourAndAgainStartsAfresh) 
   EXPECT_TRUE(IsViewOpen<LuckyResultView>());
 }
 
-TEST_F(LuckyScreensTest, AHundredDrawIsSummedAndWithoutBundlesALackOfJadeLeadsToRecharge) {
+TEST_F(LuckyScreensTest, AHundredDrawIsSummedAndALackOfJadeLeadsToBundlesOrElseRecharge) {
   SetCount(kLingYu, 2700);
   Open<LuckyView>();
   Click("hundredBtn");
   ASSERT_TRUE(WaitUntil([&] { return Shows("x180") && Shows("x20"); }));
+
+  Click("moreButton");
+  ASSERT_TRUE(WaitUntil([] { return IsViewOpen<BundleView>(); }));
+  CloseView<BundleView>();
 
   for (const auto& bundle : Mall().GetMallDataList(MallType::ItemBundle, cfg::BundleType::Gacha)) {
     Deliver(bundle.PackageId);

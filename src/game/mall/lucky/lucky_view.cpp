@@ -3,6 +3,7 @@
 #include "framework/utils/time_util.h"
 #include "game/mall/mall_screens.h"
 #include "game/mall/mall_system.h"
+#include "game/mall/recharge/offer_recharge.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/static_helper.h"
 
@@ -26,14 +27,10 @@ void SetDrawInfo(Simple first, Simple second, Handle<Image> icon, Handle<Text> t
   text->SetColor(LuckySystem::CheckIsItemEnough(cost) ? kAffordable : kTooDear);
 }
 
-void OpenRecharge() {
-  OpenView<RechargeView>();
-}
-
 void OfferMoreFunds() {
   if (!StaticHelper::IsPay()) return ShowToast("灵玉不足");
   if (GetSystem<MallSystem>().GetMallDataList(MallType::ItemBundle, cfg::BundleType::Gacha).empty()) {
-    ShowAlert({.title = "提示", .content = "灵玉不足是否前往充值界面", .btnConfirmCallback = &OpenRecharge});
+    OfferRecharge();
   } else {
     OpenView<BundleView>(BundleViewParam{.BundleType = cfg::BundleType::Gacha});
   }
@@ -46,7 +43,7 @@ void LuckyView::OnCreate() {
   OnClick(ui->tenBtn, [this] { OnTenBtnClick(); });
   OnClick(ui->hundredBtn, [this] { OnHundredBtnClick(); });
   OnClick(ui->itemDetailBtn, &LuckyView::OnItemDetailBtnClick);
-  OnClick(ui->costAddBtn, [] { OpenRecharge(); });
+  OnClick(ui->costAddBtn, [] { OpenView<RechargeView>(); });
   OnClick(ui->tipsBtn, [this] { ui->tipsObj->SetActive(true); });
   OnClick(ui->tipsCloseBtn, [this] { ui->tipsObj->SetActive(false); });
   CloseOnClick(ui->closeBtn);
