@@ -6,12 +6,14 @@
 #include "minigames/core/mini_game_audio.h"
 #include "minigames/core/mini_game_manager.h"
 #include "minigames/lobby/mini_game_13.h"
+#include "minigames/story_puzzle/story_puzzle.h"
 #include "platform/sdk_helper.h"
 
 namespace Game {
 
 void RegisterMiniGameComponents() {
   ComponentRegistry::Register<MiniGame_13, MiniGameAudio>();
+  RegisterStoryPuzzleComponents();
 }
 
 void ConnectMiniGames() {
