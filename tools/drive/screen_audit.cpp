@@ -94,7 +94,8 @@ auto WithGrownGame(GameOptions options, Use use) {
   HeadlessGame game(options);
   game.Boot();
   GrowAccount();
-  game.Step();
+  // Growing buys cards, and a delivery closes the input blocker some frames later.
+  game.StepSeconds(kSettleSeconds);
   return use(game);
 }
 
