@@ -22,7 +22,8 @@ bool HasNoWidth(char32_t character) {
 // For each character, whether a line may end after it.
 std::vector<char> FindBreaks(std::span<const StyledCharacter> text) {
   std::vector<utf32_t> characters;
-  for (const StyledCharacter& styled : text) characters.push_back(styled.character);
+  // The library takes U+FFFF for the end of the text, and aborts on finding it earlier.
+  for (const StyledCharacter& styled : text) characters.push_back(styled.character == 0xFFFF ? 0xFFFD : styled.character);
   std::vector<char> breaks(text.size());
   set_linebreaks_utf32(characters.data(), characters.size(), "zh", breaks.data());
   return breaks;
