@@ -23,7 +23,8 @@ bool HasNoWidth(char32_t character) {
 std::vector<char> FindBreaks(std::span<const StyledCharacter> text) {
   std::vector<utf32_t> characters;
   // The library takes U+FFFF for the end of the text, and aborts on finding it earlier.
-  for (const StyledCharacter& styled : text) characters.push_back(styled.character == 0xFFFF ? 0xFFFD : styled.character);
+  for (const StyledCharacter& styled : text)
+    characters.push_back(styled.character == 0xFFFF ? 0xFFFD : styled.character);
   std::vector<char> breaks(text.size());
   set_linebreaks_utf32(characters.data(), characters.size(), "zh", breaks.data());
   return breaks;
