@@ -5,6 +5,7 @@
 #include "game/hub/home/mini_game_entry.h"
 #include "minigames/core/mini_game_audio.h"
 #include "minigames/core/mini_game_manager.h"
+#include "minigames/grass_puzzle/grass_game_manager.h"
 #include "minigames/lobby/mini_game_13.h"
 #include "minigames/story_puzzle/story_puzzle.h"
 #include "platform/sdk_helper.h"
@@ -13,6 +14,7 @@ namespace Game {
 
 void RegisterMiniGameComponents() {
   ComponentRegistry::Register<MiniGame_13, MiniGameAudio>();
+  ComponentRegistry::Register<GrassGameManager, Grass, TipsPanel>();
   RegisterStoryPuzzleComponents();
 }
 
