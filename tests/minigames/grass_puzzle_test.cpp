@@ -63,9 +63,9 @@ TEST_F(GrassPuzzleTest, APatchTakesOnlyShapesThatFit) {
     const char* what;
     Vec2 drag;
     size_t cells;
-  } steps[] = {{"grows", {0, -1}, 2},           {"onto the other number", {2, 0}, 2}, {"too large", {2, -1}, 2},
-               {"off the top", {0, 1}, 2},      {"off the left", {-1, 0}, 2},         {"off the bottom", {0, -2}, 2},
-               {"to its number", {1, -1}, 4},   {"back to its cell", {0.3F, 0}, 1}};
+  } steps[] = {{"grows", {0, -1}, 2},         {"onto the other number", {2, 0}, 2}, {"too large", {2, -1}, 2},
+               {"off the top", {0, 1}, 2},    {"off the left", {-1, 0}, 2},         {"off the bottom", {0, -2}, 2},
+               {"to its number", {1, -1}, 4}, {"back to its cell", {0.3F, 0}, 1}};
   for (const auto& step : steps) {
     DragPatch(0, step.drag);
     EXPECT_EQ(Patch(0)->AreaList().size(), step.cells) << step.what;

@@ -1,6 +1,7 @@
 #include "game/boot/game_entry.h"
 
 #include "config/config_manager.h"
+#include "debug/developer_tools.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/runtime.h"
@@ -11,7 +12,6 @@
 #include "game/boot/game_views.h"
 #include "game/boot/loading_view.h"
 #include "game/progression/guide/guide_system.h"
-#include "game/state/developer_mode.h"
 #include "storage/archive/file_system.h"
 #include "storage/legacy_save.h"
 #include "storage/storage_manager.h"
@@ -64,7 +64,6 @@ GameEntry::GameEntry(GameOptions options)
   options_.adjustSettings.Invoke(settings_);
   Global<BackendSettings>() = settings_.backend;
   Global<ServerSwitches>() = settings_.switches;
-  Global<DeveloperMode>().isOn = options_.dev;
   archiveStatus_ = OpenArchive(options_, settings_.archivePassword);
 }
 
@@ -96,6 +95,7 @@ Task<> GameEntry::Load(Action<float> onProgress) {
   }
   co_await GameStart::OnStart([onProgress](float progress) { onProgress(std::lerp(kTablesShare, 1.0F, progress)); });
   StorageManager::HoldWritesWhile(&IsRewardPending);
+  if (options_.dev) ShowDeveloperOverlay();
   if (settings_.enableGuide) GuideSystem::Startup();
   if (archiveStatus_ == ArchiveStatus::Recovered) ArchiveDialogs::TellRecovered();
 }

@@ -1,5 +1,6 @@
 #include "game/boot/game_views.h"
 
+#include "debug/developer_tools.h"
 #include "engine/templates/engine_components.h"
 #include "framework/framework_components.h"
 #include "game/boot/loading_view.h"
@@ -54,6 +55,7 @@ void RegisterGameViews() {
 
   // Mini-games and developer tools
   RegisterMiniGameComponents();
+  RegisterDeveloperTools();
 }
 
 }  // namespace Game

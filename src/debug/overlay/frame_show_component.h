@@ -1,0 +1,28 @@
+// The frame-rate overlay: once a second it shows the frames counted and their average time.
+#pragma once
+
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "game/namespace.h"
+
+namespace Game {
+
+class UIFrameShowComponent : public Component {
+ public:
+  // No memory figure is taken.
+  static int GetUseMemory() { return -1; }
+
+  Handle<Button> ButtonOpen, ButtonShowFps;
+  Handle<SceneObject> goPerformance;
+  Handle<Text> TextShowFrame, TextShowMemory;
+  MORVATH_COMPONENT(Component, ButtonOpen, ButtonShowFps, goPerformance, TextShowFrame, TextShowMemory)
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+
+  int frames_ = 0;
+  float seconds_ = 0;
+};
+
+}  // namespace Game
