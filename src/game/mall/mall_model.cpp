@@ -151,7 +151,7 @@ void MallModel::RemoveNewGiftListBy(std::string id) {
 }
 
 bool MallModel::CheckIfReachLimit() {
-  Log::Warning("次数: {}", BundleShowCount);
+  Log::Info("次数: {}", BundleShowCount);
   if (!HasOverFlowGiftOnSale() || BundleShowCount >= kGiftPopupsPerDay) return true;
   ++BundleShowCount;
   SaveData();

@@ -76,6 +76,7 @@ TEST_F(CardScreenTest, TheOlderCardsAreShownOnlyToTheirBuyers) {
   Open<CardView>();
   Click("LegacyVIPToggle");
   EXPECT_TRUE(Shows("剩余30日") && Shows("免4次，余4次"));
+  EXPECT_FALSE(Shows("月卡 · 永久卡"));
   EXPECT_FALSE(Tap("buyForeverCardBtn") || Tap("GetRewardButton"));
   JumpClock(31 * 24 * kHour);
   StepSeconds(1.5);
@@ -83,7 +84,7 @@ TEST_F(CardScreenTest, TheOlderCardsAreShownOnlyToTheirBuyers) {
 
   Deliver("2003");
   Open<CardView>();
-  EXPECT_TRUE(Shows("已激活"));
+  EXPECT_TRUE(Shows("已激活") && Shows("月卡 · 永久卡"));
   EXPECT_FALSE(Tap("buyMonthCardBtn"));
 }
 

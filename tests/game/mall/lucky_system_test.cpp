@@ -37,7 +37,7 @@ TEST_F(LuckySystemTest, SingleDrawsHaveTheOddsOfTheTable) {
   for (int i = 0; i < kDraws; ++i) ASSERT_EQ(Lucky().OneLuckyDraw(1), Success);
   // Each bound is about four standard deviations.
   EXPECT_NEAR(Count(kCommon), 7000, 185);
-  EXPECT_NEAR(Count(kFine) / 5, 2500, 175);
+  EXPECT_NEAR(Count(kFine) / 5.0, 2500, 175);  // five to a pick
   EXPECT_NEAR(Count(kRare), 500, 90);
   EXPECT_EQ(Count(kPromised), 0);
   EXPECT_FLOAT_EQ(ConfigManager::Tables().Goods.Get(902).Chance, 0.25F);

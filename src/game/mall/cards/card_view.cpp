@@ -8,6 +8,7 @@ namespace Game {
 namespace {
 
 constexpr int kPassesTab = 0;
+constexpr int kLegacyTab = 1;
 
 }  // namespace
 
@@ -44,6 +45,8 @@ void CardView::ShowBlock(int tab) {
 void CardView::BlockLegacyMonthlyAndPermanentVIP() {
   ui->VipToggleGroup->SetActive(model_.IsHasBuyMonthCard || model_.IsBuyForeverPrivilege);
   ui->LegacyPermanentVIPParent->SetActive(model_.IsBuyForeverPrivilege);
+  // The tab names only the cards that its block holds.
+  ui->VipToggleGroup->Tabs().at(kLegacyTab)->label->SetText(model_.IsBuyForeverPrivilege ? "月卡 · 永久卡" : "月卡");
 }
 
 void CardView::ShowCards() {

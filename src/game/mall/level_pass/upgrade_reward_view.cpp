@@ -35,8 +35,8 @@ void UpgradeRewardView::OnShow() {
   SetUpgradeRewardAdapter();
 
   const MallModel& model = GetModel<MallModel>();
-  for (const auto& [level, isClaimed] : model.UpgradeRewardBasicDict) Log::Warning("basic: {} {}", level, isClaimed);
-  for (const auto& [level, isClaimed] : model.UpgradeRewardExtraDict) Log::Warning("extra: {} {}", level, isClaimed);
+  for (const auto& [level, isClaimed] : model.UpgradeRewardBasicDict) Log::Info("basic: {} {}", level, isClaimed);
+  for (const auto& [level, isClaimed] : model.UpgradeRewardExtraDict) Log::Info("extra: {} {}", level, isClaimed);
 }
 
 void UpgradeRewardView::SetPurchaseButtonState() {

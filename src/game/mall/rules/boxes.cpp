@@ -28,23 +28,31 @@ Boxes MysteryPageBoxes() {
   return boxes;
 }
 
-// The relic box gives the material that all relics take, or a piece of the relic it is opened for.
-std::vector<const BoxRewardCfg*> PossibleRewards(ADBoxType type, std::optional<ExtraRelicADParam> extra) {
-  std::vector<const BoxRewardCfg*> rows = PointersTo(MallModel::GetBoxRewardCfgListByType(type));
-  if (type != ADBoxType::PartnerRelic || !extra) return rows;
+struct PossibleRewards {
+  std::vector<const BoxRewardCfg*> rows;
+  int totalWeight = 0;
+};
+
+// A box draws against the total that the mall model summed at start. The relic box opened for a partner
+// gives only the material that all relics take or a piece of that relic, against their own weights.
+PossibleRewards RewardsOf(const AdBoxSettingCfg& box, std::optional<ExtraRelicADParam> extra) {
+  PossibleRewards possible{PointersTo(MallModel::GetBoxRewardCfgListByType(box.Type)), box.TotalWeight};
+  if (box.Type != ADBoxType::PartnerRelic || !extra) return possible;
   const Relic* relic = GetSystem<PartnerSystem>().GetRelicByPartnerId(extra->PartnerId);
   const int pieceId = relic && relic->RelicCfg() ? relic->RelicCfg()->PieceID : 0;
-  std::erase_if(rows,
+  std::erase_if(possible.rows,
                 [=](const BoxRewardCfg* row) { return row->ItemID != kRelicMaterialId && row->ItemID != pieceId; });
-  return rows;
+  possible.totalWeight = 0;
+  for (const BoxRewardCfg* row : possible.rows) possible.totalWeight = SaturatingAdd(possible.totalWeight, row->Weight);
+  return possible;
 }
 
 // Uses up one of the day's openings, and adds what it yields to `rewards`.
 void Open(const AdBoxSettingCfg& box, OrderedMap<int, int>& rewards, std::optional<ExtraRelicADParam> relic = {}) {
-  const std::vector<const BoxRewardCfg*> rows = PossibleRewards(box.Type, relic);
+  const PossibleRewards possible = RewardsOf(box, relic);
   --GetModel<MallModel>().BoxWatchAdLeftNumDict[box.Type];
   for (int draw = 0; draw < box.GetTimes; ++draw) {
-    const BoxRewardCfg* row = PickByWeight(rows, &BoxRewardCfg::Weight);
+    const BoxRewardCfg* row = PickByWeight(possible.rows, &BoxRewardCfg::Weight, possible.totalWeight);
     if (row) rewards[row->ItemID] = SaturatingAdd(rewards.GetOr(row->ItemID), row->RewardNum);
   }
 }

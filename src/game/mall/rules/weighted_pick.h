@@ -1,8 +1,11 @@
 // The weighted draw of the stores, the boxes and the lucky pools.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "game/state/static_helper.h"
 
 namespace Game {
@@ -23,6 +26,19 @@ const Row* PickByWeight(const std::vector<const Row*>& rows, int Row::* weight) 
   if (rows.empty()) return nullptr;
   const Row* picked = rows[StaticHelper::GetWeightRandomValue(weights)];
   return picked->*weight > 0 ? picked : nullptr;
+}
+
+// Draws against a total that the caller keeps. A roll above the rows' own weights draws nothing.
+template <class Row>
+const Row* PickByWeight(const std::vector<const Row*>& rows, int Row::* weight, int totalWeight) {
+  if (rows.empty() || totalWeight <= 0) return nullptr;
+  const int roll = Random::Range(0, totalWeight);
+  std::int64_t reached = 0;
+  for (const Row* row : rows) {
+    reached += std::max(row->*weight, 0);
+    if (roll < reached) return row;
+  }
+  return nullptr;
 }
 
 }  // namespace Game

@@ -30,7 +30,7 @@ void SkipAdConsumeView::SetCost(int cost) {
 }
 
 void SkipAdConsumeView::ConfirmConsumption() {
-  Log::Warning("消耗量:{}", cost_);
+  Log::Info("消耗量:{}", cost_);
   const bool isPaid = cost_ <= MaxCost() && ItemHelper::UseItem(kVoucherItemId, cost_);
   maxCount_ = 0;  // A second tap, while the popup closes, buys nothing.
   if (const Action<int> action = Param().OnConfirm; isPaid && action) action(cost_);
