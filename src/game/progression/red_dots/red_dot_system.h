@@ -22,6 +22,8 @@ class RedDotSystem : public AbstractSystem {
   void Register();
   // What the clock alone can change.
   static void CheckEveryFrame();
+  // The dots that only their events write, once a new local day has begun since they were last written.
+  void CheckNewDay();
 
   // The path of a talent tree's tab; empty for an unknown tree.
   static std::string GetPathByType(cfg::TalentTreeType type);
@@ -63,9 +65,14 @@ class RedDotSystem : public AbstractSystem {
   static void CheckVIPDailyRewardPoint();
   static void CheckDovOrozOvoTreasurePoint();
   static void CheckDovOrozOvoDailyPoint();
+  // A level of the level pass that is reached and has something left that the player may take.
+  static void CheckUpgradeRewardPoint();
 
   bool isInit_ = false;
   int partnerIndex_ = 0;
+  // The local day the day-bound dots were written for, as [start, end) in unix seconds.
+  double dayStart_ = 0;
+  double dayEnd_ = 0;
 };
 
 }  // namespace Game
