@@ -34,10 +34,7 @@ void RedDotSystem::OnInit() {
 }
 
 void RedDotSystem::Register() {
-  UpdateManager::Instance()->AddUpdateListener([] {
-    CheckEveryFrame();
-    GetSystem<RedDotSystem>().CheckNewDay();
-  });
+  UpdateManager::Instance()->AddUpdateListener([] { GetSystem<RedDotSystem>().CheckEveryFrame(); });
   ItemHelper::RegisterOnValueChanged(ItemFlag::Soul, &CheckZYUpPoint);
   ItemHelper::RegisterOnValueChanged(ItemFlag::Soul, &CheckZYUsePoint);
   ItemHelper::RegisterOnValueChanged(ItemFlag::Power, &CheckQuickPlot);
@@ -45,6 +42,11 @@ void RedDotSystem::Register() {
 }
 
 void RedDotSystem::CheckEveryFrame() {
+  CheckClock();
+  CheckNewDay();
+}
+
+void RedDotSystem::CheckClock() {
   RefreshLuckyFreeRedDot();
   CheckBoxReward();
   CheckQuickPlot();
@@ -80,7 +82,7 @@ void RedDotSystem::OnItemChanged() const {
 // The souls and the newbie tasks wait for their own triggers.
 void RedDotSystem::OnRefresh() {
   if (std::exchange(isInit_, true)) return;
-  CheckEveryFrame();
+  CheckClock();
   CheckWelkinUpPoint();
   CheckZYUpPoint();
   CheckZYUsePoint();

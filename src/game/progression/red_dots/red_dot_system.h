@@ -20,16 +20,17 @@ class RedDotSystem : public AbstractSystem {
  public:
   // Once the features have started: from here on the checks follow the clock and the bag.
   void Register();
-  // What the clock alone can change.
-  static void CheckEveryFrame();
-  // The dots that only their events write, once a new local day has begun since they were last written.
-  void CheckNewDay();
+  // What the clock alone can change: run in every frame.
+  void CheckEveryFrame();
 
   // The path of a talent tree's tab; empty for an unknown tree.
   static std::string GetPathByType(cfg::TalentTreeType type);
 
  private:
   void OnInit() override;
+  static void CheckClock();
+  // The dots that only their events write, once a new local day has begun since they were last written.
+  void CheckNewDay();
   void OnRefresh();
   void OnItemChanged() const;
   void OnPartnerDirection(const PartnerDirectionEvent& event);
