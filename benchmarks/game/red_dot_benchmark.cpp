@@ -13,7 +13,8 @@ void RedDotChecksPerFrame(benchmark::State& state) {
   HeadlessGame game;
   game.Boot();
   GrowAccount();
-  for (auto _ : state) RedDotSystem::CheckEveryFrame();
+  auto& checks = GetSystem<RedDotSystem>();
+  for (auto _ : state) checks.CheckEveryFrame();
 }
 BENCHMARK(RedDotChecksPerFrame)->Unit(benchmark::kMicrosecond);
 

@@ -9,8 +9,8 @@ namespace Game {
 
 class UIFrameShowComponent : public Component {
  public:
-  // No memory figure is taken.
-  static int GetUseMemory() { return -1; }
+  // The memory the process holds in RAM, in whole MiB; -1 where the system does not tell.
+  static int GetUseMemory();
 
   Handle<Button> ButtonOpen, ButtonShowFps;
   Handle<SceneObject> goPerformance;

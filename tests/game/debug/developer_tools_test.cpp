@@ -1,3 +1,4 @@
+#include "debug/overlay/frame_show_component.h"
 #include "debug/panel/cheats.h"
 #include "debug/panel/gm_view.h"
 #include "game/hub/mystery/mystery_model.h"
@@ -19,6 +20,10 @@ TEST_F(DeveloperToolsTest, OnlyTheOptionLeadsToThePanel) {
   Restart();
   StepSeconds(2.1);
   EXPECT_TRUE(Shows(" FPS 16."));
+  Click("ButtonShowFps");
+  EXPECT_GT(UIFrameShowComponent::GetUseMemory(), 0);
+  EXPECT_TRUE(Shows("已占用内存："));
+  EXPECT_FALSE(Shows("已占用内存：-1M"));
 
   Click("uiViewName");
   Type("GMView");

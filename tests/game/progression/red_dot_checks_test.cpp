@@ -2,11 +2,15 @@
 #include "game/companions/partner/partner_system.h"
 #include "game/companions/talent_tree/talent_tree_system.h"
 #include "game/hub/vital_spirit/vital_spirit_system.h"
+#include "game/mall/level_pass/upgrade_reward_view.h"
 #include "game/mall/lucky/lucky_system.h"
+#include "game/mall/mall_events.h"
 #include "game/mall/mall_model.h"
 #include "game/progression/red_dots/red_dot_mananger.h"
 #include "game/progression/red_dots/red_dot_system.h"
 #include "game/progression/red_dots/red_point_helper.h"
+#include "game/progression/tasks/task_model.h"
+#include "game/progression/tasks/task_system.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
 #include "game/state/user/user_system.h"
@@ -121,6 +125,40 @@ TEST_F(RedDotChecksTest, AFullBagLightsSoulsAndRelics) {
   for (const auto& item : Tables().Item) ItemHelper::AddItem(item.ID, item.Flag.empty() ? 999 : 0);
   EXPECT_EQ(Dot(WeaponPointPath), 1);
   EXPECT_EQ(Dot(relic), 1);
+}
+
+TEST_F(RedDotChecksTest, TheLevelPassLightsWhileAReachedLevelHasSomethingToTake) {
+  const auto& levels = Tables().UpgradeRewardContent.DataList;
+  ASSERT_GE(levels.size(), 2U);
+  EXPECT_EQ(Dot(UpgradeRewardPointPath), 0);
+  GetSystem<VitalSpiritSystem>().AddExp(Tables().PlayerLevel.Get(levels[0].Level).ExpInTotal, true);
+  ASSERT_GE(GetModel<VitalSpiritModel>().Level, levels[0].Level);
+  ASSERT_LT(GetModel<VitalSpiritModel>().Level, levels[1].Level);
+  EXPECT_EQ(Dot(UpgradeRewardPointPath), 1);
+
+  Open<UpgradeRewardView>();
+  Click("Adapter/0/GetButton");
+  Click("GainsDialogView/sureButton");
+  EXPECT_EQ(Dot(UpgradeRewardPointPath), 0);
+  GetModel<MallModel>().SetUpgradeRewardPurchaseStatus(true);
+  SendEvent<UpgradeRewardPurchaseEvent>();
+  EXPECT_EQ(Dot(UpgradeRewardLevelPath(levels[0].Level)), 1);
+  Click("Adapter/0/GetButton");
+  Click("GainsDialogView/sureButton");
+  EXPECT_EQ(Dot(UpgradeRewardPointPath), 0);
+}
+
+// Nothing is sent at midnight, yet a new day opens the next day's newbie tasks.
+TEST_F(RedDotChecksTest, ANewDayLightsWhatItOpensWithoutARestart) {
+  const auto& days = Tables().NewbieTask.DataList;
+  ASSERT_GE(days.size(), 2U);
+  const int login = days[1].TaskIdList.front();
+  ASSERT_EQ(Tables().TaskData.Get(login).TaskTypeStr, TaskConst::Login);
+  GetModel<TaskModel>().TaskConTypeCurProgressDict[TaskConst::Login] = 2;
+  SendEvent<NewbieTaskPointEvent>();
+  EXPECT_EQ(Dot(NewbieTaskPath(2, login)), 0);
+  JumpClock(kDay);
+  EXPECT_EQ(Dot(NewbieTaskPath(2, login)), 1);
 }
 
 // A path that a template misspells would stay dark for ever, and so would one that no template shows.

@@ -61,7 +61,7 @@ std::string PartnerRelicAdPath(int partnerId);
 std::string NewbieDayPath(int day);
 std::string NewbieTaskPath(int day, int taskId);
 
-// No check writes these.
+// A level of the level pass; each is a child of UpgradeRewardPointPath.
 std::string UpgradeRewardLevelPath(int level);
 
 }  // namespace Game::RedDotConst

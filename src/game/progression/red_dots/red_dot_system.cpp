@@ -1,6 +1,10 @@
 #include "game/progression/red_dots/red_dot_system.h"
 
 #include "framework/manager/update_manager.h"
+#include "framework/utils/time_util.h"
+#include "game/hub/vital_spirit/vital_spirit_system.h"
+#include "game/mall/level_pass/upgrade_reward_grid_item_holder.h"
+#include "game/mall/mall_events.h"
 #include "game/progression/red_dots/red_dot_mananger.h"
 #include "game/state/bag/item_helper.h"
 
@@ -24,10 +28,13 @@ void RedDotSystem::OnInit() {
   RegisterEvent<VIPDailyRewardPointEvent>(&CheckVIPDailyRewardPoint);
   RegisterEvent<DovOrozOvoTreasurePointEvent>(&CheckDovOrozOvoTreasurePoint);
   RegisterEvent<DovOrozOvoDailyEvent>(&CheckDovOrozOvoDailyPoint);
+  RegisterEvent<VitalSpiritLevelChangeEvent>(&CheckUpgradeRewardPoint);
+  RegisterEvent<UpgradeRewardRefreshEvent>(&CheckUpgradeRewardPoint);
+  RegisterEvent<UpgradeRewardPurchaseEvent>(&CheckUpgradeRewardPoint);
 }
 
 void RedDotSystem::Register() {
-  UpdateManager::Instance()->AddUpdateListener(&CheckEveryFrame);
+  UpdateManager::Instance()->AddUpdateListener([] { GetSystem<RedDotSystem>().CheckEveryFrame(); });
   ItemHelper::RegisterOnValueChanged(ItemFlag::Soul, &CheckZYUpPoint);
   ItemHelper::RegisterOnValueChanged(ItemFlag::Soul, &CheckZYUsePoint);
   ItemHelper::RegisterOnValueChanged(ItemFlag::Power, &CheckQuickPlot);
@@ -35,12 +42,31 @@ void RedDotSystem::Register() {
 }
 
 void RedDotSystem::CheckEveryFrame() {
+  CheckClock();
+  CheckNewDay();
+}
+
+void RedDotSystem::CheckClock() {
   RefreshLuckyFreeRedDot();
   CheckBoxReward();
   CheckQuickPlot();
   CheckOverChangePoint();
   CheckWelkinADPoint();
   CheckRelicADBoxReward();
+}
+
+void RedDotSystem::CheckNewDay() {
+  const double now = TimeUtil::CurrentUnixTime();
+  if (now >= dayStart_ && now < dayEnd_) return;
+  const DateTime midnight = TimeUtil::ToZeroOfTheDay(TimeUtil::LocalNow());
+  dayStart_ = TimeUtil::ToUnixTime(midnight);
+  dayEnd_ = TimeUtil::ToUnixTime(midnight.AddDays(1));
+  // The first call only sets the day: the full check on the home screen's focus writes these.
+  if (!isInit_) return;
+  CheckNewbieTaskPoint();
+  CheckVIPDailyRewardPoint();
+  CheckDovOrozOvoTreasurePoint();
+  CheckDovOrozOvoDailyPoint();
 }
 
 void RedDotSystem::OnItemChanged() const {
@@ -56,7 +82,7 @@ void RedDotSystem::OnItemChanged() const {
 // The souls and the newbie tasks wait for their own triggers.
 void RedDotSystem::OnRefresh() {
   if (std::exchange(isInit_, true)) return;
-  CheckEveryFrame();
+  CheckClock();
   CheckWelkinUpPoint();
   CheckZYUpPoint();
   CheckZYUsePoint();
@@ -69,6 +95,7 @@ void RedDotSystem::OnRefresh() {
   CheckVIPDailyRewardPoint();
   CheckDovOrozOvoTreasurePoint();
   CheckDovOrozOvoDailyPoint();
+  CheckUpgradeRewardPoint();
 }
 
 void RedDotSystem::OnPartnerDirection(const PartnerDirectionEvent& event) {

@@ -20,14 +20,17 @@ class RedDotSystem : public AbstractSystem {
  public:
   // Once the features have started: from here on the checks follow the clock and the bag.
   void Register();
-  // What the clock alone can change.
-  static void CheckEveryFrame();
+  // What the clock alone can change: run in every frame.
+  void CheckEveryFrame();
 
   // The path of a talent tree's tab; empty for an unknown tree.
   static std::string GetPathByType(cfg::TalentTreeType type);
 
  private:
   void OnInit() override;
+  static void CheckClock();
+  // The dots that only their events write, once a new local day has begun since they were last written.
+  void CheckNewDay();
   void OnRefresh();
   void OnItemChanged() const;
   void OnPartnerDirection(const PartnerDirectionEvent& event);
@@ -63,9 +66,14 @@ class RedDotSystem : public AbstractSystem {
   static void CheckVIPDailyRewardPoint();
   static void CheckDovOrozOvoTreasurePoint();
   static void CheckDovOrozOvoDailyPoint();
+  // A level of the level pass that is reached and has something left that the player may take.
+  static void CheckUpgradeRewardPoint();
 
   bool isInit_ = false;
   int partnerIndex_ = 0;
+  // The local day the day-bound dots were written for, as [start, end) in unix seconds.
+  double dayStart_ = 0;
+  double dayEnd_ = 0;
 };
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 #include "config/config_manager.h"
 #include "game/companions/partner/partner_system.h"
 #include "game/hub/dov_oroz_ovo/dov_oroz_ovo_system.h"
+#include "game/hub/vital_spirit/vital_spirit_model.h"
 #include "game/mall/lucky/lucky_system.h"
 #include "game/mall/mall_system.h"
 #include "game/progression/achievements/achievement_model.h"
@@ -105,6 +106,17 @@ void RedDotSystem::CheckDovOrozOvoTreasurePoint() {
 
 void RedDotSystem::CheckDovOrozOvoDailyPoint() {
   Write(DovOrozOvoDailyPointPath, GetModel<DovOrozOvoModel>().GetDailyChallengeTimes() == 0);
+}
+
+void RedDotSystem::CheckUpgradeRewardPoint() {
+  const auto& mall = GetModel<MallModel>();
+  const int level = GetModel<VitalSpiritModel>().Level;
+  for (const auto& row : ConfigManager::Tables().UpgradeRewardContent) {
+    // Without the pass, only the basic reward can be taken.
+    const bool isOpen = !mall.UpgradeRewardExtraDict.GetOr(row.Level) &&
+                        (mall.GetUpgradeRewardStats() || !mall.UpgradeRewardBasicDict.GetOr(row.Level));
+    Write(UpgradeRewardLevelPath(row.Level), level >= row.Level && isOpen);
+  }
 }
 
 }  // namespace Game
