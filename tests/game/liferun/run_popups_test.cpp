@@ -97,6 +97,28 @@ TEST_F(RunPopupTest, ElixirsAreDiscountedAndTheShopCanBeLeft) {
   EXPECT_FALSE(IsViewOpen<BuyItemView>());
 }
 
+TEST_F(RunPopupTest, AContinuedLifeIsOfferedWhatTheShopShowedBeforeItWasLeft) {
+  const auto ids = [](const Handle<BuyItemViewController>& shop) {
+    std::vector<int> shown;
+    for (size_t i = 0; i < shop->_contentRoot->Count(); ++i)
+      shown.push_back(shop->_contentRoot->At<ShopOffer>(i)->ItemId());
+    return shown;
+  };
+  const auto shop = EnterShop("souls", 0);
+  CurrentLife().SetStone(GetSystem<GeneralSoulSystem>().GetRefreshPrice());
+  const std::vector<int> first = ids(shop);
+  Click(shop->_buttonRefreshGeneral);
+  const std::vector<int> bought = ids(shop);
+  ASSERT_EQ(CurrentLife().Stone(), 0);
+  ASSERT_NE(bought, first);
+
+  KillAndContinue();
+  EXPECT_EQ(CurrentLife().Stone(), 0);
+  Click(kStory);
+  ASSERT_TRUE(Sees("换一批"));
+  EXPECT_EQ(ids(GetSingletonView<BuyItemView>()->ui), bought);
+}
+
 TEST_F(RunPopupTest, StonesForAVoucherSurviveAKillAndAreLimited) {
   PatchTables([](cfg::Tables& tables) { tables.GoldByAD.DataList.front().Life = 0; });
   const auto shop = EnterShop("souls", 0);

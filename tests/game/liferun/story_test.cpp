@@ -191,11 +191,12 @@ Plot1_1:
   EXPECT_EQ(CurrentLife().LifeCurr(), 0);
 }
 
-TEST_F(StoryTest, ARandomChoiceOffersItsDrawOnceAndLeadsWhereTheOptionSays) {
+TEST_F(StoryTest, ARandomChoiceOffersItsDrawOnceEvenAcrossAKillAndLeadsWhereTheOptionSays) {
   Begin(R"(
 Plot1_1:
-  - {ID: 1, age: 0, text: 问, pick: 2, choose: [{option: 选2, goto: 2}, {option: 选3, goto: 3}, {option: 选4, goto: 4}]}
-  - {ID: n, for: {n: 2..4}, text: 答})");
+  - {ID: 1, age: 0, text: 问, pick: 3, choose: [{option: 选2, goto: 2}, {option: 选3, goto: 3}, {option: 选4, goto: 4},
+                                             {option: 选5, goto: 5}, {option: 选6, goto: 6}, {option: 选7, goto: 7}]}
+  - {ID: n, for: {n: 2..7}, text: 答})");
   const auto offered = [this] {
     Next();
     StepSeconds(1);
@@ -204,8 +205,11 @@ Plot1_1:
     return options;
   };
   const std::vector<std::string> options = offered();
-  ASSERT_THAT(options, ElementsAre(_, Ne(options.at(0))));
+  ASSERT_THAT(options, ElementsAre(_, Ne(options.at(0)), AllOf(Ne(options.at(0)), Ne(options.at(1)))));
   for (int tap = 0; tap < 5; ++tap) EXPECT_EQ(offered(), options);
+  // Leaving the game does not draw the options anew.
+  KillAndContinue();
+  EXPECT_EQ(offered(), options);
   ClickText(options[1]);
   EXPECT_EQ(fmt::format("选{}", PlotId()), options[1]);
 }

@@ -42,6 +42,12 @@ void ExplainDiscount() {
              .onlyOneButton = true});
 }
 
+// Offers kept from an older pack may name rows that are gone.
+std::vector<int> StillSold(std::vector<int> ids) {
+  std::erase_if(ids, [](int id) { return !ConfigManager::Tables().Item.GetOrDefault(id); });
+  return ids;
+}
+
 }  // namespace
 
 void BuyItemView::OnCreate() {
@@ -58,7 +64,7 @@ void BuyItemView::OnShow() {
   CurrentLife().PromotionCtrl.periodChangeEvent.Register(WhileShown(&BuyItemView::RefreshProbability));
   ui->_title->SetText(Param().title);
   ui->btnDanyaoDiscount->SetActive(!SellsSouls() && DiscountTalent());
-  DrawOffers();
+  ShowOffers(StillSold(PlotManager::Instance().KeptOffers([this] { return DrawNewOffers(); })));
   RefreshSelfStone();
   RefreshProbability();
   RefreshWatchBtnUI();
@@ -69,9 +75,12 @@ bool BuyItemView::IsTrading() const {
   return !hasSold_ && !IsViewOpening<ConfirmGiveUpView>() && !IsViewOpen<ConfirmGiveUpView>();
 }
 
-void BuyItemView::DrawOffers() {
-  const std::vector<int> ids = SellsSouls() ? GetSystem<GeneralSoulSystem>().getRandomSoulList()
-                                            : GetSystem<ConsumableSystem>().getRandomItemList();
+std::vector<int> BuyItemView::DrawNewOffers() const {
+  return SellsSouls() ? GetSystem<GeneralSoulSystem>().getRandomSoulList()
+                      : GetSystem<ConsumableSystem>().getRandomItemList();
+}
+
+void BuyItemView::ShowOffers(const std::vector<int>& ids) {
   ui->_contentRoot->Fill<ShopOffer>(ids, [this](ShopOffer& offer, int id) {
     offer.Show(id, SellsSouls());
     OnClick(offer.RootSelected, [this, &offer] { Buy(offer); });
@@ -116,8 +125,9 @@ void BuyItemView::Buy(const ShopOffer& offer) {
 
 void BuyItemView::BuyNewOffers() {
   if (!IsTrading() || !Pay(refreshPrice_)) return;
-  GameStorageSystem::SaveData();
-  DrawOffers();
+  std::vector<int> ids = DrawNewOffers();
+  ShowOffers(ids);
+  PlotManager::Instance().ReplaceOffers(std::move(ids));  // and saves the stones paid with them
 }
 
 void BuyItemView::AskForStones() {

@@ -22,7 +22,8 @@ class BuyItemView : public View<BuyItemViewController, BuyItemViewParam> {
 
   bool IsTrading() const;
   bool SellsSouls() const { return Param().itemType == BuyItemViewParam::kSoul; }
-  void DrawOffers();
+  std::vector<int> DrawNewOffers() const;
+  void ShowOffers(const std::vector<int>& ids);
   void RefreshSelfStone();
   void RefreshProbability();
   void RefreshWatchBtnUI();

@@ -21,16 +21,24 @@ void JumpToBranch(const PlotDefine& plot, size_t branch) {
   PlotManager::Instance().GetPlotDefineByID(branch < plot.ListEvent.size() ? plot.ListEvent[branch] : 0);
 }
 
-// As many different positions below `poolSize` as the plot's RandomNum asks for, in the order drawn.
+// As many different positions below `poolSize` as the plot's RandomNum asks for, in the order drawn. A continued life
+// gets the positions that were drawn before it was left.
 std::vector<size_t> DrawBranches(const PlotDefine& plot, size_t poolSize) {
-  const std::vector<int>& range = plot.RandomNum;
-  const int count = range.size() > 1 ? Random::Range(range[0], SaturatingAdd(range[1], 1)) : range.at(0);
-  std::vector<size_t> pool(poolSize);
-  std::iota(pool.begin(), pool.end(), 0);
-  std::vector<size_t> drawn;
-  while (std::ssize(drawn) < count && !pool.empty()) drawn.push_back(TakeRandom(pool));
-  if (std::ssize(drawn) < count) Log::Warning("随机数index: 0, temp的长度: 0");
-  return drawn;
+  const std::vector<int> kept = PlotManager::Instance().KeptOffers([&plot, poolSize] {
+    const std::vector<int>& range = plot.RandomNum;
+    const int count = range.size() > 1 ? Random::Range(range[0], SaturatingAdd(range[1], 1)) : range.at(0);
+    std::vector<int> pool(poolSize);
+    std::iota(pool.begin(), pool.end(), 0);
+    std::vector<int> drawn;
+    while (std::ssize(drawn) < count && !pool.empty()) drawn.push_back(TakeRandom(pool));
+    if (std::ssize(drawn) < count) Log::Warning("随机数index: 0, temp的长度: 0");
+    return drawn;
+  });
+  std::vector<size_t> branches;
+  for (const int branch : kept) {
+    if (branch >= 0 && static_cast<size_t>(branch) < poolSize) branches.push_back(static_cast<size_t>(branch));
+  }
+  return branches;
 }
 
 void PlotEventFromSelfAttrHigh(const PlotDefine& plot) {

@@ -37,6 +37,8 @@ void PlotManager::ResetValue() {
   shownParaStr_.clear();
   isContinued_ = false;
   restored_.reset();
+  offersPlotId_ = 0;
+  offers_.clear();
   ResetFuben();
 }
 
@@ -132,9 +134,28 @@ void PlotManager::CallBackDrawCardSuccEvent(int id, std::string boughtName) {
   GetPlotDefineByID(id);
 }
 
+std::vector<int> PlotManager::KeptOffers(const std::function<std::vector<int>()>& draw) {
+  const int plotId = current_ ? current_->ID : 0;
+  if (plotId == 0) return draw();
+  if (offersPlotId_ != plotId) {
+    ReplaceOffers(draw());
+  }
+  return offers_;
+}
+
+void PlotManager::ReplaceOffers(std::vector<int> offers) {
+  offersPlotId_ = current_ ? current_->ID : 0;
+  offers_ = std::move(offers);
+  GameStorageSystem::SaveData();
+}
+
 void PlotManager::SetCurPlotDefine(const PlotDefine* plot) {
   if (CurrentLife().HasEnded()) return;
   if (!plot) plotError_ = true;
+  if (!plot || plot->ID != offersPlotId_) {
+    offersPlotId_ = 0;
+    offers_.clear();
+  }
   if (std::exchange(current_, plot) != plot) PlotChangeEvent.Trigger(plot);
 }
 

@@ -4,6 +4,7 @@
 // Its operations are in plot_manager.cpp (life and steps), _effects.cpp, _dungeons.cpp and _snapshot.cpp.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <unordered_set>
@@ -55,6 +56,12 @@ class PlotManager final : public IStorageOperation {
   void CallBackDrawCardSuccEvent(int id, std::string boughtName);
   void CallBackDrawCardGiveupEvent(int id) { GetPlotDefineByID(id); }
   void CallBackBattle(int id) { GetPlotDefineByID(id); }
+
+  // What the current plot's shop or random choice offers. It is drawn once and kept in the snapshot, so that leaving
+  // the game and coming back shows the same offers instead of drawing new ones.
+  std::vector<int> KeptOffers(const std::function<std::vector<int>()>& draw);
+  // After the player paid for a new set.
+  void ReplaceOffers(std::vector<int> offers);
 
   int ContentIndex() const { return contentIndex_; }
   const PlotDefine* CurPlotDefine() const { return current_; }
@@ -155,6 +162,8 @@ class PlotManager final : public IStorageOperation {
   std::string shownParaStr_;
   bool isContinued_ = false;
   std::optional<RestoredPlot> restored_;
+  int offersPlotId_ = 0;  // the plot that drew offers_
+  std::vector<int> offers_;
 
   std::vector<int> hasPassFubens_;
   OrderedMap<cfg::FubenType, std::unique_ptr<FuBenCtrl>> fuBens_;

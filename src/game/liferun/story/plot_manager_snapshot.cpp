@@ -19,9 +19,12 @@ struct StoryShare {
   int SelectBigPlotID = 0;
   int SelectBigPlotDiff = 0;
   int DovOrozOvoDifficulty = 0;
+  int OffersPlotID = 0;  // missing from older snapshots, which draw the offers anew
+  std::vector<int> Offers;
 
   MORVATH_FIELDS(ContentIndex, ListPlotAppear, PlotCountFilterDict, PlotDefineID, PlotDefineStr, CurFubenType,
-                 CurFubenID, HasPassFuBen, ParaStr, PlotType, SelectBigPlotID, SelectBigPlotDiff, DovOrozOvoDifficulty)
+                 CurFubenID, HasPassFuBen, ParaStr, PlotType, SelectBigPlotID, SelectBigPlotDiff, DovOrozOvoDifficulty,
+                 OffersPlotID, Offers)
 };
 
 }  // namespace
@@ -43,7 +46,9 @@ void PlotManager::MakeData(GlobalStorageSaveData& save) {
                  .PlotType = PlotType,
                  .SelectBigPlotID = SelectBigPlotID,
                  .SelectBigPlotDiff = SelectBigPlotDiff,
-                 .DovOrozOvoDifficulty = PlotType == PLOTTYPE::PlotType4 ? GetModel<DovOrozOvoModel>().Difficulty : 0});
+                 .DovOrozOvoDifficulty = PlotType == PLOTTYPE::PlotType4 ? GetModel<DovOrozOvoModel>().Difficulty : 0,
+                 .OffersPlotID = offersPlotId_,
+                 .Offers = offers_});
 }
 
 void PlotManager::UseData(const GlobalStorageSaveData& save) {
@@ -62,6 +67,8 @@ void PlotManager::UseData(const GlobalStorageSaveData& save) {
   SelectBigPlotID = share.SelectBigPlotID;
   SelectBigPlotDiff = share.SelectBigPlotDiff;
   if (PlotType == PLOTTYPE::PlotType4) GetModel<DovOrozOvoModel>().Difficulty = share.DovOrozOvoDifficulty;
+  offersPlotId_ = share.OffersPlotID;
+  offers_ = share.Offers;
 }
 
 }  // namespace Game
