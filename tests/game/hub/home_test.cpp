@@ -1,4 +1,6 @@
+#include "framework/utils/time_util.h"
 #include "game/hub/home/vital_spirit_view.h"
+#include "game/hub/mystery/mystery_model.h"
 #include "game/mall/mall_model.h"
 #include "game/mall/push/push_gift_model.h"
 #include "game/state/user/user_model.h"
@@ -123,6 +125,16 @@ TEST_F(HomeTest, TheSwitchesHideWhatCannotBeBought) {
   EXPECT_THAT(paidEntries({}), ElementsAre("修行目标", "月卡", "飞升令", "充值豪礼", "限时礼包", "焚香"));
   EXPECT_THAT(paidEntries({.monthCard = false}), ElementsAre("修行目标", "飞升令", "充值豪礼", "限时礼包", "贺礼"));
   EXPECT_THAT(paidEntries({.pay = false}), ElementsAre());
+}
+
+// The mark tells of income lost: idling for the whole limit loses none.
+TEST_F(HomeTest, TheMysteryCardMarksOnlyIdlingBeyondItsLimit) {
+  PatchRow(&cfg::Tables::MysteryDifficulty, 1, [](auto& floor) { floor.LimitTime = 3600; });
+  for (const auto& [idleSeconds, isMarked] : {std::pair{3600.0, false}, {3601.0, true}, {3599.0, false}}) {
+    GetModel<MysteryModel>().OnHookUnixTime = TimeUtil::CurrentUnixTime() - idleSeconds;
+    SendEvent(RefreshMysteryEvent{});
+    EXPECT_EQ(Home().ExpTipsObj->IsActiveSelf(), isMarked) << idleSeconds;
+  }
 }
 
 TEST_F(HomeTest, EachEntryLeadsToItsScreen) {
