@@ -38,6 +38,11 @@ void CheckAccount(Validator& v) {
             "OverChargeBeginTime", "must read yyyy/MM/dd HH:mm");
   for (const auto& row : v.tables.Power) v.Require(TimeOfDay(row) >= 0, row, "DateStr", "must read H:M:S");
   v.Ascending(v.tables.Power, "DateStr", TimeOfDay);
+  // The offer lasts as many days as it has rows, so each day needs its own gift.
+  for (int day = 1; const auto& gift : v.tables.OverCharge) {
+    v.Require(gift.Interval == day, gift, "Interval", "must be {}: one gift for each day of the offer", day);
+    ++day;
+  }
 }
 
 void CheckBonuses(Validator& v, const WelkinCfg& node) {
