@@ -43,18 +43,28 @@ TEST(Rules, NameTheLineOfADanglingIdAndOfAMissingAsset) {
   EXPECT_THAT(found, Not(HasSubstr("Item 1,")));
 }
 
+// Gives the assets a data folder of the test's own, with these files.
+void AddFiles(AssetCatalog& assets, std::string_view test,
+              const std::vector<std::pair<std::string, std::string>>& files) {
+  const auto folder = std::filesystem::path(testing::TempDir()) / test;
+  for (const auto& [name, text] : files) {
+    std::filesystem::create_directories((folder / name).parent_path());
+    std::ofstream(folder / name) << text;
+  }
+  assets.files.AddFolder(folder);
+}
+
 TEST(Rules, FindClipsAndSkinsThatTheAnimationsLack) {
-  const auto folder = std::filesystem::path(testing::TempDir()) / "rules_animations";
-  std::filesystem::create_directories(folder / "animations");
+  std::vector<std::pair<std::string, std::string>> files;
   for (const char* name :
        {"HeroXian", "HeroMo", "Tribulation", "HitEffects", "HeavyHitEffects", "TalismanAura", "Cat"}) {
-    std::ofstream(folder / "animations" / fmt::format("{}.yaml", name))
-        << "parts: {body: {sprite: dot}}\n"
-           "skins: {fanren: {body: {sprite: dot}}}\n"
-           "animations: {glow: {length: 1, body: {alpha: {0: 0, 1: 1}}}}\n";
+    files.emplace_back(fmt::format("animations/{}.yaml", name),
+                       "parts: {body: {sprite: dot}}\n"
+                       "skins: {fanren: {body: {sprite: dot}}}\n"
+                       "animations: {glow: {length: 1, body: {alpha: {0: 0, 1: 1}}}}\n");
   }
   AssetCatalog assets;
-  assets.files.AddFolder(folder);
+  AddFiles(assets, "rules_animations", files);
   const std::string found = Findings(R"(
 Period:
   - {ID: 1, Life: 50, AnimName: fanren, RobberyName: glow}
@@ -76,6 +86,17 @@ Immortals: [{ID: 1, ImmortalFigureResource: Cat, ImmortalAnimation: sleep}, {ID:
   // A name left empty plays the first clip or wears no skin; a missing file is reported once, by its own rule.
   for (const char* sound : {"no skin fanren", "no clip glow", "Period 3, AnimName", "Owl has no"})
     EXPECT_THAT(found, Not(HasSubstr(sound)));
+}
+
+TEST(Rules, GiveEveryEntryOfTheHomeScreenItsUnlockRow) {
+  AssetCatalog assets;
+  AddFiles(assets, "rules_home",
+           {{"screens/hub/VitalSpiritView.yaml", "controller: {LockBtns: [A, B], DisableBtns: [C, D]}\n"}});
+  const std::string found = Findings("ContentUnlock: [{Id: 1}, {Id: 18}]", {}, &assets);
+  EXPECT_THAT(found, HasSubstr("needs a row 2 for the home screen's entry B"));
+  EXPECT_THAT(found, HasSubstr("needs a row 17 for the home screen's entry C"));
+  EXPECT_THAT(found, Not(HasSubstr("entry A")));
+  EXPECT_THAT(found, Not(HasSubstr("entry D")));
 }
 
 TEST(Rules, FindWhatWouldBreakALife) {

@@ -78,11 +78,7 @@ void Validator::Skin(Subject subject, std::string_view field, std::string_view a
 const Engine::Skeleton* Validator::SkeletonAt(Subject subject, std::string_view field, std::string_view animation) {
   if (!assets_ || animation.empty()) return nullptr;
   if (const auto found = skeletons_.find(animation); found != skeletons_.end()) return found->second.get();
-  const auto read = [this](std::string_view address) -> std::optional<Engine::DataNode> {
-    constexpr std::string_view kFolder = "animations";
-    const Engine::AssetFile* file = assets_->files.Find(std::span(&kFolder, 1), address);
-    return file ? std::optional(Engine::DataNode::Parse(file->Read(), file->name)) : std::nullopt;
-  };
+  const auto read = [this](std::string_view address) { return Document("animations", address); };
   std::shared_ptr<const Engine::Skeleton> skeleton;
   try {
     if (const auto document = read(animation))
@@ -91,6 +87,11 @@ const Engine::Skeleton* Validator::SkeletonAt(Subject subject, std::string_view 
     Warn(subject, field, fmt::format("{} cannot be read: {}", animation, error.what()));
   }
   return skeletons_.emplace(animation, std::move(skeleton)).first->second.get();
+}
+
+std::optional<Engine::DataNode> Validator::Document(std::string_view folder, std::string_view address) const {
+  const Engine::AssetFile* file = assets_ ? assets_->files.Find(std::span(&folder, 1), address) : nullptr;
+  return file ? std::optional(Engine::DataNode::Parse(file->Read(), file->name)) : std::nullopt;
 }
 
 std::string Validator::NameOf(Subject subject) const {

@@ -127,6 +127,9 @@ class Validator {
   void Clip(Subject subject, std::string_view field, std::string_view animation, std::string_view clip);
   void Skin(Subject subject, std::string_view field, std::string_view animation, std::string_view skin);
 
+  // A YAML file among the assets, such as a screen's template. Nothing without assets or without the file.
+  std::optional<Engine::DataNode> Document(std::string_view folder, std::string_view address) const;
+
   // The font must have every character of the text.
   void Legible(Subject subject, std::string_view field, std::string_view text);
 
