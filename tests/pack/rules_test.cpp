@@ -160,7 +160,8 @@ TEST(Rules, FindOneFaultAmongSoundRows) {
       {"TaskData: {ID: 9, TaskDataAndReward: [[{PassMystery: 20}, {}, {}]]}", "must be below MysteryDiffcultMax"},
       {"Vertical: {FuncZhenyuan: [0, 0, 1]}", "is 1 by FuncZhenyuan"},
       {"OverCharge: {ID: 2, Interval: 3}", "must be 2: one gift for each day of the offer"},
-      {"Item: {ID: 99001, Name: x}\nWelkin: {ID: 100101, Expend: {99001: 1}}",
+      {"Item: {ID: 99001, Name: x}\nWelkin: {ID: 100101, Expend: {99001: 1}}\nLimitedMall: {ID: x, GiftContent: "
+       "{99001: 1}}",
        "Expend: spends item 99001, which nothing in the game gives"},
       {"PlotCondition: {ID: 990001, Type: COUNTFILTERREQ, CountFilterReq: [{Key: nobody, Min: 1, Max: 3}]}",
        "counter nobody can never be in [1, 3)"},

@@ -1,4 +1,4 @@
-// Whatever the account spends must be gained somewhere, or the screens that spend it are dead ends.
+// Whatever the account spends must be gained in play, or the screens that spend it are dead ends.
 #include <unordered_set>
 
 #include "config/schema.h"
@@ -9,12 +9,17 @@ namespace {
 
 using Gains = std::unordered_set<int>;
 
-// The fields that hold prices rather than rewards.
-bool IsCost(std::string_view field) {
-  static const std::unordered_set<std::string_view> kCosts = {"UpgradeCost", "Expend",      "ConsumeGoods",
-                                                              "OneCost",     "OneCost2",    "TenCost",
-                                                              "TenCost2",    "HundredCost", "HundredCost2"};
-  return kCosts.contains(field);
+// The fields that hold prices rather than rewards, and the sidebar's reward, which only a phone platform gives.
+bool GivesNothing(std::string_view field) {
+  static const std::unordered_set<std::string_view> kFields = {
+      "UpgradeCost", "Expend",   "ConsumeGoods", "OneCost",      "OneCost2",
+      "TenCost",     "TenCost2", "HundredCost",  "HundredCost2", "SidebarRewardList"};
+  return kFields.contains(field);
+}
+
+// What is bought with money is no source in play: a player must be able to do without it.
+bool IsPaid(const TableName& table) {
+  return table.space == "cfg::Mall" && table.property != "CollectMall" && table.property != "LingYuMall";
 }
 
 // Gathers every item that a field grants, however deep it lies; `field` is the innermost name.
@@ -22,7 +27,7 @@ struct GainWalk {
   Gains& gains;
 
   void operator()(std::string_view field, const item::Simple& goods) const {
-    if (goods.Id != 0 && goods.Num > 0 && !IsCost(field)) gains.insert(goods.Id);
+    if (goods.Id != 0 && goods.Num > 0 && !GivesNothing(field)) gains.insert(goods.Id);
   }
 
   template <typename T>
@@ -59,7 +64,8 @@ void AddSettlementDraws(const Tables& tables, const Rows& rows, Gains& gains) {
 
 Gains GainsOf(const Tables& tables) {
   Gains gains;
-  ForEachTable(tables, [&](const TableName&, const auto& table) {
+  ForEachTable(tables, [&](const TableName& name, const auto& table) {
+    if (IsPaid(name)) return;
     for (const auto& row : table) GainWalk{gains}("", row);
   });
   for (const auto& pack : tables.ItemRandom) gains.insert(pack.ContentList.begin(), pack.ContentList.end());
