@@ -170,6 +170,8 @@ TEST(Rules, FindOneFaultAmongSoundRows) {
       {"Period: {ID: 9998, Life: 5}\nPlotCondition: {ID: 990001, Type: PERIODREQ, Para: [9998]}",
        "no life is born in period 9998 or promoted to it"},
       {"PlotCondition: {ID: 990001, Type: STONEREQ, Para: [10, 0]}", "no amount of money lies in this range"},
+      {"PlotCondition: {ID: 990001, Type: ATTRREQ, AttrReq: [{Type: ZH, Min: -5, Max: 0}]}",
+       "ZH can never be in [-5, 0)"},
       {"PlotCondition: [{ID: 990001, Type: ATTRREQ, AttrReq: [{Type: ZH, Min: 0, Max: 10}]},"
        " {ID: 990002, Type: ATTRORREQ, AttrReq: [{Type: ZH, Min: 10, Max: 30}]}]\n"
        "Plot1_1: {ID: 990001, Index: 5, Pid: 1, Content: [x], Conditions: [990001, 990002]}",

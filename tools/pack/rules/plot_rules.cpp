@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "config/schema.h"
 #include "pack/rules/rules.h"
 
 namespace cfg::pack {
@@ -37,6 +38,13 @@ struct Reach {
       const bool gives = level.ItemID_Ref && level.ItemID_Ref->Logic == "TalentEventGFGiveTalent";
       if (gives && level.EffectValue.size() >= 2) talents.insert(level.EffectValue[1]);
     }
+  }
+
+  // No contribution to an attribute falls below 0, and a cap holds unless a percentage raises the sum.
+  static bool CanHold(const Tables& tables, const Role::AttrReq& range) {
+    const auto* row = tables.Attr.FindBy(&Role::AttrCfg::Key, range.Type);
+    const bool capped = row && row->MaxValue > 0 && row->BitKey == Role::AttrType::NU;
+    return range.Max > 0 && !(capped && range.Min > row->MaxValue);
   }
 
   // A counter starts at 0 in every life and moves only by its effects.
@@ -108,6 +116,16 @@ void CheckCanHold(Validator& v, const Reach& reach, const PlotConditionDefine& r
     case PERIODREQ:
       for (const int id : row.Para)
         v.Require(reach.periods.contains(id), row, "Para", "no life is born in period {} or promoted to it", id);
+      return;
+    case ATTRREQ:
+      for (const auto& range : row.AttrReq) {
+        v.Require(Reach::CanHold(v.tables, range), row, "AttrReq", "{} can never be in [{}, {})", EnumText(range.Type),
+                  range.Min, range.Max);
+      }
+      return;
+    case ATTRORREQ:
+      v.Require(std::ranges::any_of(row.AttrReq, [&](const auto& range) { return Reach::CanHold(v.tables, range); }),
+                row, "AttrReq", "none of these attributes can ever be in its range");
       return;
     case STONEREQ:
       v.Require(row.Para.size() < 2 || (row.Para[0] < row.Para[1] && row.Para[1] > 0), row, "Para",
