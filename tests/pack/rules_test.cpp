@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "pack/compiler/compiler.h"
 #include "support/tables/test_tables.h"
 
@@ -9,6 +12,7 @@ namespace cfg::pack {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 // What the rules find in `yaml`, which patches `base` if there is one.
 std::string Findings(std::string_view yaml, std::string_view base = {}, const AssetCatalog* assets = nullptr) {
@@ -36,7 +40,63 @@ TEST(Rules, NameTheLineOfADanglingIdAndOfAMissingAsset) {
   EXPECT_THAT(found, HasSubstr("a.yaml:4: warning: Item 2, Icon: there is no picture Bag/sword\n"));
   EXPECT_THAT(found, HasSubstr("a.yaml:6: error: Item 2, ExChange: 9 names no row of Item\n"));
   EXPECT_THAT(found, HasSubstr("a.yaml:7: warning: Item 2, Name: the font has no character U+10FFFD\n"));
-  EXPECT_THAT(found, testing::Not(HasSubstr("Item 1,")));
+  EXPECT_THAT(found, Not(HasSubstr("Item 1,")));
+}
+
+// Gives the assets a data folder of the test's own, with these files.
+void AddFiles(AssetCatalog& assets, std::string_view test,
+              const std::vector<std::pair<std::string, std::string>>& files) {
+  const auto folder = std::filesystem::path(testing::TempDir()) / test;
+  for (const auto& [name, text] : files) {
+    std::filesystem::create_directories((folder / name).parent_path());
+    std::ofstream(folder / name) << text;
+  }
+  assets.files.AddFolder(folder);
+}
+
+TEST(Rules, FindClipsAndSkinsThatTheAnimationsLack) {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const char* name :
+       {"HeroXian", "HeroMo", "Tribulation", "HitEffects", "HeavyHitEffects", "TalismanAura", "Cat"}) {
+    files.emplace_back(fmt::format("animations/{}.yaml", name),
+                       "parts: {body: {sprite: dot}}\n"
+                       "skins: {fanren: {body: {sprite: dot}}}\n"
+                       "animations: {glow: {length: 1, body: {alpha: {0: 0, 1: 1}}}}\n");
+  }
+  AssetCatalog assets;
+  AddFiles(assets, "rules_animations", files);
+  const std::string found = Findings(R"(
+Period:
+  - {ID: 1, Life: 50, AnimName: fanren, RobberyName: glow}
+  - {ID: 2, Life: 60, AnimName: jindan, RobberyName: thunder}
+  - {ID: 3, Life: 70}
+HurtInfo: [{ID: 1, EffName: glow}, {ID: 2, EffName: Hit_Du}]
+Item: [{ID: 40001, Icon: glow}, {ID: 40002, Icon: ember}]
+ItemFuLu: [{ID: 1, ItemID: 40001}, {ID: 2, ItemID: 40002}]
+Immortals: [{ID: 1, ImmortalFigureResource: Cat, ImmortalAnimation: sleep}, {ID: 2, ImmortalFigureResource: Owl}]
+)",
+                                     {}, &assets);
+  for (const char* missing :
+       {"Period 2, AnimName: HeroXian has no skin jindan", "Period 2, AnimName: HeroMo has no skin jindan",
+        "Period 2, RobberyName: Tribulation has no clip thunder", "HurtInfo 2, EffName: HitEffects has no clip Hit_Du",
+        "HurtInfo 2, EffName: HeavyHitEffects has no clip Hit_Du", "Item 40002, Icon: TalismanAura has no clip ember",
+        "Immortals 1, ImmortalAnimation: Cat has no clip sleep"}) {
+    EXPECT_THAT(found, HasSubstr(missing));
+  }
+  // A name left empty plays the first clip or wears no skin; a missing file is reported once, by its own rule.
+  for (const char* sound : {"no skin fanren", "no clip glow", "Period 3, AnimName", "Owl has no"})
+    EXPECT_THAT(found, Not(HasSubstr(sound)));
+}
+
+TEST(Rules, GiveEveryEntryOfTheHomeScreenItsUnlockRow) {
+  AssetCatalog assets;
+  AddFiles(assets, "rules_home",
+           {{"screens/hub/VitalSpiritView.yaml", "controller: {LockBtns: [A, B], DisableBtns: [C, D]}\n"}});
+  const std::string found = Findings("ContentUnlock: [{Id: 1}, {Id: 18}]", {}, &assets);
+  EXPECT_THAT(found, HasSubstr("needs a row 2 for the home screen's entry B"));
+  EXPECT_THAT(found, HasSubstr("needs a row 17 for the home screen's entry C"));
+  EXPECT_THAT(found, Not(HasSubstr("entry A")));
+  EXPECT_THAT(found, Not(HasSubstr("entry D")));
 }
 
 TEST(Rules, FindWhatWouldBreakALife) {
@@ -99,6 +159,29 @@ TEST(Rules, FindOneFaultAmongSoundRows) {
       {"TaskData: {ID: 9, TaskDataAndReward: [[{ADBox: 2}, {}, {}], [{ADBox: 2}, {}, {}]]}", "targets must rise"},
       {"TaskData: {ID: 9, TaskDataAndReward: [[{PassMystery: 20}, {}, {}]]}", "must be below MysteryDiffcultMax"},
       {"Vertical: {FuncZhenyuan: [0, 0, 1]}", "is 1 by FuncZhenyuan"},
+      {"OverCharge: {ID: 2, Interval: 3}", "must be 2: one gift for each day of the offer"},
+      {"Item: {ID: 99001, Name: x}\nWelkin: {ID: 100101, Expend: {99001: 1}}\nLimitedMall: {ID: x, GiftContent: "
+       "{99001: 1}}",
+       "Expend: spends item 99001, which nothing in the game gives"},
+      {"PlotCondition: {ID: 990001, Type: COUNTFILTERREQ, CountFilterReq: [{Key: nobody, Min: 1, Max: 3}]}",
+       "counter nobody can never be in [1, 3)"},
+      {"Talent: {ID: 99999, Name: x}\nPlotCondition: {ID: 990001, Type: TALENTREQ, Para: [99999]}",
+       "nothing gives a life any of these talents"},
+      {"Period: {ID: 9998, Life: 5}\nPlotCondition: {ID: 990001, Type: PERIODREQ, Para: [9998]}",
+       "no life is born in period 9998 or promoted to it"},
+      {"PlotCondition: {ID: 990001, Type: STONEREQ, Para: [10, 0]}", "no amount of money lies in this range"},
+      {"PlotCondition: {ID: 990001, Type: ATTRREQ, AttrReq: [{Type: ZH, Min: -5, Max: 0}]}",
+       "ZH can never be in [-5, 0)"},
+      {"PlotCondition: [{ID: 990001, Type: ATTRREQ, AttrReq: [{Type: ZH, Min: 0, Max: 10}]},"
+       " {ID: 990002, Type: ATTRORREQ, AttrReq: [{Type: ZH, Min: 10, Max: 30}]}]\n"
+       "Plot1_1: {ID: 990001, Index: 5, Pid: 1, Content: [x], Conditions: [990001, 990002]}",
+       "Plot1_1 990001, Conditions: its conditions can never hold together"},
+      {"Plot1_2: {ID: 990002, Index: 1, Pid: 1, Content: [x]}\n"
+       "Plot1_1: {ID: 990001, Index: 5, Content: [y], ListPlotAppear: [990002]}",
+       "none of these plots can come before it"},
+      {"Plot1_1: [{ID: 990002, Index: 50, Pid: 1, Content: [x]}, {ID: 990001, Index: 5, Content: [y],"
+       " ListPlotsAppear: [990002]}]",
+       "not all of these plots can come before it"},
   };
   const std::string base = Tavix::PatchedPack({});
   for (const auto& [patch, message] : cases) EXPECT_THAT(Findings(patch, base), HasSubstr(message)) << patch;

@@ -63,6 +63,37 @@ void Validator::Asset(Subject subject, std::string_view field, std::string_view 
   Warn(subject, field, fmt::format("there is no {} among the {}", address, folder));
 }
 
+void Validator::Clip(Subject subject, std::string_view field, std::string_view animation, std::string_view clip) {
+  const Engine::Skeleton* skeleton = SkeletonAt(subject, field, animation);
+  if (!skeleton || clip.empty() || skeleton->FindAnimation(clip)) return;
+  Warn(subject, field, fmt::format("{} has no clip {}", animation, clip));
+}
+
+void Validator::Skin(Subject subject, std::string_view field, std::string_view animation, std::string_view skin) {
+  const Engine::Skeleton* skeleton = SkeletonAt(subject, field, animation);
+  if (!skeleton || skin.empty() || skeleton->skins.contains(std::string(skin))) return;
+  Warn(subject, field, fmt::format("{} has no skin {}", animation, skin));
+}
+
+const Engine::Skeleton* Validator::SkeletonAt(Subject subject, std::string_view field, std::string_view animation) {
+  if (!assets_ || animation.empty()) return nullptr;
+  if (const auto found = skeletons_.find(animation); found != skeletons_.end()) return found->second.get();
+  const auto read = [this](std::string_view address) { return Document("animations", address); };
+  std::shared_ptr<const Engine::Skeleton> skeleton;
+  try {
+    if (const auto document = read(animation))
+      skeleton = std::make_shared<const Engine::Skeleton>(Engine::Skeleton::Read(*document, read));
+  } catch (const std::exception& error) {
+    Warn(subject, field, fmt::format("{} cannot be read: {}", animation, error.what()));
+  }
+  return skeletons_.emplace(animation, std::move(skeleton)).first->second.get();
+}
+
+std::optional<Engine::DataNode> Validator::Document(std::string_view folder, std::string_view address) const {
+  const Engine::AssetFile* file = assets_ ? assets_->files.Find(std::span(&folder, 1), address) : nullptr;
+  return file ? std::optional(Engine::DataNode::Parse(file->Read(), file->name)) : std::nullopt;
+}
+
 std::string Validator::NameOf(Subject subject) const {
   for (const Extent& extent : extents_) {
     if (extent.table == subject.address) return std::string(extent.name);

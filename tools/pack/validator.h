@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "config/tables.h"
+#include "engine/animation/skeleton.h"
 #include "engine/assets/asset_index.h"
 #include "engine/text/font.h"
 #include "pack/problems.h"
@@ -120,6 +122,14 @@ class Validator {
     Asset(subject, field, "animations", address);
   }
 
+  // A clip or skin inside an animation file. An empty name is the file's first clip or its bare parts, and a missing
+  // one is a warning; a missing file is left to Animation.
+  void Clip(Subject subject, std::string_view field, std::string_view animation, std::string_view clip);
+  void Skin(Subject subject, std::string_view field, std::string_view animation, std::string_view skin);
+
+  // A YAML file among the assets, such as a screen's template. Nothing without assets or without the file.
+  std::optional<Engine::DataNode> Document(std::string_view folder, std::string_view address) const;
+
   // The font must have every character of the text.
   void Legible(Subject subject, std::string_view field, std::string_view text);
 
@@ -139,12 +149,15 @@ class Validator {
 
   void Asset(Subject subject, std::string_view field, std::string_view folder, std::string_view address);
   void Report(Severity severity, Subject subject, std::string_view field, std::string message);
+  // Null without assets, or when there is no such file.
+  const Engine::Skeleton* SkeletonAt(Subject subject, std::string_view field, std::string_view animation);
 
   const SourceMap& sources_;
   const AssetCatalog* assets_;
   Problems& problems_;
   std::vector<Extent> extents_;
   std::vector<const PlotTable*> plot_tables_;
+  std::map<std::string, std::shared_ptr<const Engine::Skeleton>, std::less<>> skeletons_;
 };
 
 }  // namespace cfg::pack

@@ -47,7 +47,7 @@ std::optional<JsonValue> ArchiveFiles::Decode(const std::optional<std::string>& 
   try {
     if (JsonValue records = JsonValue::Parse(*text); records.IsObject()) return records;
   } catch (const JsonError&) {
-    // Sealed, yet not an archive: as unusable as a damaged file.
+    return std::nullopt;  // Sealed, yet not an archive: as unusable as a damaged file.
   }
   return std::nullopt;
 }

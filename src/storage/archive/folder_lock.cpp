@@ -9,7 +9,7 @@
 namespace Tavix {
 namespace {
 
-const std::filesystem::path& Created(const std::filesystem::path& folder) {
+std::filesystem::path Created(std::filesystem::path folder) {
   std::filesystem::create_directories(folder);
   return folder;
 }

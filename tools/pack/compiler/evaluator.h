@@ -39,6 +39,8 @@ class Evaluator {
   const Label* AsLabel(std::string_view text) const;
   // What a node stands for if it is only a name or one $(formula); else the node itself.
   const DataNode& Resolve(const DataNode& node) const;
+  // The answer may be the node itself, so it must outlive the call.
+  const DataNode& Resolve(const DataNode&& node) const = delete;
 
  private:
   const Scope* scope_;

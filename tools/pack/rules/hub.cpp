@@ -22,6 +22,24 @@ void CheckLevels(Validator& v) {
   for (const int id : {5, 6, 9}) v.Needs(v.tables.ContentUnlock, id);
 }
 
+// The home screen hides its entries from content 1 on and greys them from 17 on, in the order its template lists them.
+// An entry without a row would always be open.
+void CheckHomeEntries(Validator& v) {
+  constexpr int kFirstHidden = 1;
+  constexpr int kFirstGreyed = 17;
+  const auto screen = v.Document("screens", "hub/VitalSpiritView");
+  const Engine::DataNode* controller = screen ? screen->Find("controller") : nullptr;
+  if (!controller) return;
+  for (const auto& [list, first] : {std::pair("LockBtns", kFirstHidden), std::pair("DisableBtns", kFirstGreyed)}) {
+    const Engine::DataNode* entries = controller->Find(list);
+    const int count = entries && entries->IsList() ? static_cast<int>(entries->Items().size()) : 0;
+    for (int id = first; id < first + count; ++id) {
+      v.Require(v.tables.ContentUnlock.Contains(id), v.tables.ContentUnlock, "",
+                "needs a row {} for the home screen's entry {}", id, entries->Items()[id - first].Text());
+    }
+  }
+}
+
 // Seconds since midnight, or -1 for a text that is no time of day.
 int TimeOfDay(const User::PowerCfg& row) {
   static const std::regex kTime(R"((\d\d?):(\d\d?):(\d\d?))");
@@ -38,6 +56,11 @@ void CheckAccount(Validator& v) {
             "OverChargeBeginTime", "must read yyyy/MM/dd HH:mm");
   for (const auto& row : v.tables.Power) v.Require(TimeOfDay(row) >= 0, row, "DateStr", "must read H:M:S");
   v.Ascending(v.tables.Power, "DateStr", TimeOfDay);
+  // The offer lasts as many days as it has rows, so each day needs its own gift.
+  for (int day = 1; const auto& gift : v.tables.OverCharge) {
+    v.Require(gift.Interval == day, gift, "Interval", "must be {}: one gift for each day of the offer", day);
+    ++day;
+  }
 }
 
 void CheckBonuses(Validator& v, const WelkinCfg& node) {
@@ -96,6 +119,7 @@ void CheckWelkin(Validator& v) {
 
 void CheckHub(Validator& v) {
   CheckLevels(v);
+  CheckHomeEntries(v);
   CheckAccount(v);
   CheckWelkin(v);
 }

@@ -22,7 +22,8 @@ void CheckBigPlot(Validator& v, const Plot::PlotBigLockCfg& row) {
   }
   for (int number = 0; const auto& difficulty : row.PlotBigDiffLockData) {
     constexpr std::string_view kField = "PlotBigDiffLockData";
-    v.Require(difficulty.DiffSet == ++number && number <= 3, row, kField, "DiffSet must count from 1 to 3 at most");
+    ++number;
+    v.Require(difficulty.DiffSet == number && number <= 3, row, kField, "DiffSet must count from 1 to 3 at most");
     v.NamesPlot(row, kField, difficulty.PassPlotID);
     if (difficulty.NeedPassPlotID > 0) v.NamesPlot(row, kField, difficulty.NeedPassPlotID);
     RequireImmortalAges(v, row, kField, difficulty.PetStageYear);

@@ -24,6 +24,8 @@ void CheckModes(Validator& v);
 void CheckMall(Validator& v);
 void CheckDraws(Validator& v);
 void CheckProgression(Validator& v);
+void CheckEconomy(Validator& v);     // Every cost has a source.
+void CheckAnimations(Validator& v);  // Clips and skins that rows name inside their skeletons.
 
 // Checks that several features share.
 
