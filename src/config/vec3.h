@@ -1,17 +1,10 @@
 // Three floats, as the tables store places, scales and coefficients.
 #pragma once
 
-#include "engine/core/geometry.h"
+#include "framework/components/space.h"
 
 namespace cfg {
 
-struct Vec3 {
-  float x = 0;
-  float y = 0;
-  float z = 0;
-
-  // The game is drawn in a plane.
-  Engine::Vec2 XY() const { return {x, y}; }
-};
+using Vec3 = Tavix::Vec3;
 
 }  // namespace cfg
