@@ -16,7 +16,7 @@ constexpr To Saturate(From value) {
   constexpr To kMin = std::numeric_limits<To>::min();
   constexpr To kMax = std::numeric_limits<To>::max();
   if constexpr (std::floating_point<From>) {
-    if (value != value) return 0;  // NOLINT(misc-redundant-expression): only NaN is unequal to itself
+    if (std::isnan(value)) return 0;
     if (value <= static_cast<From>(kMin)) return kMin;
     if (value >= static_cast<From>(kMax)) return kMax;
   } else {

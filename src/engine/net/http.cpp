@@ -74,7 +74,8 @@ class Transfer {
 
   static size_t Receive(char* bytes, size_t, size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
-    if ((transfer.received_ += static_cast<int64_t>(count)) > transfer.request_.maxResponseBytes) return 0;
+    const int64_t received = transfer.received_ += static_cast<int64_t>(count);
+    if (received > transfer.request_.maxResponseBytes) return 0;
     transfer.body_.append(bytes, count);
     return count;
   }

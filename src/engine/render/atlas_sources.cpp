@@ -1,5 +1,6 @@
 #include "engine/render/atlas_sources.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -47,7 +48,7 @@ const AtlasEntry& PictureEntry(TextureAtlas& atlas, const Texture& texture, Vec2
 }
 
 const AtlasEntry& GlyphEntry(TextureAtlas& atlas, const GlyphRequest& request) {
-  const auto steps = [](float pixels) { return static_cast<uint64_t>(pixels * kGlyphStepsPerPixel + 0.5F); };
+  const auto steps = [](float pixels) { return static_cast<uint64_t>(std::lround(pixels * kGlyphStepsPerPixel)); };
   const uint64_t style =
       steps(request.pixelSize) << 32 | steps(request.outlinePixels) << 2 | request.bold << 1 | request.italic;
   const AtlasKey key{AtlasKey::Kind::Glyph, static_cast<uint64_t>(request.typeface) << 32 | request.character, style};

@@ -125,7 +125,7 @@ void Painter::DrawGlyph(const GlyphBrush& brush, char32_t character, Vec2 pen) {
 }
 
 Color32 Painter::Faded(Color32 color) const {
-  color.a = static_cast<uint8_t>(color.a * alpha_ + 0.5F);
+  color.a = static_cast<uint8_t>(std::lround(color.a * alpha_));
   return color;
 }
 

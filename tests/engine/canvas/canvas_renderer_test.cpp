@@ -103,7 +103,7 @@ TEST_F(CanvasRendererTest, GlyphsAreCopiedPixelForPixelAtAnyScale) {
       const auto& [from, right, to, below] = quad.corners;
       EXPECT_EQ(to.x - from.x, to.u - from.u);
       EXPECT_EQ(to.y - from.y, to.v - from.v);
-      EXPECT_NEAR(from.x, height / 2, height / 30);
+      EXPECT_NEAR(from.x, height / 2.0F, height / 30.0F);
     }
   }
 }

@@ -9,8 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     parsed = Template::Parse({reinterpret_cast<const char*>(data), size}, "Fuzzed");
     DestroyImmediate(parsed->Instantiate());
-  } catch (const DataError&) {
-    // Refused, as it should be.
+  } catch (const DataError&) {  // NOLINT(bugprone-empty-catch): a refusal is one of the two right answers
   }
   DestroyImmediate(parsed);
   Detail::DestroyDoomedObjects();

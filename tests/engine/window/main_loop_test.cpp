@@ -9,6 +9,7 @@
 #include "support/canvas_test.h"
 
 // SDL opens the system bus with any video driver, and never frees all of it.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks for this very name.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libdbus-1.so";
 }

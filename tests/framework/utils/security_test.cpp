@@ -77,10 +77,15 @@ TEST_F(SecurityTest, DamagedInputIsRefusedOrReadsDifferently) {
     EXPECT_THROW(AES::Decrypt(ByteView(encrypted).first(i), "password"), CryptoError);
     Bytes damaged = encrypted;
     damaged[i] ^= 0x80;
+    // A flipped bit either breaks the padding or changes what is read.
+    bool refused = false;
+    Bytes read;
     try {
-      EXPECT_NE(AES::Decrypt(damaged, "password"), plain);
+      read = AES::Decrypt(damaged, "password");
     } catch (const CryptoError&) {
+      refused = true;
     }
+    EXPECT_TRUE(refused || read != plain) << i;
   }
   for (const char* bad : {"QQ=", "Q===", "QQ==QQ==", "====", "QUJD----", "道道道道"})
     EXPECT_THROW(Base64::Decode(bad), FormatError) << bad;
