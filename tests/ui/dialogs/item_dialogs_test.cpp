@@ -64,6 +64,26 @@ TEST_F(ItemDialogsTest, AnUnknownRewardCostsNoOtherAndConfirmOnlyCallsBack) {
   EXPECT_FALSE(GetTopView());
 }
 
+// A second reward must neither take the place of the first nor let its button be pressed from below.
+TEST_F(ItemDialogsTest, GainsDialogsStackAndEachConfirmsItsOwn) {
+  std::string calls;
+  const auto lower =
+      Open<GainsDialogView>(GainsDialogViewParam{.items = {{kHerb, 1}}, .CallBack = [&] { calls += "lower "; }});
+  const auto upper =
+      Open<GainsDialogView>(GainsDialogViewParam{.items = {{kSword, 1}}, .CallBack = [&] { calls += "upper "; }});
+  ASSERT_NE(lower, upper);
+  EXPECT_EQ(GetTopView(), upper);
+  EXPECT_FALSE(player.Tap(lower->ui->sureButton));
+
+  EXPECT_TRUE(player.Tap(upper->ui->sureButton));
+  StepSeconds(1);
+  EXPECT_EQ(GetTopView(), lower);
+  EXPECT_THAT(lower->ui->itemGainsScrollView->Data(), ElementsAre(ItemGainsData{kHerb, 1, B}));
+  EXPECT_TRUE(player.Tap(lower->ui->sureButton));
+  EXPECT_EQ(calls, "upper lower ");
+  EXPECT_THAT(bag, ElementsAre("1+1", "save", "3+1", "save"));
+}
+
 TEST_F(ItemDialogsTest, ACellShowsItsItemAndOpensTheTip) {
   const auto gains = Open<GainsDialogView>(GainsDialogViewParam{.items = {{kShard, 12}, {kHerb, 1}}});
   const auto cells = gains->ui->itemGainsScrollView->GetComponent<RecyclingList>()->VisibleCells<ItemCell>();
