@@ -44,10 +44,14 @@ Command Monkey(CLI::App& app) {
   const auto* taps =
       app.add_option("--taps")->description("How many")->required()->type_name("N")->check(CLI::Range(0, INT_MAX));
   const auto* grown = app.add_flag("--grown")->description("Begin with a grown account");
-  return [taps, grown](HeadlessGame& game) {
+  const auto* marks = app.add_option("--mark-saves")
+                          ->description("Every N taps, write a numbered save and print its number once it is on disk")
+                          ->type_name("N")
+                          ->check(CLI::Range(1, INT_MAX));
+  return [taps, grown, marks](HeadlessGame& game) {
     game.Boot();
     if (*grown) GrowAccount();
-    RunMonkey(game, taps->as<int>());
+    RunMonkey(game, taps->as<int>(), *marks ? marks->as<int>() : 0);
   };
 }
 

@@ -2,13 +2,33 @@
 
 #include "engine/canvas/screen.h"
 #include "engine/core/random.h"
+#include "storage/storage_manager.h"
 #include "ui/core/views.h"
+#include "ui/dialogs/gains_dialog_view.h"
 
 namespace Game {
 namespace {
 
 // Longer than any spinner or animation holds the screen.
 constexpr double kDeadEndSeconds = 30;
+
+// A numbered save of the monkey's own, kept beside the game's records. Its number on disk never falls below the last
+// one reported as written, however the process ends.
+struct MonkeyMark {
+  static constexpr std::string_view kStorageKey = "MonkeyMark";
+  int saves = 0;
+  MORVATH_FIELDS(saves)
+};
+
+// Writes the next mark now and waits for the disk. The game holds writes while a reward is on its way, so then it
+// waits for a later chance.
+void WriteMark() {
+  if (IsViewOpening<GainsDialogView>()) return;
+  const int number = ++StorageManager::GetOrCreateStorageModel<MonkeyMark>().saves;
+  StorageManager::Flush();
+  fmt::print("{{\"saved\":{}}}\n", number);
+  std::fflush(stdout);
+}
 
 class Monkey {
  public:
@@ -60,9 +80,10 @@ class Monkey {
 
 }  // namespace
 
-void RunMonkey(HeadlessGame& game, int taps) {
+void RunMonkey(HeadlessGame& game, int taps, int markEvery) {
   Monkey monkey(game);
   for (int tap = 0; tap < taps; ++tap) {
+    if (markEvery > 0 && tap % markEvery == 0) WriteMark();
     if (monkey.Act()) continue;
     const Handle<UIView> top = GetTopView();
     return Log::Error("Dead end after {} taps: nothing can be pressed on {}", tap,

@@ -5,7 +5,8 @@
 
 namespace Game {
 
-// The game must be booted. Returns early at a dead end.
-void RunMonkey(HeadlessGame& game, int taps);
+// The game must be booted. Returns early at a dead end. With `markEvery`, every so many taps it writes a numbered save
+// and prints {"saved":N} once that is on disk, so that a process killed from outside can be checked against it.
+void RunMonkey(HeadlessGame& game, int taps, int markEvery = 0);
 
 }  // namespace Game
