@@ -4,6 +4,7 @@ set -euo pipefail
 root=$(dirname "$(dirname "$(readlink -f "$0")")")
 source "$root/scripts/setup.sh"
 
+install_packages check
 build dev
 cd "$root"
 (($#)) || set -- src tools
