@@ -22,6 +22,9 @@ struct UIMessageViewController : UIController {
 class UIMessageView : public View<UIMessageViewController, UIMessageViewParam, NoticeView> {
   void OnCreate() override;
   void OnShow() override;
+  void FitToText();
+
+  float tallest_ = 0;  // the text's height in the template
 };
 
 }  // namespace Tavix

@@ -17,6 +17,16 @@ class GuideTest : public GameTest {
   }
 
   static bool IsShown(std::string_view widget) { return !!FindGuideTarget(fmt::format("UIGuideView/{}", widget)); }
+
+  // Whether the guide's tip lies over a part of the screen below it.
+  static bool TipHides(std::string_view path) {
+    const auto bounds = [](const SceneObject& object) {
+      return object.Transform().LocalToWorld().Bounds(object.Transform().LocalRect());
+    };
+    const Handle<SceneObject> tip = FindGuideTarget("UIGuideView/goTips");
+    const Handle<SceneObject> below = FindGuideTarget(path);
+    return tip && below && !bounds(*tip).Intersect(bounds(*below)).IsEmpty();
+  }
 };
 
 TEST_F(GuideTest, LeadsThroughTheFirstLifeElixirAndPoint) {
@@ -32,6 +42,9 @@ TEST_F(GuideTest, LeadsThroughTheFirstLifeElixirAndPoint) {
   for (int turn = 0; turn < 200 && GuideSystem::ExistingInstance(); ++turn) {
     StepSeconds(0.5);
     for (const std::string& text : Texts()) unread.erase(text);
+    // What the step is about stays in sight.
+    EXPECT_FALSE(TipHides("SelectDiffView/itemParent")) << "the difficulties";
+    EXPECT_FALSE(TipHides("VitalSpiritView/ElixirList")) << "the elixirs";
     if (Tap("UIGuideView/btn") || Tap("btnDialog")) continue;
     if (IsViewReady("MainView")) {
       // The years between are not the guide's.

@@ -35,16 +35,29 @@ TEST_F(DialogsTest, AlertsStackAndCloseTogether) {
   EXPECT_THAT([&] { Open<UIAlertView>(); }, testing::ThrowsMessage<NullReferenceError>("UIAlertViewParam not found"));
 }
 
-TEST_F(DialogsTest, AReusedMessageStartsAtItsTop) {
+TEST_F(DialogsTest, AMessageIsAsHighAsItsTextUntilItScrollsAndAReusedOneStartsAtItsTop) {
+  const UIMessageViewParam brief{.content = "一行\n二行\n三行"};
   const UIMessageViewParam param{.content = std::string(100, '\n') + "完"};
-  const auto message = Open<UIMessageView>(param);
+  const auto message = Open<UIMessageView>(brief);
   message->ui->cacheWhenClosed = true;
+  const auto height = [&] { return message->ui->scrollRect->Transform().Size().y; };
+  const auto reopen = [&](const UIMessageViewParam& next) {
+    EXPECT_TRUE(player.Tap(message->ui->btnClose));
+    StepSeconds(0.3);
+    EXPECT_EQ(Open<UIMessageView>(next), message);
+  };
+  const float briefHeight = height();
+  EXPECT_GT(briefHeight, 100);
+  EXPECT_LT(briefHeight, 300);
+
+  reopen(param);
+  EXPECT_NEAR(height(), 900, 0.5) << "as tall as the template allows";
   player.Drag(message->ui->scrollRect, {0, 400});
   ASSERT_GT(message->ui->scrollRect->Offset(Axis::Vertical), 0);
-  EXPECT_TRUE(player.Tap(message->ui->btnClose));
-  StepSeconds(0.3);
-  EXPECT_EQ(Open<UIMessageView>(param), message);
+  reopen(param);
   EXPECT_EQ(message->ui->scrollRect->Offset(Axis::Vertical), 0);
+  reopen(brief);
+  EXPECT_NEAR(height(), briefHeight, 0.5);
 }
 
 TEST_F(DialogsTest, TheWaitEndsInRealTimeCountedFromItsLatestOpen) {

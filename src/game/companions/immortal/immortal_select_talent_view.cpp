@@ -42,8 +42,11 @@ void ImmortalSelectTalentView::OnAdvanceButtonClick() {
 void ImmortalSelectTalentView::GetReward() {
   ui->petRefresh->PlayOnceAndHide("animation");
   ++GetModel<ImmortalModel>().isWatchAD;
-  GameStorageSystem::SaveData();
-  Offer(GetSystem<ImmortalSystem>().AdvenceUpStageGetTalentID(talentID_));
+  // Saves the raised count together with the new offer.
+  auto& immortal = GetSystem<ImmortalSystem>();
+  const int talentID = immortal.AdvenceUpStageGetTalentID(talentID_);
+  immortal.ReplaceOffer(talentID);
+  Offer(talentID);
 }
 
 void ImmortalSelectTalentView::OnSelectTalentClick() {

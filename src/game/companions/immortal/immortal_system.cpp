@@ -20,8 +20,12 @@ struct ImmortalShare {
   int Years = -1;
   int ADWatchTimes = 0;
   int isRefreshAD = 1;
+  // Missing from older snapshots, which draw the offer anew.
+  int ImmortalOfferStage = -1;
+  int ImmortalOfferTalent = 0;
 
-  MORVATH_FIELDS(ImmortalType, Gains, NextIndex, Years, ADWatchTimes, isRefreshAD)
+  MORVATH_FIELDS(ImmortalType, Gains, NextIndex, Years, ADWatchTimes, isRefreshAD, ImmortalOfferStage,
+                 ImmortalOfferTalent)
 };
 
 }  // namespace
@@ -50,6 +54,7 @@ void ImmortalSystem::ResetImmortalData() {
   model_->gains.clear();
   model_->isWatchAD = 0;
   nextIndex = years = -1;
+  ForgetOffer();
 }
 
 const ImmortalCfg* ImmortalSystem::GetImmortalCfg(int immortalType, int index) const {
@@ -71,14 +76,37 @@ std::string ImmortalSystem::GetGainsString() const {
   return text;
 }
 
-void ImmortalSystem::JudgeUpStage() const {
+void ImmortalSystem::JudgeUpStage() {
   const ImmortalCfg* stage = NextStage();
   if (!stage || CurrentLife().HasEnded()) return;
   const int age = CurrentLife().LifeCurr();
   const int* dueAge = PlotManager::Instance().PetUpDict.TryGet(stage->ID);
   if (!dueAge || *dueAge != age || years == age) return;
   OpenView<ImmortalSelectTalentView>(
-      ImmortalSelectTalentViewParam{.talentID = UpStageGetTalentID(), .immortalCfg = stage});
+      ImmortalSelectTalentViewParam{.talentID = OfferedTalentID(), .immortalCfg = stage});
+}
+
+int ImmortalSystem::OfferedTalentID() {
+  const ImmortalCfg* stage = NextStage();
+  if (!stage) return 0;
+  // A kept offer is shown again only if the stage, in the pack as it is now, can still give it.
+  if (offerIndex_ == nextIndex && std::ranges::count(stage->AddTal, offer_) > 0 &&
+      ConfigManager::Tables().Talent.GetOrDefault(offer_)) {
+    return offer_;
+  }
+  ReplaceOffer(UpStageGetTalentID());
+  return offer_;
+}
+
+void ImmortalSystem::ReplaceOffer(int talentID) {
+  offerIndex_ = nextIndex;
+  offer_ = talentID;
+  GameStorageSystem::SaveData();
+}
+
+void ImmortalSystem::ForgetOffer() {
+  offerIndex_ = -1;
+  offer_ = 0;
 }
 
 int ImmortalSystem::UpStageGetTalentID() const {
@@ -112,13 +140,14 @@ void ImmortalSystem::AddTalentToUserDataManager(int talentID) {
   model_->gains.push_back(talentID);
   years = CurrentLife().LifeCurr();
   ++nextIndex;
+  ForgetOffer();
   CloseView<ImmortalSelectTalentView>();
   SendEvent<ImmortalStageReachedEvent>();
 }
 
 void ImmortalSystem::MakeData(GlobalStorageSaveData& save) {
-  save.Write(
-      ImmortalShare{model_->immortalType, model_->gains, nextIndex, years, model_->isWatchAD, model_->isRefreTalent});
+  save.Write(ImmortalShare{model_->immortalType, model_->gains, nextIndex, years, model_->isWatchAD,
+                           model_->isRefreTalent, offerIndex_, offer_});
 }
 
 void ImmortalSystem::UseData(const GlobalStorageSaveData& save) {
@@ -129,6 +158,8 @@ void ImmortalSystem::UseData(const GlobalStorageSaveData& save) {
   model_->isRefreTalent = share.isRefreshAD;
   nextIndex = share.NextIndex;
   years = share.Years;
+  offerIndex_ = share.ImmortalOfferStage;
+  offer_ = share.ImmortalOfferTalent;
 }
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "game/progression/guide/ui_guide_view.h"
 
+#include <optional>
+
 #include "config/config_manager.h"
 #include "game/progression/guide/guide_conditions.h"
 #include "game/progression/guide/guide_system.h"
@@ -15,10 +17,31 @@ constexpr float kSecondsPerCharacter = 0.1F;
 constexpr double kPatienceSeconds = 10;
 constexpr float kHoleMargin = 12;
 constexpr float kTipDistance = 190;  // leaves room for the hand
+constexpr float kPanelGap = 24;
+// A panel at least this share of the screen's height is the screen itself, not a group around the target.
+constexpr float kLargestPanel = 0.6F;
 
 bool IsOpenByName(std::string_view viewName) {
   const UIViewInfo* view = ViewRegistry::Find(viewName);
   return view && !GetViews(view->type).empty();
+}
+
+Rect BoundsIn(const RectTransform& layer, const SceneObject& object) {
+  return (layer.WorldToLocal() * object.Transform().LocalToWorld()).Bounds(object.Transform().LocalRect());
+}
+
+// The largest drawn panel that holds the target and is smaller than the screen, such as the popup of a list of
+// choices: the things beside the target that a step is about.
+std::optional<Rect> PanelAround(const RectTransform& layer, const SceneObject& target) {
+  const float largest = layer.LocalRect().Height() * kLargestPanel;
+  std::optional<Rect> panel;
+  for (Handle<SceneObject> above = target.Parent(); above; above = above->Parent()) {
+    const Handle<Image> image = above->GetComponent<Image>();
+    if (!image || !image->IsEnabled()) continue;
+    const Rect box = BoundsIn(layer, *above);
+    if (box.Height() < largest) panel = box;
+  }
+  return panel;
 }
 
 }  // namespace
@@ -77,10 +100,11 @@ void UIGuideView::StartNextGuide() {
   FollowStep();
 }
 
-// The tip goes below the hole where there is room for it, else above.
+// The tip goes below the hole where there is room for it, else above. Where the target lies on a panel, the tip keeps
+// clear of the whole panel, which it would otherwise hide in part.
 void UIGuideView::PointAt(const SceneObject& target) const {
   const RectTransform& layer = ui->goClick->Transform();
-  const Rect box = (layer.WorldToLocal() * target.Transform().LocalToWorld()).Bounds(target.Transform().LocalRect());
+  const Rect box = BoundsIn(layer, target);
   RectTransform& hole = ui->btn->Transform();
   hole.SetSize(box.Size() + Vec2(2 * kHoleMargin, 2 * kHoleMargin));
   hole.SetLocalPosition(box.Center());
@@ -88,8 +112,15 @@ void UIGuideView::PointAt(const SceneObject& target) const {
 
   RectTransform& tip = ui->goTips->Transform();
   const float halfHeight = tip.Size().y / 2;
+  const Rect screen = layer.LocalRect();
+  if (const std::optional<Rect> panel = PanelAround(layer, target)) {
+    const float below = panel->min.y - kPanelGap - halfHeight;
+    const float above = panel->max.y + kPanelGap + halfHeight;
+    if (below - halfHeight >= screen.min.y) return tip.SetLocalPosition({0, below});
+    if (above + halfHeight <= screen.max.y) return tip.SetLocalPosition({0, above});
+  }
   const float offset = box.Size().y / 2 + kTipDistance + halfHeight;
-  const bool fitsBelow = box.Center().y - offset - halfHeight >= layer.LocalRect().min.y;
+  const bool fitsBelow = box.Center().y - offset - halfHeight >= screen.min.y;
   tip.SetLocalPosition({0, box.Center().y + (fitsBelow ? -offset : offset)});
 }
 
