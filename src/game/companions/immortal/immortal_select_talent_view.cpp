@@ -42,11 +42,8 @@ void ImmortalSelectTalentView::OnAdvanceButtonClick() {
 void ImmortalSelectTalentView::GetReward() {
   ui->petRefresh->PlayOnceAndHide("animation");
   ++GetModel<ImmortalModel>().isWatchAD;
-  // Saves the raised count together with the new offer.
-  auto& immortal = GetSystem<ImmortalSystem>();
-  const int talentID = immortal.AdvenceUpStageGetTalentID(talentID_);
-  immortal.ReplaceOffer(talentID);
-  Offer(talentID);
+  GameStorageSystem::SaveData();
+  Offer(GetSystem<ImmortalSystem>().AdvenceUpStageGetTalentID(talentID_));
 }
 
 void ImmortalSelectTalentView::OnSelectTalentClick() {

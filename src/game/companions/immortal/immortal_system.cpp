@@ -20,12 +20,8 @@ struct ImmortalShare {
   int Years = -1;
   int ADWatchTimes = 0;
   int isRefreshAD = 1;
-  // Missing from older snapshots, which draw the offer anew.
-  int ImmortalOfferStage = -1;
-  int ImmortalOfferTalent = 0;
 
-  MORVATH_FIELDS(ImmortalType, Gains, NextIndex, Years, ADWatchTimes, isRefreshAD, ImmortalOfferStage,
-                 ImmortalOfferTalent)
+  MORVATH_FIELDS(ImmortalType, Gains, NextIndex, Years, ADWatchTimes, isRefreshAD)
 };
 
 }  // namespace
@@ -54,7 +50,6 @@ void ImmortalSystem::ResetImmortalData() {
   model_->gains.clear();
   model_->isWatchAD = 0;
   nextIndex = years = -1;
-  ForgetOffer();
 }
 
 const ImmortalCfg* ImmortalSystem::GetImmortalCfg(int immortalType, int index) const {
@@ -76,37 +71,14 @@ std::string ImmortalSystem::GetGainsString() const {
   return text;
 }
 
-void ImmortalSystem::JudgeUpStage() {
+void ImmortalSystem::JudgeUpStage() const {
   const ImmortalCfg* stage = NextStage();
   if (!stage || CurrentLife().HasEnded()) return;
   const int age = CurrentLife().LifeCurr();
   const int* dueAge = PlotManager::Instance().PetUpDict.TryGet(stage->ID);
   if (!dueAge || *dueAge != age || years == age) return;
   OpenView<ImmortalSelectTalentView>(
-      ImmortalSelectTalentViewParam{.talentID = OfferedTalentID(), .immortalCfg = stage});
-}
-
-int ImmortalSystem::OfferedTalentID() {
-  const ImmortalCfg* stage = NextStage();
-  if (!stage) return 0;
-  // A kept offer is shown again only if the stage, in the pack as it is now, can still give it.
-  if (offerIndex_ == nextIndex && std::ranges::count(stage->AddTal, offer_) > 0 &&
-      ConfigManager::Tables().Talent.GetOrDefault(offer_)) {
-    return offer_;
-  }
-  ReplaceOffer(UpStageGetTalentID());
-  return offer_;
-}
-
-void ImmortalSystem::ReplaceOffer(int talentID) {
-  offerIndex_ = nextIndex;
-  offer_ = talentID;
-  GameStorageSystem::SaveData();
-}
-
-void ImmortalSystem::ForgetOffer() {
-  offerIndex_ = -1;
-  offer_ = 0;
+      ImmortalSelectTalentViewParam{.talentID = UpStageGetTalentID(), .immortalCfg = stage});
 }
 
 int ImmortalSystem::UpStageGetTalentID() const {
@@ -140,14 +112,13 @@ void ImmortalSystem::AddTalentToUserDataManager(int talentID) {
   model_->gains.push_back(talentID);
   years = CurrentLife().LifeCurr();
   ++nextIndex;
-  ForgetOffer();
   CloseView<ImmortalSelectTalentView>();
   SendEvent<ImmortalStageReachedEvent>();
 }
 
 void ImmortalSystem::MakeData(GlobalStorageSaveData& save) {
-  save.Write(ImmortalShare{model_->immortalType, model_->gains, nextIndex, years, model_->isWatchAD,
-                           model_->isRefreTalent, offerIndex_, offer_});
+  save.Write(
+      ImmortalShare{model_->immortalType, model_->gains, nextIndex, years, model_->isWatchAD, model_->isRefreTalent});
 }
 
 void ImmortalSystem::UseData(const GlobalStorageSaveData& save) {
@@ -158,8 +129,6 @@ void ImmortalSystem::UseData(const GlobalStorageSaveData& save) {
   model_->isRefreTalent = share.isRefreshAD;
   nextIndex = share.NextIndex;
   years = share.Years;
-  offerIndex_ = share.ImmortalOfferStage;
-  offer_ = share.ImmortalOfferTalent;
 }
 
 }  // namespace Game

@@ -24,12 +24,7 @@ class ImmortalSystem : public AbstractSystem, public IStorageOperation {
   std::string GetGainsString() const;
 
   // Opens the offer if this very year is that of the next stage.
-  void JudgeUpStage();
-  // The talent offered at the next stage. It is drawn once and kept in the snapshot until it is taken, so that leaving
-  // the game with the offer open and coming back shows the same talent instead of a free new draw.
-  int OfferedTalentID();
-  // After a refresh; kept like a first draw.
-  void ReplaceOffer(int talentID);
+  void JudgeUpStage() const;
   // Of the next stage's talents, any that was not taken yet; or another of quality S. Both fall back on its first.
   int UpStageGetTalentID() const;
   int AdvenceUpStageGetTalentID(int curTalentId) const;
@@ -47,11 +42,8 @@ class ImmortalSystem : public AbstractSystem, public IStorageOperation {
   void OnInit() override;
   std::vector<int> GetCurCanAddTal(bool onlyQualityS) const;
   int Draw(const std::vector<int>& candidates) const;
-  void ForgetOffer();
 
   ImmortalModel* model_ = nullptr;
-  int offerIndex_ = -1;  // the nextIndex of the stage for which offer_ was drawn
-  int offer_ = 0;
 };
 
 // What a talent does, in the colour of its quality. Empty for an unknown id.
