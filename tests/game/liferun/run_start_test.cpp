@@ -1,5 +1,6 @@
 #include "game/liferun/start/run_start.h"
 
+#include "game/hub/hub_screens.h"
 #include "game/items/souls/general_soul_model.h"
 #include "game/liferun/run_screens.h"
 #include "game/liferun/start/assign_attr_view.h"
@@ -112,6 +113,24 @@ TEST_F(RunStartTest, EntersOnceWithAllPointsSpentAndASoulChosen) {
   EXPECT_TRUE(IsViewOpen<MainView>() && !IsViewOpen<AssignAttrView>());
   EXPECT_EQ(user.Power(), power - 10);
   EXPECT_THAT(GetModel<GeneralSoulModel>().CharacterSoulsDict, ElementsAre(Pair(soul, 1)));
+}
+
+TEST_F(RunStartTest, ALifeNotYetBegunCanBeLeftForHome) {
+  const int power = GetModel<UserModel>().Power();
+  Open<CharacterSelectView>();
+  Click("buttonBack");
+  EXPECT_TRUE(WaitUntil([] { return IsViewOpen<VitalSpiritView>() && !IsViewOpen<CharacterSelectView>(); }));
+
+  SelectCharacterToAddTalent(1002);
+  Open<AssignAttrView>();
+  Click("SelectBtn");
+  Click("buttonBack");
+  EXPECT_TRUE(WaitUntil([] { return IsViewOpen<VitalSpiritView>() && !IsViewOpen<AssignAttrView>(); }));
+  EXPECT_FALSE(IsViewOpen<MainView>());
+  EXPECT_THAT(CurrentLife().listTalent, IsEmpty());
+  EXPECT_EQ(CurrentLife().PromotionCtrl.CurPeriodDefine(), nullptr);
+  EXPECT_THAT(GetModel<GeneralSoulModel>().CharacterSoulsDict, IsEmpty());
+  EXPECT_EQ(GetModel<UserModel>().Power(), power);
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ void AssignAttrView::OnCreate() {
   OnClick(ui->buttonSelectAchieve,
           [] { OpenView<AchievementView>(AchievementViewParam{.iType = AchievementViewParam::kSelect}); });
   OnClick(ui->buttonEnter, &AssignAttrView::OnButtonEnterClick);
+  OnClick(ui->buttonBack, [this] {
+    if (!hasEntered_) AbandonNewLife();
+  });
   ui->TxtRefreshInit->SetText("初始分配属性点+{}", ConfigManager::Constants().ExtraAttr);
   DrawSoulOffer();
 }

@@ -29,12 +29,13 @@ class SoulOffer : public Component {
 struct AssignAttrViewController : UIController {
   std::vector<Handle<AttrStepper>> steppers;
   Handle<Text> textCurrCanUsed, textAchieve, TxtRefreshInit;
-  Handle<Button> buttonRandomAssign, buttonEnter, buttonSelectAchieve, buttonWatchAdToAddInitAttr;
+  Handle<Button> buttonRandomAssign, buttonEnter, buttonSelectAchieve, buttonWatchAdToAddInitAttr, buttonBack;
   Handle<ItemWatchAd> itemWatchAd;
   Handle<SceneObject> ObjInitAttr;
   Handle<CellGroup> SoulContent;
   MORVATH_COMPONENT(UIController, steppers, textCurrCanUsed, textAchieve, TxtRefreshInit, buttonRandomAssign,
-                    buttonEnter, buttonSelectAchieve, buttonWatchAdToAddInitAttr, itemWatchAd, ObjInitAttr, SoulContent)
+                    buttonEnter, buttonSelectAchieve, buttonWatchAdToAddInitAttr, buttonBack, itemWatchAd, ObjInitAttr,
+                    SoulContent)
 };
 
 class AssignAttrView : public View<AssignAttrViewController> {

@@ -5,6 +5,7 @@
 #include "config/config_manager.h"
 #include "engine/core/random.h"
 #include "game/companions/companion_screens.h"
+#include "game/liferun/start/new_life.h"
 #include "game/state/life/user_data_manager.h"
 
 namespace Game {
@@ -38,6 +39,7 @@ void CharacterSelectView::OnCreate() {
     Describe(*card);
     OnClick(button, [this, card] { Choose(card->idCharacter); });
   }
+  OnClick(ui->buttonBack, &AbandonNewLife);
 }
 
 void CharacterSelectView::Choose(int idCharacter) {

@@ -13,8 +13,8 @@ struct ItemCharacter : Component {
 };
 
 struct CharacterSelectViewController : UIController {
-  Handle<Button> buttonCharacter1, buttonCharacter2;
-  MORVATH_COMPONENT(UIController, buttonCharacter1, buttonCharacter2)
+  Handle<Button> buttonCharacter1, buttonCharacter2, buttonBack;
+  MORVATH_COMPONENT(UIController, buttonCharacter1, buttonCharacter2, buttonBack)
 };
 
 class CharacterSelectView : public View<CharacterSelectViewController> {

@@ -1,7 +1,9 @@
 #include "game/liferun/start/new_life.h"
 
 #include "engine/format/arithmetic.h"
+#include "game/companions/partner/partner_model.h"
 #include "game/companions/partner/partner_system.h"
+#include "game/hub/hub_screens.h"
 #include "game/hub/welkin/welkin_system.h"
 #include "game/items/bag/item_bag_system.h"
 #include "game/items/elixirs/consumable_system.h"
@@ -10,9 +12,11 @@
 #include "game/items/souls/general_soul_system.h"
 #include "game/items/talismans/fu_lu_system.h"
 #include "game/items/techniques/treasure_system.h"
+#include "game/liferun/start/run_start.h"
 #include "game/liferun/story/plot_manager.h"
 #include "game/progression/achievements/achieve_system.h"
 #include "game/state/life/user_data_manager.h"
+#include "ui/core/views.h"
 
 namespace Game {
 
@@ -25,6 +29,16 @@ void ResetHoldingsForNewLife() {
   GetSystem<FuLuSystem>().initEachGame();
   GetSystem<ConsumableSystem>().initEachGame();
   GetModel<GeneralSoulModel>().ClearLifeSouls();
+}
+
+void AbandonNewLife() {
+  CloseView<CharacterSelectView>();
+  CloseView<AssignAttrView>();
+  ResetHoldingsForNewLife();
+  GetModel<GeneralSoulModel>().AttrsCtrl.Reset();
+  GetModel<PartnerModel>().starSelectedIdex = 0;
+  CurrentLife().ResetValue();
+  OpenView<VitalSpiritView>();
 }
 
 void EndowNewLife(const StartingPoints& points, int soulId) {

@@ -6,6 +6,8 @@
 namespace Game {
 
 void ResetHoldingsForNewLife();
+// Forgets the half-made life and returns to the home screen. Nothing has been charged yet.
+void AbandonNewLife();
 // Once for each life, before the run screen opens.
 void EndowNewLife(const StartingPoints& points, int soulId);
 
