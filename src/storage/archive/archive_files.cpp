@@ -18,16 +18,20 @@ ArchiveFiles::Loaded ArchiveFiles::Load() {
   }
   if (main) damaged_.push_back(main_);
 
-  // A whole temporary file is always newer than the backup. A torn one is only a write that never happened.
-  if (auto records = Decode(disk_->Read(temporary_))) {
+  // A whole temporary file is always newer than the backup.
+  const auto temporary = disk_->Read(temporary_);
+  if (auto records = Decode(temporary)) {
     temporaryIsNewest_ = true;
     return {main ? ArchiveStatus::Recovered : ArchiveStatus::Loaded, std::move(*records)};
   }
+  // Usually a write that never finished. With no readable main file beside it, though, it may as well be the newest
+  // whole write, sealed under another password, so it is kept.
+  if (temporary) damaged_.push_back(temporary_);
 
   const auto backup = disk_->Read(backup_);
   if (auto records = Decode(backup)) return {ArchiveStatus::Recovered, std::move(*records)};
   if (backup) damaged_.push_back(backup_);
-  return {damaged_.empty() ? ArchiveStatus::New : ArchiveStatus::Lost, JsonValue(JsonValue::Object())};
+  return {main || backup ? ArchiveStatus::Lost : ArchiveStatus::New, JsonValue(JsonValue::Object())};
 }
 
 void ArchiveFiles::Write(const JsonValue& records) {

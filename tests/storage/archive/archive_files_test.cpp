@@ -176,6 +176,28 @@ TEST_F(ArchiveFilesTest, AWrongPasswordTouchesNothingAndANewAccountKeepsTheOldFi
   EXPECT_EQ(Bytes("archive.bak.damaged-1"), backup);
 }
 
+// A kill between a write's two renames leaves the newest state only in the temporary file.
+TEST_F(ArchiveFilesTest, ANewAccountKeepsANewestTemporaryFileItCannotRead) {
+  StartWithYears(1);
+  disk_.Write(File(ArchiveFiles::kTemporaryName), Bytes(ArchiveFiles::kMainName));
+  fs::rename(File(ArchiveFiles::kMainName), File(ArchiveFiles::kBackupName));
+  const std::string newest = Bytes(ArchiveFiles::kTemporaryName);
+
+  ArchiveFiles stranger(folder_.Path(), "wrong");
+  EXPECT_EQ(stranger.Load().status, ArchiveStatus::Lost);
+  stranger.Write(State(7));
+  EXPECT_EQ(Bytes("archive.tmp.damaged-1"), newest);
+
+  // A first write torn by a kill is no lost account, and its remains are kept as well.
+  for (const auto& entry : fs::directory_iterator(folder_.Path())) fs::remove(entry);
+  disk_.Write(File(ArchiveFiles::kTemporaryName), newest.substr(0, 100));
+  auto files = Opened();
+  EXPECT_EQ(Load().status, ArchiveStatus::New);
+  files.Write(State(1));
+  EXPECT_EQ(SavedYear(), 1);
+  EXPECT_EQ(Bytes("archive.tmp.damaged-1"), newest.substr(0, 100));
+}
+
 TEST_F(ArchiveFilesTest, TheWriterReportsAFailureAndEndsOnTheNewestState) {
   {
     ArchiveWriter writer(Opened(std::make_shared<FailingDisk>(0)));
