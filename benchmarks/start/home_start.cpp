@@ -2,7 +2,6 @@
 // timed from outside, is the game's start-up.
 #include "engine/core/frame_loop.h"
 #include "engine/core/runtime.h"
-#include "engine/window/main_loop.h"
 #include "game/boot/command_line.h"
 #include "game/boot/game_entry.h"
 #include "game/hub/home/vital_spirit_view.h"
@@ -12,17 +11,12 @@ namespace Game {
 namespace {
 
 int StartAndLeave(GameOptions options) {
-  Log::SetConsoleLevel(LogLevel::Warning);
-  const Runtime runtime({.stepped = false, .seed = options.seed, .persistentFolder = options.dataDir});
-  GameEntry entry(options);
-  MainLoop loop("Morvath");
-  // After the drawing of the frame in which the home screen has finished opening.
-  FrameLoop::AddHook(Phase::EndOfFrame, [] {
-    if (IsViewOpen<VitalSpiritView>() && !IsViewOpening<VitalSpiritView>()) Application::Quit();
+  return PlayInWindow(options, [] {
+    // After the drawing of the frame in which the home screen has finished opening.
+    FrameLoop::AddHook(Phase::EndOfFrame, [] {
+      if (IsViewOpen<VitalSpiritView>() && !IsViewOpening<VitalSpiritView>()) Application::Quit();
+    });
   });
-  entry.Start();
-  loop.Run();
-  return entry.Failure() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/core/runtime.h"
 #include "engine/core/wait.h"
+#include "engine/window/main_loop.h"
 #include "framework/manager/persistent_manager.h"
 #include "game/boot/archive_dialogs.h"
 #include "game/boot/game_start.h"
@@ -106,6 +107,17 @@ Task<> GameEntry::LoadTables() {
   auto& tables = const_cast<cfg::Tables&>(ConfigManager::Tables());
   options_.patchTables.Invoke(tables);
   tables.Resolve();
+}
+
+int PlayInWindow(const GameOptions& options, const std::function<void()>& beforeStart) {
+  Log::SetConsoleLevel(options.dev ? LogLevel::Info : LogLevel::Warning);
+  const Runtime runtime({.stepped = false, .seed = options.seed, .persistentFolder = options.dataDir});
+  GameEntry entry(options);
+  MainLoop loop("Morvath");
+  if (beforeStart) beforeStart();
+  entry.Start();
+  loop.Run();
+  return entry.Failure() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace Game

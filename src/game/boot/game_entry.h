@@ -1,6 +1,8 @@
 // Starts the game inside a Runtime: settings, the archive, the loading screen, the tables, and then GameStart.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/task.h"
 #include "game/boot/game_options.h"
 #include "storage/archive/archive_status.h"
@@ -25,5 +27,9 @@ class GameEntry : public Owner {
   ArchiveStatus archiveStatus_;
   std::optional<std::string> failure_;
 };
+
+// Plays the game in a window on the real clock until it is quit, and answers the program's exit status.
+// `beforeStart` runs once the game's runtime exists, so it may hook into the frame loop.
+int PlayInWindow(const GameOptions& options, const std::function<void()>& beforeStart = {});
 
 }  // namespace Game

@@ -1,7 +1,5 @@
 #include <cstdlib>
 
-#include "engine/core/runtime.h"
-#include "engine/window/main_loop.h"
 #include "game/boot/command_line.h"
 #include "game/boot/game_entry.h"
 
@@ -20,13 +18,7 @@ std::filesystem::path DefaultDataDir() {
 
 int Play(GameOptions options) {
   if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
-  Log::SetConsoleLevel(options.dev ? LogLevel::Info : LogLevel::Warning);
-  const Runtime runtime({.stepped = false, .seed = options.seed, .persistentFolder = options.dataDir});
-  GameEntry entry(options);
-  MainLoop loop("Morvath");
-  entry.Start();
-  loop.Run();
-  return entry.Failure() ? EXIT_FAILURE : EXIT_SUCCESS;
+  return PlayInWindow(options);
 }
 
 }  // namespace
