@@ -1,6 +1,9 @@
 // Lives played by the bot, through the real screens.
+#include <thread>
+
 #include "debug/bot/auto_test.h"
 #include "drive/lives.h"
+#include "engine/core/frame_loop.h"
 #include "game/hub/hub_screens.h"
 #include "game/liferun/battle/battle_system.h"
 #include "game/liferun/run_screens.h"
@@ -8,6 +11,7 @@
 #include "game/liferun/story/plot_manager.h"
 #include "game/state/life/user_data_manager.h"
 #include "game/state/user/user_model.h"
+#include "storage/archive/file_system.h"
 #include "support/game_test.h"
 
 namespace Game {
@@ -93,17 +97,32 @@ TEST_F(WholeLifeTest, AKillAtAnyMomentLosesAndDoublesNothing) {
   EXPECT_FALSE(GameStorageSystem::IsHasData());
 }
 
+// A disk whose every flush takes a while, as on a busy machine: the archive's worker falls behind the frames.
+struct SlowDisk : FileSystem {
+  void Sync(const std::filesystem::path& path) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    FileSystem::Sync(path);
+  }
+};
+
 TEST_F(WholeLifeTest, TheSameSeedGivesTheSameLife) {
-  const auto playWith = [](std::uint64_t seed) {
+  // A stalled frame or a late save moves the real clocks and the worker threads, and nothing that the game decides.
+  const auto playWith = [](std::uint64_t seed, bool stalling = false) {
     HeadlessGame game({.seed = seed});
     game.options.adjustSettings.Add([](GameSettings& settings) { settings.enableGuide = false; });
+    if (stalling) game.options.disk = std::make_shared<SlowDisk>();
     game.Boot();
+    if (stalling) {
+      FrameLoop::AddHook(Phase::Update, [] {
+        if (Time::FrameCount() % 97 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+      });
+    }
     return PlayLife(game, {});
   };
   Kill();
   const LifeReport life = playWith(7);
   EXPECT_THAT(life.ending, AnyOf("success", "old_age", "death"));
-  EXPECT_EQ(playWith(7), life);
+  EXPECT_EQ(playWith(7, true), life);
   EXPECT_NE(playWith(8).plots, life.plots);
 }
 
