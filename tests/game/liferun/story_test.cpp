@@ -191,6 +191,21 @@ Plot1_1:
   EXPECT_EQ(CurrentLife().LifeCurr(), 0);
 }
 
+TEST_F(StoryTest, AnOutcomeSharedByTestsOfDifferentThresholdsShowsNoThreshold) {
+  Begin(R"(
+Plot1_1:
+  - {ID: 1, age: 0, text: 试, test: {ZH: 50}, pass: 3, fail: 4}
+  - {ID: 2, age: 1, text: 再试, test: {ZH: 20}, pass: 3, fail: 5}
+  - {ID: 3, text: 过}
+  - {ID: 4, text: 败}
+  - {ID: 5, text: 又败}
+  - {ID: 6, age: 2, text: 三试, test: {ZH: 50}, pass: 7, fail: 4}
+  - {ID: 7, text: 终})");
+  EXPECT_EQ(TextsOf(3)[0], "过");
+  EXPECT_EQ(TextsOf(4)[0], "【智慧＜50】败");
+  EXPECT_EQ(TextsOf(5)[0], "【智慧＜20】又败");
+}
+
 TEST_F(StoryTest, ARandomChoiceOffersItsDrawOnceEvenAcrossAKillAndLeadsWhereTheOptionSays) {
   Begin(R"(
 Plot1_1:

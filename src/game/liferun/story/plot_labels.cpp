@@ -1,5 +1,9 @@
 #include "game/liferun/story/plot_labels.h"
 
+#include <map>
+#include <optional>
+#include <string>
+
 #include "config/config_manager.h"
 #include "game/state/static_helper.h"
 
@@ -20,11 +24,17 @@ void LabelBattle(const PlotDefine& plot) {
   }
 }
 
-void LabelBranchesOfTest(const PlotDefine& plot, const cfg::PlotTable& table) {
+// Several tests may share one outcome; a label per test would pile up thresholds the player did
+// not face, so a shared outcome is labelled only when every test leading to it says the same.
+void CollectBranchLabels(const PlotDefine& plot, std::map<int, std::optional<std::string>>& labels) {
   if (plot.TypeEvent != SelectByAttrSingle || plot.ListEvent.size() != 2) return;
   const std::string name = StaticHelper::GetAttrNameByType(plot.AttrSingleNeedType);
-  Prepend(table.GetOrDefault(plot.ListEvent[0]), fmt::format("【{}≥{}】", name, plot.AttrSingleNeedValue));
-  Prepend(table.GetOrDefault(plot.ListEvent[1]), fmt::format("【{}＜{}】", name, plot.AttrSingleNeedValue));
+  const auto add = [&labels](int target, std::string label) {
+    auto [it, fresh] = labels.try_emplace(target, label);
+    if (!fresh && it->second != label) it->second.reset();
+  };
+  add(plot.ListEvent[0], fmt::format("【{}≥{}】", name, plot.AttrSingleNeedValue));
+  add(plot.ListEvent[1], fmt::format("【{}＜{}】", name, plot.AttrSingleNeedValue));
 }
 
 void LabelRequirements(const PlotDefine& plot) {
@@ -43,10 +53,14 @@ void LabelRequirements(const PlotDefine& plot) {
 }  // namespace
 
 void FormatPlotContentAttr(const cfg::PlotTable& table) {
+  std::map<int, std::optional<std::string>> branchLabels;
+  for (const PlotDefine& plot : table) {
+    if (!plot.Content.empty()) CollectBranchLabels(plot, branchLabels);
+  }
   for (const PlotDefine& plot : table) {
     if (plot.Content.empty()) continue;
+    if (const auto it = branchLabels.find(plot.ID); it != branchLabels.end() && it->second) Prepend(&plot, *it->second);
     LabelBattle(plot);
-    LabelBranchesOfTest(plot, table);
     LabelRequirements(plot);
   }
 }
