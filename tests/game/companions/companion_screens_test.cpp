@@ -7,6 +7,7 @@
 #include "game/companions/partner/partner_list_view.h"
 #include "game/companions/partner/partner_view.h"
 #include "game/companions/relic/relic_view.h"
+#include "game/hub/hub_screens.h"
 #include "game/liferun/life_cycle.h"
 #include "game/liferun/start/run_start.h"
 #include "game/state/user/user_model.h"
@@ -173,6 +174,20 @@ TEST_F(CompanionScreens, TheImmortalAndThenTheLeadAreChosen) {
   EXPECT_TRUE(WaitUntil([] { return IsViewOpen<AssignAttrView>(); }));
   EXPECT_EQ(Favour().starSelectedIdex, 1007);
   EXPECT_EQ(Attr(AttrType::TZ), 10);
+}
+
+TEST_F(CompanionScreens, TheImmortalAndLeadChoicesCanLeadBackHome) {
+  Await(OpenView<ImmortalSelectView>());
+  Click("ImmortalSelectView/buttonBack");
+  EXPECT_TRUE(WaitUntil([] { return IsViewOpen<VitalSpiritView>() && !IsViewOpen<ImmortalSelectView>(); }));
+
+  Await(OpenView<ImmortalSelectView>());
+  Click("selectFirstImmortalButton");
+  ASSERT_EQ(GetModel<ImmortalModel>().immortalType, 1);
+  Click("FemaleLeadSelectView/buttonBack");
+  EXPECT_TRUE(WaitUntil([] { return IsViewOpen<VitalSpiritView>() && !IsViewOpen<FemaleLeadSelectView>(); }));
+  EXPECT_EQ(GetModel<ImmortalModel>().immortalType, 0);
+  EXPECT_FALSE(IsViewOpen<AssignAttrView>());
 }
 
 TEST_F(CompanionScreens, OnlyTheFirstRefreshOfAnOfferCostsAVoucher) {

@@ -2,8 +2,10 @@
 #include "game/items/elixirs/consumable_model.h"
 #include "game/items/souls/general_soul_system.h"
 #include "game/liferun/attributes/radar.h"
+#include "game/liferun/attributes/role_view.h"
 #include "game/liferun/choice/select_event_view.h"
 #include "game/liferun/run_screen_fixture.h"
+#include "game/liferun/screen/item_main_talent.h"
 #include "game/liferun/shop/buy_item_view.h"
 #include "game/liferun/tribulation/rob_sure_view.h"
 #include "game/state/user/user_model.h"
@@ -144,6 +146,35 @@ TEST_F(RunPopupTest, TheCharacterSheetCapsReductionsAndCanEndTheLife) {
   ClickText("确定");
   EXPECT_TRUE(CurrentLife().IsDead);
   EXPECT_FALSE(IsViewOpen<RoleView>());
+}
+
+TEST_F(RunPopupTest, TheCharacterSheetListsTheLifesTalentsAsTheyComeAndGo) {
+  Begin();
+  for (const int id : std::vector(CurrentLife().listTalent)) CurrentLife().RemoveTalent(id);
+  Click("MainView/buttonRole");
+  ASSERT_TRUE(Sees("此生尚无天赋"));
+
+  const auto& rows = ConfigManager::Tables().Talent.DataList;
+  ASSERT_GE(rows.size(), 2U);
+  const auto names = [] {
+    std::vector<std::string> shown;
+    for (const auto& entry : GetSingletonView<RoleView>()->ViewObject()->GetComponentsInChildren<ItemMainTalent>())
+      shown.push_back(entry->textName->PlainText());
+    return shown;
+  };
+  CurrentLife().AddTalent(rows[0].ID);
+  CurrentLife().AddTalent(rows[1].ID);
+  Step();
+  EXPECT_THAT(names(), ElementsAre(rows[0].Name, rows[1].Name));
+  EXPECT_FALSE(Shows("此生尚无天赋"));
+
+  ClickText(rows[1].Name);
+  EXPECT_TRUE(Shows(rows[1].Desc));
+  EXPECT_TRUE(IsViewOpen<RoleView>());
+
+  CurrentLife().RemoveTalent(rows[0].ID);
+  Step();
+  EXPECT_THAT(names(), ElementsAre(rows[1].Name));
 }
 
 TEST_F(RunPopupTest, NoticesOfPeriodsCanAlwaysBeLeft) {

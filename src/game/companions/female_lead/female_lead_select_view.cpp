@@ -2,6 +2,7 @@
 
 #include "game/companions/companion_screens.h"
 #include "game/companions/partner/partner_system.h"
+#include "game/liferun/start/new_life.h"
 #include "game/liferun/start/run_start.h"
 #include "game/state/static_helper.h"
 
@@ -12,6 +13,7 @@ void FemaleLeadSelectView::OnCreate() {
   OnClick(ui->nv_01detailButton, &FemaleLeadSelectView::OnShowSelectFemaleInfoClick);
   OnClick(ui->wenhao, &FemaleLeadSelectView::OnShowSelectFemaleInfoClick);
   OnClick(ui->gonextButtonn, &FemaleLeadSelectView::OnGotoNextScenceClick);
+  OnClick(ui->buttonBack, &AbandonNewLife);
 }
 
 void FemaleLeadSelectView::OnShow() {

@@ -10,8 +10,8 @@ struct FemaleLeadSelectViewController : UIController {
   Handle<SkeletonGraphic> figure;
   Handle<Text> partnerName;
   Handle<PartnerHeadRow> headRow;
-  Handle<Button> nv_01detailButton, wenhao, gonextButtonn;
-  MORVATH_COMPONENT(UIController, figure, partnerName, headRow, nv_01detailButton, wenhao, gonextButtonn)
+  Handle<Button> nv_01detailButton, wenhao, gonextButtonn, buttonBack;
+  MORVATH_COMPONENT(UIController, figure, partnerName, headRow, nv_01detailButton, wenhao, gonextButtonn, buttonBack)
 };
 
 class FemaleLeadSelectView : public View<FemaleLeadSelectViewController> {

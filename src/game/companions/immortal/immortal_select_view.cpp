@@ -1,6 +1,7 @@
 #include "game/companions/immortal/immortal_select_view.h"
 
 #include "game/companions/immortal/immortal_system.h"
+#include "game/liferun/start/new_life.h"
 
 namespace Game {
 
@@ -20,6 +21,7 @@ void ImmortalCard::Show(const ImmortalCfg& stage) {
 void ImmortalSelectView::OnCreate() {
   Offer(ui->selectFirstImmortalButton, 1);
   Offer(ui->selectSecondImmortalButton, 2);
+  OnClick(ui->buttonBack, &AbandonNewLife);
 }
 
 void ImmortalSelectView::Offer(Handle<Button> card, int immortalType) {

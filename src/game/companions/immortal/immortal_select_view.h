@@ -19,8 +19,8 @@ class ImmortalCard : public Component {
 };
 
 struct ImmortalSelectViewController : UIController {
-  Handle<Button> selectFirstImmortalButton, selectSecondImmortalButton;
-  MORVATH_COMPONENT(UIController, selectFirstImmortalButton, selectSecondImmortalButton)
+  Handle<Button> selectFirstImmortalButton, selectSecondImmortalButton, buttonBack;
+  MORVATH_COMPONENT(UIController, selectFirstImmortalButton, selectSecondImmortalButton, buttonBack)
 };
 
 class ImmortalSelectView : public View<ImmortalSelectViewController> {

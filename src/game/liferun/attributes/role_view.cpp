@@ -4,6 +4,7 @@
 #include "game/liferun/attributes/attr_line.h"
 #include "game/liferun/attributes/reduction_cap.h"
 #include "game/liferun/screen/give_up.h"
+#include "game/liferun/screen/item_main_talent.h"
 #include "game/state/life/user_data_manager.h"
 #include "game/state/static_helper.h"
 
@@ -42,6 +43,17 @@ void RoleView::OnShow() {
   Fill(*ui->immunes, kImmunities, life.AllAttrsCtrl);
   Fill(*ui->attrPers, kCharacterBonuses, life.AllAttrsCtrl);
   Fill(*ui->equPers, kSoulBonuses, GetModel<GeneralSoulModel>().AttrsCtrl);
+  ui->bubble->Hide();
+  shownTalents_ = CurrentLife().listTalent;
+  ui->talents->SetItems<ItemMainTalent>(shownTalents_);
+  RepeatWhileShown(0, &RoleView::ShowTalents);
+}
+
+void RoleView::ShowTalents() {
+  const std::vector<int>& held = CurrentLife().listTalent;
+  if (held == shownTalents_) return;
+  shownTalents_ = held;
+  ui->talents->SetItems<ItemMainTalent>(shownTalents_);
 }
 
 }  // namespace Game

@@ -1,7 +1,10 @@
 // The character sheet of the life: its period, and all that counts in percent.
 #pragma once
 
+#include <vector>
+
 #include "game/liferun/run_screens.h"
+#include "game/liferun/screen/detail_bubble.h"
 #include "ui/screen.h"
 
 namespace Game {
@@ -9,13 +12,19 @@ namespace Game {
 struct RoleViewController : UIController {
   Handle<Text> textPeriod;
   Handle<CellGroup> hurts, immunes, attrPers, equPers;
+  Handle<RecyclingList> talents;
   Handle<Button> buttonRebirth;
-  MORVATH_COMPONENT(UIController, textPeriod, hurts, immunes, attrPers, equPers, buttonRebirth)
+  Handle<DetailBubble> bubble;
+  MORVATH_COMPONENT(UIController, textPeriod, hurts, immunes, attrPers, equPers, talents, buttonRebirth, bubble)
 };
 
 class RoleView : public View<RoleViewController> {
   void OnCreate() override;
   void OnShow() override;
+  // Follows the life's talents while the sheet is open, since a talent may come or go with it on top.
+  void ShowTalents();
+
+  std::vector<int> shownTalents_;
 };
 
 }  // namespace Game

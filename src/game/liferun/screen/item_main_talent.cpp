@@ -1,7 +1,7 @@
 #include "game/liferun/screen/item_main_talent.h"
 
 #include "config/config_manager.h"
-#include "game/liferun/screen/main_view.h"
+#include "game/liferun/screen/detail_bubble.h"
 
 namespace Game {
 
@@ -18,8 +18,11 @@ void ItemMainTalent::ShowUI(int idTalent) {
 }
 
 void ItemMainTalent::Explain(const std::string& description) const {
-  if (const auto screen = GetSingletonView<MainView>())
-    screen->ui->bubble->Show(*this, textName->GetText(), description);
+  // The nearest bubble above the entry: the run screen's, or that of a sheet opened over it.
+  for (Handle<SceneObject> node = GetObject().Parent(); node; node = node->Parent()) {
+    if (const auto bubble = node->GetComponentInChildren<DetailBubble>(Search::IncludeInactive))
+      return bubble->Show(*this, textName->GetText(), description);
+  }
 }
 
 }  // namespace Game

@@ -1,4 +1,5 @@
-// One talent of the life, by name and in the colour of its quality. A tap explains it on the run screen.
+// One talent of the life, by name and in the colour of its quality. A tap explains it in the bubble of the screen
+// that holds the entry.
 #pragma once
 
 #include "game/namespace.h"
@@ -9,6 +10,8 @@ namespace Game {
 class ItemMainTalent : public Component {
  public:
   void ShowUI(int idTalent);
+  // As a cell of a list.
+  void UpdateViews(int idTalent) { ShowUI(idTalent); }
 
   Handle<Text> textName;
   Handle<Image> icon;

@@ -1,6 +1,7 @@
 #include "game/liferun/start/new_life.h"
 
 #include "engine/format/arithmetic.h"
+#include "game/companions/companion_screens.h"
 #include "game/companions/partner/partner_model.h"
 #include "game/companions/partner/partner_system.h"
 #include "game/hub/hub_screens.h"
@@ -33,6 +34,8 @@ void ResetHoldingsForNewLife() {
 
 void AbandonNewLife() {
   CloseView<CharacterSelectView>();
+  CloseView<ImmortalSelectView>();
+  CloseView<FemaleLeadSelectView>();
   CloseView<AssignAttrView>();
   ResetHoldingsForNewLife();
   GetModel<GeneralSoulModel>().AttrsCtrl.Reset();
