@@ -1,5 +1,7 @@
 #include "game/state/static_helper.h"
 
+#include <algorithm>
+
 #include "config/config_manager.h"
 #include "engine/core/random.h"
 #include "game/state/bag/item_helper.h"
@@ -66,13 +68,17 @@ int ExtraAdd1ByTalentAttrMinus(AttrType type) {
 }
 
 int GetWeightRandomValue(std::span<const int> weights) {
-  const int roll = Random::Range(0, Total(weights));
+  return std::max(GetWeightRandomValue(weights, Total(weights)), 0);
+}
+
+int GetWeightRandomValue(std::span<const int> weights, int total) {
+  const int roll = Random::Range(0, total);
   std::int64_t reached = 0;
   for (size_t i = 0; i < weights.size(); ++i) {
     reached += weights[i];
     if (roll < reached) return static_cast<int>(i);
   }
-  return 0;
+  return -1;
 }
 
 cfg::TypeQuality RandomTypeQuality(std::span<const RewardWeight> weights) {

@@ -43,6 +43,8 @@ int ExtraAdd1ByTalentAttrMinus(AttrType type);
 
 // An index into `weights`; 0 when nothing has weight.
 int GetWeightRandomValue(std::span<const int> weights);
+// The same draw against a total that the caller keeps: -1 when the roll falls beyond the weights.
+int GetWeightRandomValue(std::span<const int> weights, int total);
 // B for an empty list; the first entry's quality when nothing has weight.
 cfg::TypeQuality RandomTypeQuality(std::span<const cfg::RewardWeight> weights);
 // Raises the share of `target` by `addP` per cent of itself. The answer is in thousandths, unless nothing changes.

@@ -2,10 +2,8 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
-#include "engine/core/random.h"
 #include "game/state/static_helper.h"
 
 namespace Game {
@@ -32,13 +30,11 @@ const Row* PickByWeight(const std::vector<const Row*>& rows, int Row::* weight) 
 template <class Row>
 const Row* PickByWeight(const std::vector<const Row*>& rows, int Row::* weight, int totalWeight) {
   if (rows.empty() || totalWeight <= 0) return nullptr;
-  const int roll = Random::Range(0, totalWeight);
-  std::int64_t reached = 0;
-  for (const Row* row : rows) {
-    reached += std::max(row->*weight, 0);
-    if (roll < reached) return row;
-  }
-  return nullptr;
+  std::vector<int> weights;
+  weights.reserve(rows.size());
+  for (const Row* row : rows) weights.push_back(std::max(row->*weight, 0));
+  const int picked = StaticHelper::GetWeightRandomValue(weights, totalWeight);
+  return picked < 0 ? nullptr : rows[static_cast<size_t>(picked)];
 }
 
 }  // namespace Game
