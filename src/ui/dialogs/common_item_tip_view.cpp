@@ -30,7 +30,9 @@ void CommonItemTipView::OnShow() {
 
   const std::optional<int> owned = ItemBag::Instance().ownedCount(item->ID);
   ui->hasNum->SetText(fmt::format("已拥有：{}", owned.value_or(0)));
-  ui->hasNum->SetActive(!owned || item->ID != kExpItemId);
+  // A pack is opened as it arrives, so nobody holds one.
+  const bool isPack = ConfigManager::Tables().ItemRandom.Contains(item->ID);
+  ui->hasNum->SetActive((!owned || item->ID != kExpItemId) && !isPack);
 }
 
 }  // namespace Tavix

@@ -19,6 +19,7 @@ class ItemDialogsTest : public UiTest {
         - {{ID: 2, Name: 残片, Quality: S, Type: 1, AltasName: Theme, Icon: Coin, Desc: "{}"}}
         - {{ID: 3, Name: 古剑, Quality: SS}}
         - {{ID: 10001, Name: 经验}}
+        - {{ID: 900, Name: 盲匣}}
       ItemRandom: [{{Id: 900, ContentList: [2]}}]
     )",
                               R"(一\n二\n三\n四\n五\n六)"));
@@ -110,6 +111,9 @@ TEST_F(ItemDialogsTest, AReusedTipKeepsNothingOfTheLastItem) {
   Finish(ShowItemTip(kExp));
   EXPECT_FALSE(tip->ui->suiPianImage->IsActiveSelf() || tip->ui->Icon->IsEnabled() || player.Shows("已拥有"));
   EXPECT_EQ(tip->ui->Bg->Transform().Size().y, 244);
+  Finish(ShowItemTip(kBox));  // opened as it arrives, so never held
+  EXPECT_TRUE(player.Shows("盲匣"));
+  EXPECT_FALSE(player.Shows("已拥有"));
   Finish(ShowItemTip(kSword));
   EXPECT_TRUE(player.Shows("已拥有：5"));
 }

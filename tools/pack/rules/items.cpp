@@ -58,16 +58,6 @@ void CheckDetails(Validator& v, const Table<Row, int>& table, int life_kind = 0)
   }
 }
 
-void CheckRandomPacks(Validator& v) {
-  for (const auto& pack : v.tables.ItemRandom) {
-    v.Require(!v.tables.Item.Contains(pack.Id), pack, "Id", "is also an item's id");
-    v.Names(pack, "ContentList", pack.ContentList, v.tables.Item);
-    v.Require(!pack.WeightDict.empty(), pack, "WeightDict", "is empty");
-    RequireDrawable(v, pack, "WeightDict", pack.WeightDict,
-                    [&](const item::ItemCfg& item) { return Contains(pack.ContentList, item.ID); });
-  }
-}
-
 void CheckPills(Validator& v) {
   constexpr int kShopSlots = 4;
   for (const auto quality : {TypeQuality::B, TypeQuality::A, TypeQuality::S, TypeQuality::SS}) {

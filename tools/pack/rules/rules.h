@@ -12,6 +12,7 @@ void CheckAll(Validator& v);
 
 void CheckValues(Validator& v);  // Enum members, item references and the font, in every field of every table.
 void CheckItems(Validator& v);
+void CheckRandomPacks(Validator& v);  // Part of CheckItems.
 void CheckSouls(Validator& v);
 void CheckLifeRun(Validator& v);
 void CheckPlots(Validator& v);
