@@ -18,9 +18,8 @@ void CheckCondition(Validator& v, const GuideGroup& group) {
 }
 
 // Screens and widgets are looked for only among the assets, when there are any.
-void CheckStepNames(Validator& v, const GuideGroup& group, std::size_t index) {
-  const GuideStep& step = group.StepList[index];
-  const std::string at = fmt::format("StepList[{}].", index);
+// `at` leads the step's fields: "StepList[2].".
+void CheckStepNames(Validator& v, const GuideGroup& group, const GuideStep& step, const std::string& at) {
   if (!step.FocusView.empty()) {
     v.Require(!v.HasAssets() || v.HasScreen(step.FocusView), group, at + "FocusView", "there is no screen {}",
               step.FocusView);
@@ -48,7 +47,7 @@ void CheckGuide(Validator& v) {
       const std::string at = fmt::format("StepList[{}].", index);
       v.Require(step.Type >= 0 && step.Type <= 2, group, at + "Type", "must be from 0 to 2");
       v.Require(step.Type == 0 || !step.ClickTarget.empty(), group, at + "ClickTarget", "a tap step needs one");
-      CheckStepNames(v, group, index);
+      CheckStepNames(v, group, step, at);
     }
   }
 }
