@@ -15,7 +15,8 @@ class SourceMap {
   // `table` and `node` must outlive this map.
   void Record(std::string_view table, std::size_t position, const Engine::DataNode& node);
 
-  // Sets the problem's file and line: that of its field, or else of the row. Leaves them if the row has no source.
+  // Sets the problem's file and line: that of its field, or else of the row. Leaves them if the row has no source. A
+  // field inside a record of the row is named by its path, "StepList[2].ClickTarget".
   void Locate(std::string_view table, std::size_t position, Problem& problem) const;
 
  private:

@@ -4,6 +4,7 @@
 
 #include "config/schema.h"
 #include "engine/core/utf8.h"
+#include "engine/templates/template_outline.h"
 
 namespace cfg::pack {
 namespace {
@@ -92,6 +93,34 @@ const Engine::Skeleton* Validator::SkeletonAt(Subject subject, std::string_view 
 std::optional<Engine::DataNode> Validator::Document(std::string_view folder, std::string_view address) const {
   const Engine::AssetFile* file = assets_ ? assets_->files.Find(std::span(&folder, 1), address) : nullptr;
   return file ? std::optional(Engine::DataNode::Parse(file->Read(), file->name)) : std::nullopt;
+}
+
+// The folders in which the game looks for a view's template.
+constexpr std::string_view kScreenFolders[] = {"screens", "scenes"};
+
+bool Validator::HasScreen(std::string_view view) const {
+  const Engine::AssetFile* file = assets_ ? assets_->files.Find(kScreenFolders, view) : nullptr;
+  // A view's template is found by the view's own name, which holds no folder.
+  return file && file->BaseName() == view;
+}
+
+const Engine::NameTree* Validator::Screen(Subject subject, std::string_view field, std::string_view view) {
+  if (!HasScreen(view)) return nullptr;
+  if (const auto found = screens_.find(view); found != screens_.end()) return found->second ? &*found->second : nullptr;
+  std::optional<Engine::NameTree> outline;
+  try {
+    if (!theme_) {
+      auto theme = std::make_unique<Engine::PartLibrary>();
+      theme->TakeTheme(assets_->files);
+      theme_ = std::move(theme);
+    }
+    const Engine::AssetFile& file = *assets_->files.Find(kScreenFolders, view);
+    outline = Engine::OutlineTemplate(Engine::DataNode::Parse(file.Read(), file.name), std::string(view), *theme_);
+  } catch (const std::exception& error) {
+    Warn(subject, field, fmt::format("the screen {} cannot be read: {}", view, error.what()));
+  }
+  const auto& kept = screens_.emplace(view, std::move(outline)).first->second;
+  return kept ? &*kept : nullptr;
 }
 
 std::string Validator::NameOf(Subject subject) const {

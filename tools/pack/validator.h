@@ -21,6 +21,8 @@
 #include "config/tables.h"
 #include "engine/animation/skeleton.h"
 #include "engine/assets/asset_index.h"
+#include "engine/scene/loose_path.h"
+#include "engine/templates/part_library.h"
 #include "engine/text/font.h"
 #include "pack/problems.h"
 #include "pack/source_map.h"
@@ -130,6 +132,13 @@ class Validator {
   // A YAML file among the assets, such as a screen's template. Nothing without assets or without the file.
   std::optional<Engine::DataNode> Document(std::string_view folder, std::string_view address) const;
 
+  bool HasAssets() const { return assets_ != nullptr; }
+  // Whether a view of that name finds its template, as the game looks for it.
+  bool HasScreen(std::string_view view) const;
+  // What that view's template builds, by name alone. Null without assets or without the screen, or when its template
+  // cannot be read, which is a warning.
+  const Engine::NameTree* Screen(Subject subject, std::string_view field, std::string_view view);
+
   // The font must have every character of the text.
   void Legible(Subject subject, std::string_view field, std::string_view text);
 
@@ -158,6 +167,8 @@ class Validator {
   std::vector<Extent> extents_;
   std::vector<const PlotTable*> plot_tables_;
   std::map<std::string, std::shared_ptr<const Engine::Skeleton>, std::less<>> skeletons_;
+  std::unique_ptr<Engine::PartLibrary> theme_;
+  std::map<std::string, std::optional<Engine::NameTree>, std::less<>> screens_;
 };
 
 }  // namespace cfg::pack

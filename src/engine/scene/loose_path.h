@@ -8,4 +8,13 @@ namespace Engine {
 // The active objects at such a path, among `objects` or below them, depth first.
 std::vector<Handle<SceneObject>> FindAllShown(const std::vector<Handle<SceneObject>>& objects, std::string_view path);
 
+// The names of a tree of objects that need not exist, such as those a template would build.
+struct NameTree {
+  std::string name;
+  std::vector<NameTree> children;
+};
+
+// Whether FindAllShown would find something at the path if all of these were built and shown.
+bool HasLoosePath(const std::vector<NameTree>& trees, std::string_view path);
+
 }  // namespace Engine

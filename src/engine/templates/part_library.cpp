@@ -9,13 +9,7 @@ namespace Engine {
 namespace {
 
 struct LoadedTheme {
-  LoadedTheme() {
-    for (const AssetFile& file : Assets::Index().FilesUnder("theme/")) {
-      DataNode document = DataNode::Parse(file.Read(), file.name);
-      library.TakeDeclarations(document);
-      for (const DataNode& entry : document.Entries()) entry.Fail("a theme file holds only 'constants' and 'parts'");
-    }
-  }
+  LoadedTheme() { library.TakeTheme(Assets::Index()); }
 
   PartLibrary library;
 };
@@ -24,6 +18,14 @@ struct LoadedTheme {
 
 const PartLibrary& PartLibrary::Theme() {
   return Global<LoadedTheme>().library;
+}
+
+void PartLibrary::TakeTheme(const AssetIndex& files) {
+  for (const AssetFile& file : files.FilesUnder("theme/")) {
+    DataNode document = DataNode::Parse(file.Read(), file.name);
+    TakeDeclarations(document);
+    for (const DataNode& entry : document.Entries()) entry.Fail("a theme file holds only 'constants' and 'parts'");
+  }
 }
 
 void PartLibrary::TakeDeclarations(DataNode& document) {

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class AssetIndex;
+
 class PartLibrary {
  public:
   // What the files of the "theme" folder declare.
@@ -16,6 +18,8 @@ class PartLibrary {
   // Names that this library lacks are looked up in `fallback`, which must outlive it.
   explicit PartLibrary(const PartLibrary* fallback = nullptr) : fallback_(fallback) {}
 
+  // Takes what the files of the "theme" folder among `files` declare.
+  void TakeTheme(const AssetIndex& files);
   // Moves the "constants" and "parts" of `document` into the library. A name declared twice is an error.
   void TakeDeclarations(DataNode& document);
 

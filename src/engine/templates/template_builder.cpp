@@ -18,24 +18,10 @@ constexpr int kMostObjects = 20'000;
 
 constexpr std::string_view kNodeKeys[] = {"name", "part", "bind", "active", "children", "controller"};
 
-bool IsComponentKey(std::string_view key) {
-  return !key.empty() && std::isupper(static_cast<unsigned char>(key.front())) != 0;
-}
-
 const std::vector<DataNode>& ItemsAt(const DataNode& node, std::string_view key) {
   static const DataNode kNothing;
   const DataNode* list = node.Find(key);
   return (list ? *list : kNothing).Items();
-}
-
-// Without a name of its own a node is named after its last binding, its part or its first component.
-std::string NameOf(const DataNode& node) {
-  if (const DataNode* name = node.Find("name")) return name->Text();
-  const auto& bindings = ItemsAt(node, "bind");
-  if (!bindings.empty() && bindings.back().IsScalar()) return bindings.back().scalar;
-  if (const DataNode* part = node.Find("part")) return part->Text();
-  const auto component = std::ranges::find_if(node.children, IsComponentKey, &DataNode::key);
-  return component == node.children.end() ? "Node" : component->key;
 }
 
 SceneObject& FindBelow(SceneObject& object, const DataNode& path) {
@@ -61,6 +47,20 @@ const Field& FindField(const FieldList& fields, const DataNode& entry) {
 }
 
 }  // namespace
+
+bool TemplateBuilder::IsComponentKey(std::string_view key) {
+  return !key.empty() && std::isupper(static_cast<unsigned char>(key.front())) != 0;
+}
+
+// Without a name of its own a node is named after its last binding, its part or its first component.
+std::string TemplateBuilder::NameOf(const DataNode& node) {
+  if (const DataNode* name = node.Find("name")) return name->Text();
+  const auto& bindings = ItemsAt(node, "bind");
+  if (!bindings.empty() && bindings.back().IsScalar()) return bindings.back().scalar;
+  if (const DataNode* part = node.Find("part")) return part->Text();
+  const auto component = std::ranges::find_if(node.children, IsComponentKey, &DataNode::key);
+  return component == node.children.end() ? "Node" : component->key;
+}
 
 Handle<SceneObject> TemplateBuilder::Build(const DataNode& root, const std::string& name) {
   const ComponentType* controller = ComponentRegistry::Find(name + "Controller");

@@ -16,6 +16,11 @@ class TemplateBuilder {
   // yet. On a DataError nothing is left behind.
   Handle<SceneObject> Build(const DataNode& root, const std::string& name);
 
+  // The name of the object that a node of an expanded template becomes.
+  static std::string NameOf(const DataNode& node);
+  // A key that attaches a component, rather than one that places or names the object.
+  static bool IsComponentKey(std::string_view key);
+
  private:
   struct Attached {
     Handle<Component> component;

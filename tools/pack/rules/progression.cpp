@@ -103,17 +103,6 @@ void CheckLevelFormula(Validator& v) {
   }
 }
 
-void CheckGuide(Validator& v) {
-  v.Unique(v.tables.TbGuide, "Condition", &GuideGroup::Condition);
-  for (const auto& group : v.tables.TbGuide) {
-    v.Require(group.Id > 0, group, "Id", "must be above 0");
-    for (const auto& step : group.StepList) {
-      v.Require(step.Type >= 0 && step.Type <= 2, group, "StepList", "a step's Type must be from 0 to 2");
-      v.Require(step.Type == 0 || !step.ClickTarget.empty(), group, "StepList", "a click step needs a ClickTarget");
-    }
-  }
-}
-
 void CheckTestBot(Validator& v) {
   for (const auto& state : v.tables.GameRunState) {
     v.Names(state, "ExpressionIDs", state.ExpressionIDs, v.tables.Expression);
@@ -127,7 +116,6 @@ void CheckProgression(Validator& v) {
   CheckTasks(v);
   CheckAchievements(v);
   CheckLevelFormula(v);
-  CheckGuide(v);
   CheckTestBot(v);
 }
 

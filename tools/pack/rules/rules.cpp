@@ -7,7 +7,7 @@ namespace cfg::pack {
 void CheckAll(Validator& v) {
   for (const auto check : {CheckValues, CheckItems, CheckSouls, CheckLifeRun, CheckPlots, CheckPlotRules, CheckStories,
                            CheckTalents, CheckCompanions, CheckHub, CheckModes, CheckMall, CheckDraws, CheckProgression,
-                           CheckEconomy, CheckAnimations}) {
+                           CheckGuide, CheckEconomy, CheckAnimations}) {
     check(v);
   }
 }

@@ -25,6 +25,7 @@ void CheckModes(Validator& v);
 void CheckMall(Validator& v);
 void CheckDraws(Validator& v);
 void CheckProgression(Validator& v);
+void CheckGuide(Validator& v);       // Its conditions, and the screens and widgets that its steps name.
 void CheckEconomy(Validator& v);     // Every cost has a source.
 void CheckAnimations(Validator& v);  // Clips and skins that rows name inside their skeletons.
 

@@ -1,5 +1,6 @@
 #include "game/progression/guide/guide_conditions.h"
 
+#include "config/core/guide_condition.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/loose_path.h"
 #include "game/hub/vital_spirit/vital_spirit_model.h"
@@ -23,27 +24,32 @@ bool HasElixir() {
   return !ItemHelper::GetItemListByJumpType(cfg::item::JumpType::JumpToZhenYuan, OutsideBag).empty();
 }
 
-struct NamedCondition {
-  std::string_view name;
-  GuideCondition holds;
-};
-
-constexpr NamedCondition kConditions[] = {
-    {"FirstVisit", [] { return IsAtHome() && HasNeverLived(); }},
-    {"FirstDifficulty", [] { return IsViewReady("SelectDiffView") && HasNeverLived(); }},
-    {"FirstPath", [] { return IsViewReady("CharacterSelectView") && HasNeverLived(); }},
-    {"FirstAttributes", [] { return IsViewReady("AssignAttrView") && HasNeverLived(); }},
-    {"FirstYear", [] { return IsViewReady("MainView") && CurrentLife().LifeCurr() <= 1 && !CurrentLife().HasEnded(); }},
-    {"FirstSettlement", [] { return IsViewReady("FinishView") && !CurrentLife().Goods().empty(); }},
-    {"FirstElixir", [] { return IsAtHome() && !HasNeverLived() && HasElixir(); }},
-    {"FirstPoint", [] { return IsAtHome() && !HasNeverLived() && GetModel<VitalSpiritModel>().Addpoint > 0; }},
-};
-
 }  // namespace
 
 GuideCondition FindGuideCondition(std::string_view name) {
-  const auto* found = std::ranges::find(kConditions, name, &NamedCondition::name);
-  return found == std::end(kConditions) ? nullptr : found->holds;
+  const std::optional<cfg::GuideConditionName> known = Engine::ParseEnum<cfg::GuideConditionName>(name);
+  if (!known) return nullptr;
+  // Every name has its case, or this does not compile.
+  switch (*known) {
+    using enum cfg::GuideConditionName;
+    case FirstVisit:
+      return [] { return IsAtHome() && HasNeverLived(); };
+    case FirstDifficulty:
+      return [] { return IsViewReady("SelectDiffView") && HasNeverLived(); };
+    case FirstPath:
+      return [] { return IsViewReady("CharacterSelectView") && HasNeverLived(); };
+    case FirstAttributes:
+      return [] { return IsViewReady("AssignAttrView") && HasNeverLived(); };
+    case FirstYear:
+      return [] { return IsViewReady("MainView") && CurrentLife().LifeCurr() <= 1 && !CurrentLife().HasEnded(); };
+    case FirstSettlement:
+      return [] { return IsViewReady("FinishView") && !CurrentLife().Goods().empty(); };
+    case FirstElixir:
+      return [] { return IsAtHome() && !HasNeverLived() && HasElixir(); };
+    case FirstPoint:
+      return [] { return IsAtHome() && !HasNeverLived() && GetModel<VitalSpiritModel>().Addpoint > 0; };
+  }
+  return nullptr;
 }
 
 bool IsViewReady(std::string_view viewName) {

@@ -8,7 +8,7 @@ namespace Game {
 
 using GuideCondition = bool (*)();
 
-// Null for an unknown name; such a group never starts.
+// Null for a name that cfg::GuideConditionName lacks; such a group never starts.
 GuideCondition FindGuideCondition(std::string_view name);
 
 // Whether the view of that name is on top and takes taps.

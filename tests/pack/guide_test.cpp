@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/runtime.h"
+#include "pack/compiler/compiler.h"
+#include "pack/rules/rules.h"
+#include "support/tables/test_tables.h"
+
+namespace cfg::pack {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// What the rules find in the default game patched by `yaml`, looking among the baked assets unless told not to.
+std::string Findings(std::string_view yaml, bool hasAssets = true) {
+  static const std::string base = Tavix::PatchedPack({});
+  Compiler compiler;
+  compiler.AddText(yaml, "a.yaml");
+  Draft draft = compiler.Compile(base);
+  EXPECT_EQ(draft.problems.ToString(), "") << yaml;
+  AssetCatalog assets;
+  assets.files.AddFolder(Engine::Application::DataFolder());
+  Validator validator(*draft.tables, draft.sources, hasAssets ? &assets : nullptr, draft.problems);
+  CheckAll(validator);
+  return draft.problems.ToString();
+}
+
+TEST(GuideRules, NameTheLineAndFieldOfWhatTheGameCannotFind) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"TbGuide: {Id: 3, Condition: FirstPathh}",
+       "a.yaml:1: error: TbGuide 3, Condition: FirstPathh is no guide condition; there are FirstVisit, "},
+      // A widget of another screen, a misspelt one, and one inside a cell that the list copies.
+      {R"(TbGuide:
+  - Id: 4
+    StepList:
+      - {Type: 1, FocusView: MainView, ClickTarget: MainView/SamsaraBtn}
+      - {Type: 2, FocusView: AssignAttrView, ClickTarget: AssignAttrView/SoulContent/SelectButton, Dialog: x}
+)",
+       "a.yaml:4: error: TbGuide 4, StepList[0].ClickTarget: the screen MainView has nothing at MainView/SamsaraBtn"},
+      {R"(TbGuide:
+  - Id: 4
+    StepList:
+      - {Type: 1, FocusView: MainView, ClickTarget: MainView/buttonListPlot}
+      - {Type: 2, FocusView: AssignAttrView, ClickTarget: AssignAttrView/SoulContent/SelectButton, Dialog: x}
+)",
+       "a.yaml:5: error: TbGuide 4, StepList[1].ClickTarget: the screen AssignAttrView has nothing at "
+       "AssignAttrView/SoulContent/SelectButton"},
+      // The game looks a view up by its bare name.
+      {R"(TbGuide:
+  - Id: 1
+    StepList:
+      - {FocusView: VitalSpiritVeiw, Dialog: x}
+      - {FocusView: hub/VitalSpiritView, Dialog: x}
+)",
+       "a.yaml:4: error: TbGuide 1, StepList[0].FocusView: there is no screen VitalSpiritVeiw"},
+      {R"(TbGuide:
+  - Id: 1
+    StepList:
+      - {FocusView: VitalSpiritVeiw, Dialog: x}
+      - {FocusView: hub/VitalSpiritView, Dialog: x}
+)",
+       "a.yaml:5: error: TbGuide 1, StepList[1].FocusView: there is no screen hub/VitalSpiritView"},
+      // With no screen to wait for, the path's first name stands for it.
+      {"TbGuide: {Id: 7, StepList: [{Type: 1, ClickTarget: VitalSpiritView/exitButon}]}",
+       "a.yaml:1: error: TbGuide 7, StepList[0].ClickTarget: the screen VitalSpiritView has nothing at "
+       "VitalSpiritView/exitButon"},
+  };
+  for (const auto& [patch, message] : cases) EXPECT_THAT(Findings(patch), HasSubstr(message)) << patch;
+}
+
+TEST(GuideRules, PassTheDefaultGuideAndLeaveScreensAloneWithoutAssets) {
+  EXPECT_THAT(Findings(""), Not(HasSubstr("TbGuide")));
+  const std::string found = Findings(R"(TbGuide:
+  - Id: 3
+    Condition: FirstPathh
+    StepList: [{Type: 1, FocusView: NoSuchView, ClickTarget: NoSuchView/Button}]
+)",
+                                     false);
+  EXPECT_THAT(found, HasSubstr("a.yaml:3: error: TbGuide 3, Condition: FirstPathh is no guide condition"));
+  EXPECT_THAT(found, Not(HasSubstr("StepList")));
+}
+
+}  // namespace
+}  // namespace cfg::pack
