@@ -44,7 +44,9 @@ class SkipAdConsumeView;
 struct SkipAdConsumeViewParam : UIViewParam {
   std::string IntroContent;
   int MaxConsumeAmount = 0;
-  Action<int> OnConfirm;  // gets the number of cards spent
+  // Gets the number chosen. Does that many and spends as many cards, or, when that many cannot be done any more,
+  // neither, and answers false.
+  Delegate<bool(int)> OnConfirm;
 };
 
 class BundleView;

@@ -106,8 +106,9 @@ class MallSystem : public AbstractSystem {
   bool OnWatchBoxAdSuccess(cfg::ADBoxType type, std::optional<ExtraRelicADParam> extraParam = {});
   // The forever card opens all that is left on the mystery page.
   bool BoxOneKeyGetReward();
-  // Opens that many boxes of the mystery page. The caller has spent the cards.
-  void ConsumeSkipAdCardForReward(int amount);
+  // Opens that many boxes of the mystery page for as many skip-ad cards. False, and nothing is spent, when fewer boxes
+  // are left, once a new day has refilled them, or fewer cards are held.
+  bool ConsumeSkipAdCardForReward(int amount);
 
   // --- The level pass and the gift pop-up
 

@@ -60,14 +60,16 @@ TEST_F(BoxTest, TheFirstOpeningIsFreeAndAllBoxesShareTheCooldown) {
 TEST_F(BoxTest, CardsGoToTheFullestBoxesWithoutCooldownOrProgress) {
   WatchTasks();
   SetCount(kLingYu, 0);
+  SetCount(kVoucherItemId, 12);
   auto& left = Model().BoxWatchAdLeftNumDict;
   left[ADBoxType::Weapon] = 1;
   left[ADBoxType::Gift] = left[ADBoxType::Danyao] = 0;
-  Mall().ConsumeSkipAdCardForReward(8);
-  Mall().ConsumeSkipAdCardForReward(4);
+  EXPECT_FALSE(Mall().ConsumeSkipAdCardForReward(8));
+  EXPECT_TRUE(Mall().ConsumeSkipAdCardForReward(4));
   DismissGains();
   EXPECT_THAT(Left(), ElementsAre(1, 1, 1, 0, 0, 3, 3));
   EXPECT_EQ(Count(kLingYu), 20);
+  EXPECT_EQ(Count(kVoucherItemId), 8);
   EXPECT_TRUE(Mall().CheckIsCanWatchBoxAd(ADBoxType::LingYu));
   EXPECT_EQ(progress[TaskConst::ADBox], 0);
 }

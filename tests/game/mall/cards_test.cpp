@@ -91,8 +91,11 @@ TEST_F(CardScreenTest, TheOlderCardsAreShownOnlyToTheirBuyers) {
 class SkipAdScreenTest : public MallTest {
  protected:
   void Ask(int most) {
-    view = Open<SkipAdConsumeView>(SkipAdConsumeViewParam{
-        .MaxConsumeAmount = most, .OnConfirm = [this](int count) { confirmed.emplace_back(count, Count(kTicket)); }});
+    const auto spend = [this](int count) {
+      confirmed.emplace_back(count, Count(kTicket));
+      return ItemHelper::UseItem(kTicket, count);
+    };
+    view = Open<SkipAdConsumeView>(SkipAdConsumeViewParam{.MaxConsumeAmount = most, .OnConfirm = spend});
   }
   std::string CountsAfter(std::initializer_list<const char*> buttons) {
     std::string counts;
@@ -107,13 +110,14 @@ class SkipAdScreenTest : public MallTest {
   std::vector<std::pair<int, int>> confirmed;  // the count, and the cards held as the action ran
 };
 
-TEST_F(SkipAdScreenTest, TheCountWrapsAndIsPaidOnceBeforeTheAction) {
+// The action pays, for what it can still do; the screen spends nothing of its own.
+TEST_F(SkipAdScreenTest, TheCountWrapsAndIsConfirmedOnce) {
   SetCount(kTicket, 5);
   Ask(3);
   EXPECT_EQ(CountsAfter({"PlusButton", "PlusButton", "PlusButton", "MinusButton", "MinusButton"}), "23132");
   Click("ConfirmButton");
   Tap("ConfirmButton");
-  EXPECT_THAT(confirmed, ElementsAre(std::pair(2, 3)));
+  EXPECT_THAT(confirmed, ElementsAre(std::pair(2, 5)));
 
   Ask(10);
   EXPECT_TRUE(Shows("拥有: 3"));

@@ -2,6 +2,7 @@
 
 #include "config/config_manager.h"
 #include "game/mall/mall_system.h"
+#include "game/state/bag/item_helper.h"
 #include "game/state/life/finish_reward.h"
 #include "game/state/user/user_system.h"
 #include "ui/dialogs/dialogs.h"
@@ -36,6 +37,13 @@ void Repeat(const ItemDiffData& difficulty, int times) {
   user.ChangePower(-times * constants.ConsumePowerNum);
   user.SaveData();
   ShowGains(std::move(gains));
+}
+
+// The number was chosen earlier: since then a card or pass may have ended, or the stamina gone elsewhere.
+bool RepeatForSkipAdCards(const ItemDiffData& difficulty, int times) {
+  if (times > Affordable() || !ItemHelper::UseItem(kVoucherItemId, times)) return false;
+  Repeat(difficulty, times);
+  return true;
 }
 
 }  // namespace Game::QuickRepetition

@@ -20,6 +20,9 @@ int LeftToday();
 int Affordable();
 // Charges for `times` lives, or as many as are affordable, and pays their goods through the gains dialog.
 void Repeat(const ItemDiffData& difficulty, int times);
+// Repeats `times` lives for as many skip-ad cards. False, and nothing is spent, when fewer are affordable now or fewer
+// cards are held.
+bool RepeatForSkipAdCards(const ItemDiffData& difficulty, int times);
 
 }  // namespace QuickRepetition
 }  // namespace Game

@@ -47,10 +47,10 @@ void QuickRepetitionView::RepeatOnce() const {
 void QuickRepetitionView::RepeatMany() const {
   if (!CheckCanRepeat()) return;
   if (ItemHelper::GetCount(kVoucherItemId) <= 0) return ShowToast("免广告卡已用尽");
-  OpenView<SkipAdConsumeView>(
-      SkipAdConsumeViewParam{.IntroContent = "快速轮回",
-                             .MaxConsumeAmount = QuickRepetition::Affordable(),
-                             .OnConfirm = [data = Param().Data](int times) { QuickRepetition::Repeat(data, times); }});
+  OpenView<SkipAdConsumeView>(SkipAdConsumeViewParam{
+      .IntroContent = "快速轮回",
+      .MaxConsumeAmount = QuickRepetition::Affordable(),
+      .OnConfirm = [data = Param().Data](int times) { return QuickRepetition::RepeatForSkipAdCards(data, times); }});
 }
 
 void RegisterQuickRepetitionView() {

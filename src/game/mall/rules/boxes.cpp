@@ -5,6 +5,7 @@
 #include "game/mall/mall_system.h"
 #include "game/mall/rules/weighted_pick.h"
 #include "game/progression/tasks/task_events.h"
+#include "game/state/bag/item_helper.h"
 
 namespace Game {
 namespace {
@@ -112,9 +113,13 @@ bool MallSystem::BoxOneKeyGetReward() {
   return true;
 }
 
-// Cards neither start the cooldown nor count for the tasks.
-void MallSystem::ConsumeSkipAdCardForReward(int amount) {
-  if (amount > 0 && amount <= GetRewardRemainingTime()) GiveBoxRewards(OpenMany(amount));
+// The count chosen may be a day old: a new day's refill can leave fewer boxes than the day before, when a pass bought
+// that day had added some. Cards neither start the cooldown nor count for the tasks.
+bool MallSystem::ConsumeSkipAdCardForReward(int amount) {
+  model_->UpdateBoxAdInfo();
+  if (amount > GetRewardRemainingTime() || !ItemHelper::UseItem(kVoucherItemId, amount)) return false;
+  GiveBoxRewards(OpenMany(amount));
+  return true;
 }
 
 void MallSystem::GiveBoxRewards(Rewards rewards) {

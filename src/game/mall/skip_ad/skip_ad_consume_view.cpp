@@ -1,6 +1,7 @@
 #include "game/mall/skip_ad/skip_ad_consume_view.h"
 
 #include "game/state/bag/item_helper.h"
+#include "ui/core/toast.h"
 
 namespace Game {
 
@@ -29,11 +30,15 @@ void SkipAdConsumeView::SetCost(int cost) {
   ui->ConfirmButton->GetComponent<Image>()->SetGrey(MaxCost() == 0);
 }
 
+// The action spends the cards itself, against what it can do at this moment: the maximum shown was taken when the
+// popup opened, and a new day may have lowered it since.
 void SkipAdConsumeView::ConfirmConsumption() {
   Log::Info("消耗量:{}", cost_);
-  const bool isPaid = cost_ <= MaxCost() && ItemHelper::UseItem(kVoucherItemId, cost_);
+  const bool isChosen = cost_ >= 1 && cost_ <= MaxCost();
   maxCount_ = 0;  // A second tap, while the popup closes, buys nothing.
-  if (const Action<int> action = Param().OnConfirm; isPaid && action) action(cost_);
+  if (const Delegate<bool(int)> action = Param().OnConfirm; isChosen && action && !action(cost_)) {
+    ShowToast("可用次数已变，未消耗万能券");
+  }
   Close();
 }
 
