@@ -77,6 +77,46 @@ DateTime ToZeroOfTheDay(DateTime dt) {
   return dt.Date().WithKind(DateTimeKind::Unspecified);
 }
 
+DayTurn TurnDay(DateTime& stamp, DateTime now) {
+  const DateTime stampDay = stamp.Date();
+  const DateTime today = now.Date();
+  if (stampDay == today) return DayTurn::Same;
+  stamp = now;
+  return stampDay < today ? DayTurn::Later : DayTurn::PutRight;
+}
+
+DayTurn TurnDay(double& stampUnixTime, double now, bool useUtc) {
+  DateTime stamp = ToDateTime(stampUnixTime, useUtc);
+  const DayTurn turn = TurnDay(stamp, ToDateTime(now, useUtc));
+  if (turn != DayTurn::Same) stampUnixTime = now;
+  return turn;
+}
+
+DayTurn TurnDayAtMidnight(double& nextDayUnixTime, double now) {
+  const DateTime nextMidnight = ToZeroOfTheDay(ToLocalDateTime(now)).AddDays(1);
+  DayTurn turn = DayTurn::Same;
+  if (now >= nextDayUnixTime) {
+    turn = DayTurn::Later;
+  } else if (ToLocalDateTime(nextDayUnixTime).Date() > nextMidnight) {
+    turn = DayTurn::PutRight;
+  }
+  if (turn != DayTurn::Same) nextDayUnixTime = ToUnixTime(nextMidnight);
+  return turn;
+}
+
+bool BringBack(double& stampUnixTime, double now) {
+  if (stampUnixTime <= now) return false;
+  stampUnixTime = now;
+  return true;
+}
+
+bool BringDueBack(double& dueUnixTime, double now, double period) {
+  if (period <= 0 || dueUnixTime - now <= period) return false;
+  const double ahead = std::fmod(dueUnixTime - now, period);
+  dueUnixTime = now + (ahead > 0 ? ahead : period);
+  return true;
+}
+
 double GetFinishUnixTime(std::int64_t startUnixTime, int addMonths, int addDays, int addHours, int addMinutes,
                          int addSeconds) {
   const DateTime start = ToUtcDateTime(static_cast<double>(startUnixTime));

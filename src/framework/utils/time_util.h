@@ -49,6 +49,30 @@ bool IsLocalSameDay(double unixTime1, double unixTime2);
 // The kind is unspecified, so ToUnixTime reads even a UTC date's midnight as local.
 DateTime ToZeroOfTheDay(DateTime dt);
 
+// How the day of a daily count stands against today.
+enum class DayTurn {
+  Same,      // the count goes on
+  Later,     // a later day has begun: the count starts again
+  PutRight,  // its day lay ahead of today, as when the clock ran ahead and has been put right: it counts as today
+};
+
+// Every daily count of the game decides its day here. Only a later day starts a count again, so setting the clock back
+// gives nothing. A day ahead of today counts as today, and the count is brought back to it without starting again, so
+// that the next real midnight starts it as usual. Unless the day is the same, the stamp of the count's day becomes now.
+DayTurn TurnDay(double& stampUnixTime, double now, bool useUtc = false);
+// The same for a stamp kept as a date and time, its date read against now's as both read.
+DayTurn TurnDay(DateTime& stamp, DateTime now);
+// The same for a count that keeps the local midnight at which its next day begins: on a later day, and when it lies
+// beyond the midnight after now, it becomes that midnight.
+DayTurn TurnDayAtMidnight(double& nextDayUnixTime, double now);
+
+// A moment of the past that lies ahead of now was stamped while the clock ran ahead: it counts as now. True when it
+// moved.
+bool BringBack(double& stampUnixTime, double now);
+// A time that falls due every `period` seconds can lie at most a period ahead. One that lies further was set while the
+// clock ran ahead: it comes back along its grid to the first point after now. True when it moved.
+bool BringDueBack(double& dueUnixTime, double now, double period);
+
 double GetFinishUnixTime(std::int64_t startUnixTime, int addMonths = 0, int addDays = 0, int addHours = 0,
                          int addMinutes = 0, int addSeconds = 0);
 

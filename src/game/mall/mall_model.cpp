@@ -70,9 +70,8 @@ void MallModel::SeedPackages() {
 }
 
 void MallModel::DailyReset() {
-  const double now = TimeUtil::CurrentUnixTime();
-  if (TimeUtil::IsUtcSameDay(LastRefreshTime, now)) return;
-  LastRefreshTime = now;
+  const bool useUtc = true;
+  if (TimeUtil::TurnDay(LastRefreshTime, TimeUtil::CurrentUnixTime(), useUtc) != TimeUtil::DayTurn::Later) return;
   BundleShowCount = 0;
   IsGetWeeklyVIPReward = IsGetNewMonthlyVIPReward = IsGetSeasonalVIPReward = IsGetNewPermanentVIPReward = false;
   for (auto& [type, isTaken] : DailyFreeBoxDict) isTaken = false;

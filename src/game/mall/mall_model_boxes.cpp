@@ -59,11 +59,15 @@ void MallModel::SetDailyFreeBoxDict(ADBoxType type, bool isTaken) {
 }
 
 void MallModel::UpdateBoxAdInfo() {
-  const double now = TimeUtil::CurrentUnixTime();
-  if (BoxAdResetTime <= 0 || now <= BoxAdResetTime) return;
+  if (BoxAdResetTime <= 0) return;
   const int previous = BoxAdResetTime;
-  SetBoxAdResetTime(now);
-  if (BoxAdResetTime - previous > kShortestDaySeconds) ReSetBoxWatchAdLeftNumDict();
+  double resetTime = previous;
+  const TimeUtil::DayTurn turn = TimeUtil::TurnDayAtMidnight(resetTime, TimeUtil::CurrentUnixTime());
+  if (turn == TimeUtil::DayTurn::Same) return;
+  BoxAdResetTime = Saturate(resetTime);
+  if (turn == TimeUtil::DayTurn::Later && BoxAdResetTime - previous > kShortestDaySeconds) {
+    ReSetBoxWatchAdLeftNumDict();
+  }
   SaveData();
 }
 

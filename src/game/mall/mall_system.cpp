@@ -12,7 +12,7 @@ void MallSystem::OnInit() {
   model_ = &GetModel<MallModel>();
   const double now = TimeUtil::CurrentUnixTime();
   for (const MallType store : {MallType::CollectMall, MallType::LingYuMall, MallType::LimitedMall}) {
-    if (model_->StoreDict(store)->empty() || now > model_->GetRefreshTime(store)) Restock(store);
+    if (IsRestockDue(store, now) || model_->StoreDict(store)->empty()) Restock(store);
   }
   RegisterDelivery();
   GetSystem<UserSystem>().hasWeeklyPass = {WatchLife(), [this] { return model_->NewVIPStatus(VipPass::Weekly); }};

@@ -66,5 +66,47 @@ TEST_F(ClockTest, AddsMonthsBeforeDays) {
   EXPECT_EQ(GetFinishUnixTime(start, 1, 1, -2, 3, 4), At("2026-03-01T08:03:04Z"));
 }
 
+TEST_F(ClockTest, ADayAheadCountsAsTodayAndComesBackToIt) {
+  using enum DayTurn;
+  WallClock::SetZone(TimeZone::Named("Europe/Berlin"));
+  const struct {
+    const char* stamp;
+    const char* now;
+    DayTurn turn;
+  } cases[] = {{"2026-03-29 00:10", "2026-03-29 23:50", Same},     {"2026-03-28 23:50", "2026-03-29 00:10", Later},
+               {"2026-03-31 09:00", "2026-03-29 09:00", PutRight}, {"2026-03-29 09:00", "2026-03-29 08:00", Same},
+               {"2026-10-25 00:30", "2026-10-25 23:30", Same},     {"1970-01-01 01:00", "2026-10-25 23:30", Later}};
+  for (const auto& [stamp, now, turn] : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", stamp, now));
+    double stamped = At(stamp);
+    EXPECT_EQ(TurnDay(stamped, At(now)), turn);
+    EXPECT_EQ(stamped, turn == Same ? At(stamp) : At(now));
+
+    // The same count kept as the midnight that ends its day.
+    double nextDay = ToUnixTime(ToZeroOfTheDay(ToLocalDateTime(At(stamp))).AddDays(1));
+    const double nextMidnight = ToUnixTime(ToZeroOfTheDay(ToLocalDateTime(At(now))).AddDays(1));
+    EXPECT_EQ(TurnDayAtMidnight(nextDay, At(now)), turn);
+    EXPECT_EQ(nextDay, nextMidnight);
+  }
+}
+
+TEST_F(ClockTest, ATimeDueAPeriodAheadComesBackAlongItsGrid) {
+  const struct {
+    double due;
+    double now;
+    double brought;
+  } cases[] = {{100, 90, 100}, {100, 200, 100}, {130, 90, 130}, {290, 90, 190}, {330, 90, 130}, {400, 0, 100}};
+  for (const auto& [due, now, brought] : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", due, now));
+    double kept = due;
+    EXPECT_EQ(BringDueBack(kept, now, 100), brought != due);
+    EXPECT_EQ(kept, brought);
+  }
+  double stamp = 50;
+  EXPECT_FALSE(BringBack(stamp, 60));
+  EXPECT_TRUE(BringBack(stamp, 40));
+  EXPECT_EQ(stamp, 40);
+}
+
 }  // namespace
 }  // namespace Tavix::TimeUtil

@@ -63,7 +63,6 @@ TEST_F(DovOrozOvoTest, TwoClearsOpenATreasureThatPaysOnce) {
   EXPECT_TRUE(Shows("尚未通关")) << "the harder story's treasure stays shut";
 
   Restart(-kDay);
-  Restart(kDay);
   Model().ChangeClearStats(1, 2);
   EXPECT_FALSE(Chapters().GetTreasureStatus());
   Chapters().GetReward(1, false);

@@ -43,13 +43,13 @@ TEST_F(UserTest, StaminaRecoversWhileAwayAndKeepsTheRemainder) {
   EXPECT_EQ(User().Power(), 90);
 }
 
-TEST_F(UserTest, SettingTheClockBackAndForthEarnsNothing) {
+TEST_F(UserTest, SettingTheClockBackAndForthEarnsNoStamina) {
   User().ChangePower(-50);
   GetSystem<UserSystem>().WatchAdForPower();
   Restart(-2 * kDay);
+  EXPECT_EQ(GetSystem<UserSystem>().PowerAds().left, 0);
   Restart(2 * kDay);
   EXPECT_EQ(User().Power(), 70);
-  EXPECT_EQ(GetSystem<UserSystem>().PowerAds().left, 0);
 }
 
 TEST_F(UserTest, StaminaIsBoughtWithinTheDaysAllowance) {

@@ -14,13 +14,13 @@ void DovOrozOvoModel::AfterLoadData() {
 }
 
 void DovOrozOvoModel::RefreshDict() {
-  const DateTime now = TimeUtil::LocalNow();
-  if (now.Date() <= LastLoginTime.Date()) return;
+  const TimeUtil::DayTurn turn = TimeUtil::TurnDay(LastLoginTime, TimeUtil::LocalNow());
+  if (turn == TimeUtil::DayTurn::Same) return;
+  if (turn == TimeUtil::DayTurn::PutRight) return SaveData();
   for (auto& [level, isClaimed] : HasGetRewardDict) isClaimed = false;
   for (auto& [id, clears] : DifficultyDict) clears = 0;
   for (auto& [id, chapter] : DailyBestRecordDict) chapter = 0;
   DailyChallengeTimes = 0;
-  LastLoginTime = now;
   SaveData();
 }
 

@@ -60,12 +60,10 @@ void MysteryModel::SetOnHookTimeRefresh() {
   SaveData();
 }
 
-// Only a later day counts, or setting the clock back and forth would restore the claims at will.
 void MysteryModel::SetPromptlyNum() {
-  const double now = TimeUtil::CurrentUnixTime();
-  if (now < QuickUnixTime || TimeUtil::IsLocalSameDay(QuickUnixTime, now)) return;
-  QuickUnixTime = now;
-  Count = 0;
+  const TimeUtil::DayTurn turn = TimeUtil::TurnDay(QuickUnixTime, TimeUtil::CurrentUnixTime());
+  if (turn == TimeUtil::DayTurn::Same) return;
+  if (turn == TimeUtil::DayTurn::Later) Count = 0;
   SaveData();
 }
 

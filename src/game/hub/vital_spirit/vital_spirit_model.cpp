@@ -13,10 +13,9 @@ void VitalSpiritModel::AfterLoadData() {
 }
 
 void VitalSpiritModel::UpdateRefreshStatus() {
-  const DateTime now = DateTime::Now();
-  if (TimeUtil::IsSameDay(LastRefreshSpiritTime, now)) return;
-  refreshTimes = 1;
-  LastRefreshSpiritTime = now;
+  const TimeUtil::DayTurn turn = TimeUtil::TurnDay(LastRefreshSpiritTime, DateTime::Now());
+  if (turn == TimeUtil::DayTurn::Same) return;
+  if (turn == TimeUtil::DayTurn::Later) refreshTimes = 1;
   SaveData();
 }
 

@@ -8,9 +8,8 @@
 namespace Game {
 
 void PushGiftModel::Reset() {
-  const double now = TimeUtil::CurrentUnixTime();
-  if (TimeUtil::IsUtcSameDay(PushGiftRefresh, now)) return;
-  PushGiftRefresh = now;
+  const bool useUtc = true;
+  if (TimeUtil::TurnDay(PushGiftRefresh, TimeUtil::CurrentUnixTime(), useUtc) != TimeUtil::DayTurn::Later) return;
   for (const auto& row : ConfigManager::Tables().PushGift) {
     const bool isCountedDaily = row.Param.at(0) == 0;
     if (isCountedDaily) PushGiftDataVeryDayDict[row.ID] = 0;

@@ -15,7 +15,6 @@ constexpr const char* kMonthCardId = "2001";
 constexpr const char* kForeverCardId = "2002";
 constexpr const char* kDiscountedForeverCardId = "2003";
 constexpr int kMonthCardDays = 30;
-constexpr int kSecondsPerDay = 86400;
 
 }  // namespace
 
@@ -65,7 +64,12 @@ void MallSystem::SetMonthTodayWatchAdInfo(double time) {
 
 void MallSystem::UpdateMonthCardInfo() {
   const double now = std::trunc(TimeUtil::CurrentUnixTime());
-  if (now - model_->MonthTodayWatchAdAdTime > kSecondsPerDay) SetMonthTodayWatchAdInfo(now);
+  double grantDay = model_->MonthTodayWatchAdAdTime;
+  const TimeUtil::DayTurn turn = TimeUtil::TurnDay(grantDay, now);
+  if (turn == TimeUtil::DayTurn::Later) SetMonthTodayWatchAdInfo(now);
+  if (turn != TimeUtil::DayTurn::PutRight) return;
+  model_->MonthTodayWatchAdAdTime = Saturate(LocalMidnight(now));
+  model_->SaveData();
 }
 
 bool MallSystem::WatchAd(const Action<bool>& compeleteAd) {

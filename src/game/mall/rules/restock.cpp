@@ -66,6 +66,16 @@ void MallSystem::DrawShelf(MallType store, std::span<const CollectMallCfg> rows,
   }
 }
 
+bool MallSystem::IsRestockDue(MallType store, double now) {
+  const cfg::VerticalDefine& constants = ConfigManager::Constants();
+  int period = constants.LimitedMallRefreshTime;
+  if (store == MallType::CollectMall) period = constants.CollectMallRefreshTime;
+  if (store == MallType::LingYuMall) period = constants.LingYuMallRefreshTime;
+  double due = model_->GetRefreshTime(store);
+  if (TimeUtil::BringDueBack(due, now, std::max(period, 1))) model_->SetRefreshTime(store, due);
+  return now > due;
+}
+
 // A refresh that was due keeps the store's rhythm; one that is paid for early starts a full period.
 void MallSystem::ScheduleRefresh(MallType store, int period) {
   period = std::max(period, 1);

@@ -29,8 +29,8 @@ void TaskSystem::OnInit() {
 }
 
 void TaskSystem::InitTaskData() {
-  const double now = TimeUtil::CurrentUnixTime();
-  const bool isNewDay = !TimeUtil::IsLocalSameDay(model_->LastRefreshTaskUnixTIme, now);
+  const bool isNewDay =
+      TimeUtil::TurnDay(model_->LastRefreshTaskUnixTIme, TimeUtil::CurrentUnixTime()) == TimeUtil::DayTurn::Later;
   if (isNewDay) ResetDailyTasks();
 
   tasks_.clear();
@@ -40,10 +40,7 @@ void TaskSystem::InitTaskData() {
     task.ParseTaskData();
   }
 
-  if (isNewDay) {
-    model_->LastRefreshTaskUnixTIme = now;
-    AddTaskProgress(TaskConst::Login);
-  }
+  if (isNewDay) AddTaskProgress(TaskConst::Login);
   SendEvent<NewbieTaskPointEvent>();
   model_->SaveData();
 }

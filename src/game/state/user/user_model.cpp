@@ -71,11 +71,13 @@ void UserModel::OnPowerChanged() {
 }
 
 void UserModel::BeginNewDay() {
-  if (TimeUtil::CurrentUnixTime() < NextDayUnixTime) return;
-  NextDayUnixTime = TimeUtil::ToUnixTime(TimeUtil::ToZeroOfTheDay(TimeUtil::LocalNow()).AddDays(1));
-  CurLinYuBuyPowerCount = 0;
-  CurWatchAdPowerCount = 0;
-  CurQuickRepetitionNum = 0;
+  const TimeUtil::DayTurn turn = TimeUtil::TurnDayAtMidnight(NextDayUnixTime, TimeUtil::CurrentUnixTime());
+  if (turn == TimeUtil::DayTurn::Same) return;
+  if (turn == TimeUtil::DayTurn::Later) {
+    CurLinYuBuyPowerCount = 0;
+    CurWatchAdPowerCount = 0;
+    CurQuickRepetitionNum = 0;
+  }
   SaveData();
 }
 
