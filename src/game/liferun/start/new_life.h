@@ -6,9 +6,12 @@
 namespace Game {
 
 void ResetHoldingsForNewLife();
-// Forgets the half-made life and returns to the home screen. Nothing has been charged yet.
+// Forgets the half-made life and returns to the home screen. Nothing has been charged or counted yet.
 void AbandonNewLife();
 // Once for each life, before the run screen opens.
 void EndowNewLife(const StartingPoints& points, int soulId);
+// Once for each life, as its run screen opens: what its mode costs (stamina) and counts (tasks). The entries and the
+// start screens only test the stamina, so that leaving a life before it begins costs and counts nothing.
+void ChargeNewLife();
 
 }  // namespace Game
