@@ -174,25 +174,28 @@ class LeavingALifeTest : public GameTest, public testing::WithParamInterface<PLO
     }
     if (screen.onward) return;
     Click("SoulContent/SelectBtn");
+    Click("buttonWatchAdToAddInitAttr");
     Click("buttonRandomAssign");
   }
 
-  // The stamina left, and the lives counted by the tasks of the main story and of the mystery.
-  static std::array<int, 3> Account() {
-    return {GetModel<UserModel>().Power(), Progress(TaskConst::Rebirth), Progress(TaskConst::ChallengeMystery)};
+  // The stamina and vouchers left, and the lives counted by the tasks of the main story and of the mystery.
+  static std::array<int, 4> Account() {
+    return {GetModel<UserModel>().Power(), ItemHelper::GetCount(kVoucherItemId), Progress(TaskConst::Rebirth),
+            Progress(TaskConst::ChallengeMystery)};
   }
-  // What one life of the mode takes from it.
-  static std::array<int, 3> OneLife() {
+  // What one life of the mode takes from it, with the voucher that bought its extra points.
+  static std::array<int, 4> OneLife() {
     switch (GetParam()) {
       case PlotType2:
-        return {0, 0, 1};
+        return {0, -1, 0, 1};
       case PlotType4:
-        return {-ConfigManager::Tables().DovOrozOvoDifficulty.Get(GetModel<DovOrozOvoModel>().Difficulty).Cost, 0, 0};
+        return {-ConfigManager::Tables().DovOrozOvoDifficulty.Get(GetModel<DovOrozOvoModel>().Difficulty).Cost, -1, 0,
+                0};
       default:
-        return {-ConfigManager::Constants().ConsumePowerNum, 1, 0};
+        return {-ConfigManager::Constants().ConsumePowerNum, -1, 1, 0};
     }
   }
-  static std::array<int, 3> Plus(std::array<int, 3> account, std::array<int, 3> change) {
+  static std::array<int, 4> Plus(std::array<int, 4> account, std::array<int, 4> change) {
     for (size_t i = 0; i < account.size(); ++i) account[i] += change[i];
     return account;
   }
@@ -226,7 +229,7 @@ TEST_P(LeavingALifeTest, AKillBeforeTheLifeBeginsLosesAndGivesNothing) {
 
 TEST_P(LeavingALifeTest, ALifeThatBeginsIsChargedAndCountedOnce) {
   OpenTheMode();
-  const std::array<int, 3> before = Account();
+  const std::array<int, 4> before = Account();
   TapTheEntry();
   GoTo(kStartScreens[3]);
   Click("buttonEnter");

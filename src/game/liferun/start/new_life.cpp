@@ -20,13 +20,23 @@
 #include "game/liferun/story/plot_manager.h"
 #include "game/progression/achievements/achieve_system.h"
 #include "game/progression/tasks/task_events.h"
+#include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
 #include "game/state/user/user_model.h"
 #include "ui/core/views.h"
 
 namespace Game {
+namespace {
+
+// Held in memory only: a kill forgets it along with the life that never began.
+struct OwedByNewLife {
+  bool voucher = false;
+};
+
+}  // namespace
 
 void ResetHoldingsForNewLife() {
+  Global<OwedByNewLife>() = {};
   GetSystem<AchieveSystem>().isUseAdd10Ad = false;
   GetSystem<ItemBagSystem>().initEachGame();
   GetSystem<TreasureSystem>().initEachGame();
@@ -67,7 +77,13 @@ void EndowNewLife(const StartingPoints& points, int soulId) {
   PlotManager::Instance().ResetValue();
 }
 
+void OweVoucherForNewLife() {
+  Global<OwedByNewLife>().voucher = true;
+}
+
 void ChargeNewLife() {
+  // Nothing on the start screens spends vouchers, so the one promised there is still in the bag.
+  if (std::exchange(Global<OwedByNewLife>().voucher, false)) ItemHelper::UseItem(kVoucherItemId, 1);
   auto& user = GetModel<UserModel>();
   switch (PlotManager::Instance().PlotType) {
     case PLOTTYPE::PlotType1:

@@ -10,8 +10,11 @@ void ResetHoldingsForNewLife();
 void AbandonNewLife();
 // Once for each life, before the run screen opens.
 void EndowNewLife(const StartingPoints& points, int soulId);
-// Once for each life, as its run screen opens: what its mode costs (stamina) and counts (tasks). The entries and the
-// start screens only test the stamina, so that leaving a life before it begins costs and counts nothing.
+// Once for each life, as its run screen opens: what its mode costs (stamina) and counts (tasks), and the voucher that
+// its start screens were promised. The entries and the start screens only test what they need, so that leaving a life,
+// or losing it to a kill, before it begins costs and counts nothing.
 void ChargeNewLife();
+// The start screens sold something of the life for a voucher (PromiseVoucher): the life spends one as it begins.
+void OweVoucherForNewLife();
 
 }  // namespace Game
