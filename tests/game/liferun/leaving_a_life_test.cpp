@@ -2,22 +2,20 @@
 #include <set>
 
 #include "drive/saved_json.h"
-#include "game/companions/companion_screens.h"
 #include "game/hub/dov_oroz_ovo/dov_oroz_ovo_model.h"
-#include "game/hub/dov_oroz_ovo/dov_oroz_ovo_system.h"
 #include "game/hub/dov_oroz_ovo/dov_oroz_ovo_view.h"
 #include "game/hub/hub_screens.h"
 #include "game/hub/mystery/mystery_view.h"
 #include "game/liferun/run_screens.h"
 #include "game/liferun/start/run_start.h"
 #include "game/liferun/start/select_diff_view.h"
-#include "game/liferun/story/plot_manager.h"
 #include "game/liferun/story/plot_tables.h"
 #include "game/mall/mall_model.h"
 #include "game/progression/tasks/task_events.h"
 #include "game/progression/tasks/task_model.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/user/user_model.h"
+#include "storage/game_storage_system.h"
 #include "storage/record_store.h"
 #include "support/game_test.h"
 

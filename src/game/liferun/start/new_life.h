@@ -1,4 +1,5 @@
-// The two steps that make a new life out of the account: emptying what the last one held, and endowing the newborn.
+// The steps that make a new life out of the account: emptying what the last one held, endowing the newborn, and
+// charging it once it begins.
 #pragma once
 
 #include "game/liferun/start/starting_points.h"
