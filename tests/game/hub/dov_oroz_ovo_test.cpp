@@ -20,7 +20,7 @@ class DovOrozOvoTest : public HubTest {
   }
 };
 
-TEST_F(DovOrozOvoTest, ACardUnfoldsAndEntryTakesStamina) {
+TEST_F(DovOrozOvoTest, ACardUnfoldsAndEntryNeedsTheStamina) {
   ReachLevel(15);
   Click("DovOrozOvoBtn");
   AwaitTop<DovOrozOvoView>();
@@ -40,7 +40,8 @@ TEST_F(DovOrozOvoTest, ACardUnfoldsAndEntryTakesStamina) {
   EXPECT_TRUE(Shows("15/120"));
   ClickText("进入");
   AwaitTop<CharacterSelectView>();
-  EXPECT_EQ(user.Power(), 15 - ConfigManager::Tables().DovOrozOvoDifficulty.Get(Model().Difficulty).Cost);
+  EXPECT_EQ(Model().Difficulty, 1);
+  EXPECT_EQ(user.Power(), 15);  // the life takes it as it begins
 }
 
 TEST_F(DovOrozOvoTest, TwoClearsOpenATreasureThatPaysOnce) {

@@ -97,7 +97,7 @@ TEST_F(RunStartTest, EntersOnceWithAllPointsSpentAndASoulChosen) {
   Click("buttonWatchAdToAddInitAttr");
   Click("itemWatchAd");
   Click("buttonRandomAssign");
-  EXPECT_EQ(ItemHelper::GetCount(kVoucherItemId), vouchers - 1);
+  EXPECT_EQ(ItemHelper::GetCount(kVoucherItemId), vouchers);  // the life spends it as it begins
   EXPECT_EQ(ToastOf("buttonEnter"), "必须选择一个法宝");
 
   Click("SelectBtn");
@@ -112,6 +112,7 @@ TEST_F(RunStartTest, EntersOnceWithAllPointsSpentAndASoulChosen) {
   StepSeconds(3);
   EXPECT_TRUE(IsViewOpen<MainView>() && !IsViewOpen<AssignAttrView>());
   EXPECT_EQ(user.Power(), power - 10);
+  EXPECT_EQ(ItemHelper::GetCount(kVoucherItemId), vouchers - 1);
   EXPECT_THAT(GetModel<GeneralSoulModel>().CharacterSoulsDict, ElementsAre(Pair(soul, 1)));
 }
 

@@ -8,6 +8,7 @@
 #include "game/companions/partner/partner_system.h"
 #include "game/progression/tasks/task_events.h"
 #include "game/state/life/user_data_manager.h"
+#include "storage/game_storage_system.h"
 
 namespace Game {
 namespace {
@@ -31,6 +32,8 @@ bool MeetsBothConditions(const PartnerDefine& row) {
 }  // namespace
 
 void PartnerModel::AfterLoadData() {
+  // The lead belongs to the life being played: one that was chosen for a life that never began, before a kill, goes.
+  if (!GameStorageSystem::IsHasData()) selectedID = 0;
   partnerDefines.clear();
   for (const PartnerDefine& row : ConfigManager::Tables().Partner) {
     partnerDefines[row.PartnerID].push_back(&row);

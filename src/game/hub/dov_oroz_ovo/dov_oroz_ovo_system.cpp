@@ -27,16 +27,17 @@ void DovOrozOvoSystem::OnInit() {
 }
 
 void DovOrozOvoSystem::OnEntryButtonClick(int difficulty) {
-  const int cost = ConfigManager::Tables().DovOrozOvoDifficulty.Get(difficulty).Cost;
-  auto& user = GetModel<UserModel>();
-  if (user.Power() < cost) {
+  if (GetModel<UserModel>().Power() < CostOf(difficulty)) {
     ShowToast("体力不足");
     return;
   }
-  user.ChangePower(-cost);
   model_->Difficulty = difficulty;
   BeginSideMode(PLOTTYPE::PlotType4);
   CloseView<DovOrozOvoView>();
+}
+
+int DovOrozOvoSystem::CostOf(int difficulty) {
+  return ConfigManager::Tables().DovOrozOvoDifficulty.Get(difficulty).Cost;
 }
 
 double DovOrozOvoSystem::GetNewRefreshTime() const {

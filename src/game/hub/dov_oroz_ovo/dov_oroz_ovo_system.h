@@ -27,8 +27,10 @@ struct DovOrozOvoStageEvent {};
 
 class DovOrozOvoSystem : public AbstractSystem {
  public:
-  // Pays the stamina and leaves for the start of a life, or says that the stamina is short.
+  // Leaves for the start of a life, or says that the stamina is short. The life pays it once it really begins.
   void OnEntryButtonClick(int difficulty);
+  // The stamina that a life of that difficulty costs.
+  static int CostOf(int difficulty);
   // Seconds until the daily values start again.
   double GetNewRefreshTime() const;
 

@@ -10,7 +10,6 @@
 #include "game/hub/side_mode.h"
 #include "game/hub/vital_spirit/vital_spirit_system.h"
 #include "game/mall/mall_system.h"
-#include "game/progression/tasks/task_events.h"
 #include "game/state/bag/item.h"
 #include "game/state/static_helper.h"
 #include "ui/core/toast.h"
@@ -66,7 +65,6 @@ void MysterySystem::Enter() const {
   }
   BeginSideMode(PLOTTYPE::PlotType2);
   CloseView<MysteryView>();
-  AddTaskProgress(TaskConst::ChallengeMystery);
 }
 
 bool MysterySystem::AreCardsSold() {

@@ -9,12 +9,12 @@
 #include "game/items/kinds/item_kind_model.h"
 #include "game/items/souls/general_soul_system.h"
 #include "game/liferun/battle/battle_system.h"
+#include "game/liferun/start/new_life.h"
 #include "game/liferun/story/plot_manager.h"
 #include "game/mall/mall_events.h"
 #include "game/progression/achievements/achieve_system.h"
 #include "game/state/life/user_data_manager.h"
 #include "game/state/static_helper.h"
-#include "game/state/user/user_model.h"
 #include "ui/audio/audio_manager.h"
 
 namespace Game {
@@ -66,7 +66,7 @@ void MainView::TakeUpLife() {
   GlobalUserData& life = CurrentLife();
   PlotManager& story = PlotManager::Instance();
   if (!TryParam() || !Param().IsCache) {
-    if (!IsSideMode(story.PlotType)) GetModel<UserModel>().ChangePower(-ConfigManager::Constants().ConsumePowerNum);
+    ChargeNewLife();
     auto& souls = GetSystem<GeneralSoulSystem>();
     if (souls.getSoulBaseCfg(souls.curSelectId)) souls.AddSoulItem(souls.curSelectId);
   }

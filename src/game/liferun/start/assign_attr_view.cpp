@@ -9,10 +9,30 @@
 #include "game/progression/achievements/achieve_system.h"
 #include "game/progression/progression_screens.h"
 #include "game/state/static_helper.h"
+#include "game/state/user/voucher.h"
 #include "platform/sdk_helper.h"
+#include "platform/server_switches.h"
 
 namespace Game {
 namespace {
+
+constexpr int kAdPlacement = 2;
+
+// The extra points and the free offers are an advertisement's reward. Where a voucher stands in for it, the voucher is
+// only promised here and the life spends it as it begins: the start may still be left.
+void EarnExtras(Action<> reward) {
+  if (!Global<ServerSwitches>().freeAd) {
+    return PromiseVoucher([reward] {
+      OweVoucherForNewLife();
+      reward();
+    });
+  }
+  SDKHelper::WatchRewardAd(
+      [reward](bool isWatched) {
+        if (isWatched) reward();
+      },
+      kAdPlacement, "广告点3", true);
+}
 
 Task<> OpenRunScreen() {
   StaticHelper::ShowBlock(true);
@@ -45,9 +65,10 @@ void AssignAttrView::OnCreate() {
   });
   OnClick(ui->buttonWatchAdToAddInitAttr, &AssignAttrView::OnButtonWatchAdToAddInitAttrClick);
   ui->itemWatchAd->Initilize(WhileAlive([this] {
-    AddInitAttr();
-    DrawSoulOffer();
-  }));
+                               AddInitAttr();
+                               DrawSoulOffer();
+                             }),
+                             &EarnExtras);
   OnClick(ui->buttonSelectAchieve,
           [] { OpenView<AchievementView>(AchievementViewParam{.iType = AchievementViewParam::kSelect}); });
   OnClick(ui->buttonEnter, &AssignAttrView::OnButtonEnterClick);
@@ -83,8 +104,7 @@ void AssignAttrView::UpdateText() {
 }
 
 void AssignAttrView::OnButtonWatchAdToAddInitAttrClick() {
-  constexpr int kAdPlacement = 2;
-  SDKHelper::WatchRewardAd(WhileAlive(&AssignAttrView::AddInitAttr), kAdPlacement, "广告点3", true);
+  EarnExtras(WhileAlive(&AssignAttrView::AddInitAttr));
 }
 
 // One voucher buys both the extra points and free offers, whichever button it was spent on.

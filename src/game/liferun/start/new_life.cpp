@@ -1,9 +1,12 @@
 #include "game/liferun/start/new_life.h"
 
+#include "config/config_manager.h"
 #include "engine/format/arithmetic.h"
 #include "game/companions/companion_screens.h"
 #include "game/companions/partner/partner_model.h"
 #include "game/companions/partner/partner_system.h"
+#include "game/hub/dov_oroz_ovo/dov_oroz_ovo_model.h"
+#include "game/hub/dov_oroz_ovo/dov_oroz_ovo_system.h"
 #include "game/hub/hub_screens.h"
 #include "game/hub/welkin/welkin_system.h"
 #include "game/items/bag/item_bag_system.h"
@@ -16,12 +19,24 @@
 #include "game/liferun/start/run_start.h"
 #include "game/liferun/story/plot_manager.h"
 #include "game/progression/achievements/achieve_system.h"
+#include "game/progression/tasks/task_events.h"
+#include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
+#include "game/state/user/user_model.h"
 #include "ui/core/views.h"
 
 namespace Game {
+namespace {
+
+// Held in memory only: a kill forgets it along with the life that never began.
+struct OwedByNewLife {
+  bool voucher = false;
+};
+
+}  // namespace
 
 void ResetHoldingsForNewLife() {
+  Global<OwedByNewLife>() = {};
   GetSystem<AchieveSystem>().isUseAdd10Ad = false;
   GetSystem<ItemBagSystem>().initEachGame();
   GetSystem<TreasureSystem>().initEachGame();
@@ -60,6 +75,29 @@ void EndowNewLife(const StartingPoints& points, int soulId) {
   GetSystem<WelkinSystem>().InitEachGame();
   GetSystem<PartnerSystem>().InitEachGame();
   PlotManager::Instance().ResetValue();
+}
+
+void OweVoucherForNewLife() {
+  Global<OwedByNewLife>().voucher = true;
+}
+
+void ChargeNewLife() {
+  // Nothing on the start screens spends vouchers, so the one promised there is still in the bag.
+  if (std::exchange(Global<OwedByNewLife>().voucher, false)) ItemHelper::UseItem(kVoucherItemId, 1);
+  auto& user = GetModel<UserModel>();
+  switch (PlotManager::Instance().PlotType) {
+    case PLOTTYPE::PlotType1:
+    case PLOTTYPE::PlotType3:
+      user.ChangePower(-ConfigManager::Constants().ConsumePowerNum);
+      AddTaskProgress(TaskConst::Rebirth);
+      break;
+    case PLOTTYPE::PlotType2:
+      AddTaskProgress(TaskConst::ChallengeMystery);
+      break;
+    case PLOTTYPE::PlotType4:
+      user.ChangePower(-DovOrozOvoSystem::CostOf(GetModel<DovOrozOvoModel>().Difficulty));
+      break;
+  }
 }
 
 }  // namespace Game

@@ -1,4 +1,5 @@
-// The two steps that make a new life out of the account: emptying what the last one held, and endowing the newborn.
+// The steps that make a new life out of the account: emptying what the last one held, endowing the newborn, and
+// charging it once it begins.
 #pragma once
 
 #include "game/liferun/start/starting_points.h"
@@ -6,9 +7,15 @@
 namespace Game {
 
 void ResetHoldingsForNewLife();
-// Forgets the half-made life and returns to the home screen. Nothing has been charged yet.
+// Forgets the half-made life and returns to the home screen. Nothing has been charged or counted yet.
 void AbandonNewLife();
 // Once for each life, before the run screen opens.
 void EndowNewLife(const StartingPoints& points, int soulId);
+// Once for each life, as its run screen opens: what its mode costs (stamina) and counts (tasks), and the voucher that
+// its start screens were promised. The entries and the start screens only test what they need, so that leaving a life,
+// or losing it to a kill, before it begins costs and counts nothing.
+void ChargeNewLife();
+// The start screens sold something of the life for a voucher (PromiseVoucher): the life spends one as it begins.
+void OweVoucherForNewLife();
 
 }  // namespace Game

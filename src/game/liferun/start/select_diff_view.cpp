@@ -5,7 +5,6 @@
 #include "game/items/souls/general_soul_model.h"
 #include "game/liferun/story/plot_manager.h"
 #include "game/mall/repetition/quick_repetition.h"
-#include "game/progression/tasks/task_events.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
 
@@ -62,13 +61,12 @@ bool ItemDiffComponent::IsCanUseQuick() const {
   return UserDataManager::Instance().HasSeenPlot(data_.PassPlotID);
 }
 
-// The stamina is only tested here: the run screen takes it.
+// The stamina is only tested here: the life takes it, and counts itself, once it really begins (ChargeNewLife).
 void ItemDiffComponent::OnBtnClick() const {
   if (IsLocked()) return ShowToast(data_.LockDesc);
   if (ItemHelper::GetCountByFlag(ItemFlag::Power) < ConfigManager::Constants().ConsumePowerNum) {
     return ShowToast("体力不足");
   }
-  AddTaskProgress(TaskConst::Rebirth);
 
   PlotManager& story = PlotManager::Instance();
   story.PlotType = data_.PlotType;

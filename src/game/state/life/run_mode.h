@@ -12,7 +12,7 @@ enum class PLOTTYPE {
 
 enum class GameDifficult { SIMPLE, NORMAL, HARD };
 
-// The mystery and the chapters: they cost no stamina, and have no dungeon but the tribulation.
+// The mystery and the chapters: they cost none of the main story's stamina, and have no dungeon but the tribulation.
 constexpr bool IsSideMode(PLOTTYPE mode) {
   return mode == PLOTTYPE::PlotType2 || mode == PLOTTYPE::PlotType4;
 }

@@ -8,12 +8,15 @@
 namespace Game {
 
 void PayWithVoucher(Action<> reward) {
-  if (!ItemHelper::IsEnough(kVoucherItemId, 1)) return ShowToast("万能券不足");
-  const Action<> spend = [reward] {
+  PromiseVoucher([reward] {
     if (ItemHelper::UseItem(kVoucherItemId, 1)) reward();
-  };
-  if (GetModel<UserModel>().AutoSkipAd) return spend();
-  OpenView<UseItemView>(VoucherQuestion(spend));
+  });
+}
+
+void PromiseVoucher(Action<> onAgreed) {
+  if (!ItemHelper::IsEnough(kVoucherItemId, 1)) return ShowToast("万能券不足");
+  if (GetModel<UserModel>().AutoSkipAd) return onAgreed();
+  OpenView<UseItemView>(VoucherQuestion(std::move(onAgreed)));
 }
 
 UseItemViewParam VoucherQuestion(Action<> onConfirm) {

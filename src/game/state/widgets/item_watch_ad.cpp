@@ -5,8 +5,9 @@
 
 namespace Game {
 
-void ItemWatchAd::Initilize(Action<> callback) {
+void ItemWatchAd::Initilize(Action<> callback, Action<Action<>> pay) {
   callback_ = std::move(callback);
+  pay_ = std::move(pay);
   ShowAdInfo();
 }
 
@@ -18,6 +19,8 @@ void ItemWatchAd::OnPressed() {
   if (bWatchAd) {
     StaticHelper::PlayClickSound();
     callback_();
+  } else if (pay_) {
+    pay_({this, &ItemWatchAd::OnWatched});
   } else {
     SDKHelper::WatchRewardAd({this, &ItemWatchAd::OnWatched}, 2, "广告点3", true);
   }

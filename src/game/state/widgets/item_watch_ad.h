@@ -1,4 +1,4 @@
-// A button whose first press is an advertisement reward; after that it is free.
+// A button whose first press is an advertisement reward, or whatever else `pay` asks; after that it is free.
 #pragma once
 
 #include "engine/widgets/button.h"
@@ -8,7 +8,8 @@ namespace Game {
 
 class ItemWatchAd : public Component {
  public:
-  void Initilize(Action<> callback);
+  // `pay` runs its argument once the first press is paid for; without it, that is an advertisement.
+  void Initilize(Action<> callback, Action<Action<>> pay = {});
   // Shows the advertisement sign until one has been watched.
   void ShowAdInfo();
 
@@ -23,6 +24,7 @@ class ItemWatchAd : public Component {
   void OnWatched();
 
   Action<> callback_;
+  Action<Action<>> pay_;
 };
 
 }  // namespace Game

@@ -1,0 +1,254 @@
+#include <regex>
+#include <set>
+
+#include "drive/saved_json.h"
+#include "game/hub/dov_oroz_ovo/dov_oroz_ovo_model.h"
+#include "game/hub/dov_oroz_ovo/dov_oroz_ovo_view.h"
+#include "game/hub/hub_screens.h"
+#include "game/hub/mystery/mystery_view.h"
+#include "game/liferun/run_screens.h"
+#include "game/liferun/start/run_start.h"
+#include "game/liferun/start/select_diff_view.h"
+#include "game/liferun/story/plot_tables.h"
+#include "game/mall/mall_model.h"
+#include "game/progression/tasks/task_events.h"
+#include "game/progression/tasks/task_model.h"
+#include "game/state/bag/item_helper.h"
+#include "game/state/user/user_model.h"
+#include "storage/game_storage_system.h"
+#include "storage/record_store.h"
+#include "support/game_test.h"
+
+namespace Game {
+namespace {
+
+using enum PLOTTYPE;
+
+// The archive as a list of "path = value" lines, with the times of day taken out: a date keeps only its day, and a Unix
+// time its day number.
+void Flatten(const JsonValue& json, const std::string& path, std::vector<std::string>& lines) {
+  static const std::regex kIsoTime(R"((\d{4}-\d\d-\d\d)T[^"]*)");
+  if (json.IsObject()) {
+    for (const auto& [key, value] : json.AsObject()) Flatten(value, path + "/" + key, lines);
+    return;
+  }
+  json.Visit([&](const auto& value) {
+    using T = std::decay_t<decltype(value)>;
+    if constexpr (std::same_as<T, JsonValue::Array>) {
+      for (size_t i = 0; i < value.size(); ++i) Flatten(value[i], fmt::format("{}/{}", path, i), lines);
+    } else if constexpr (std::same_as<T, double>) {
+      const bool isUnixTime = value > 1e9 && value < 1e10;
+      lines.push_back(isUnixTime ? fmt::format("{} = day {}", path, static_cast<std::int64_t>(value) / 86400)
+                                 : fmt::format("{} = {}", path, value));
+    } else if constexpr (std::same_as<T, std::string>) {
+      lines.push_back(fmt::format("{} = {}", path, std::regex_replace(value, kIsoTime, "$1")));
+    } else if constexpr (std::same_as<T, bool> || std::same_as<T, std::int64_t>) {
+      lines.push_back(fmt::format("{} = {}", path, value));
+    } else {
+      lines.push_back(path + " = null");
+    }
+  });
+}
+
+std::vector<std::string> Lines(const JsonValue& archive) {
+  std::vector<std::string> lines;
+  Flatten(archive, "", lines);
+  return lines;
+}
+
+// The lines that only one of the two has, marked "-" for the first and "+" for the second; empty when they agree.
+std::vector<std::string> Difference(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+  std::vector<std::string> lost;
+  std::vector<std::string> gained;
+  std::ranges::set_difference(std::set(before.begin(), before.end()), std::set(after.begin(), after.end()),
+                              std::back_inserter(lost));
+  std::ranges::set_difference(std::set(after.begin(), after.end()), std::set(before.begin(), before.end()),
+                              std::back_inserter(gained));
+  std::vector<std::string> lines;
+  for (const std::string& line : lost) lines.push_back("- " + line);
+  for (const std::string& line : gained) lines.push_back("+ " + line);
+  return lines;
+}
+
+// What any save would write now.
+std::vector<std::string> LiveArchive() {
+  return Lines(Global<RecordStore>().Encode());
+}
+
+int Progress(const char* key) {
+  return GetModel<TaskModel>().GetTaskConTypeCurProgressDict(key);
+}
+
+// A screen of the start of a life, and the way to the next one.
+struct StartScreen {
+  const char* view;
+  const char* onward;
+};
+
+constexpr StartScreen kStartScreens[] = {
+    {"CharacterSelectView", "buttonCharacter1"},
+    {"ImmortalSelectView", "selectFirstImmortalButton"},
+    {"FemaleLeadSelectView", "gonextButtonn"},
+    {"AssignAttrView", nullptr},
+};
+
+class LeavingALifeTest : public GameTest, public testing::WithParamInterface<PLOTTYPE> {
+ protected:
+  LeavingALifeTest() { SetSwitches({.freeAd = false}); }
+
+  void SetUp() override {
+    Boot();
+    GrowAccount();
+    auto& user = GetModel<UserModel>();
+    user.AutoSkipAd = true;
+    user.ChangePower(ConfigManager::Constants().UserMaxPowerNum - user.Power());
+    // Each start would show the next gift of the day, which has nothing to do with the life.
+    GetModel<MallModel>().BundleShowCount = MallModel::kGiftPopupsPerDay;
+    DismissPopups();
+  }
+
+  // The offers and notices that greet the player.
+  void DismissPopups() {
+    StepSeconds(1);
+    WaitUntil([] {
+      const Handle<UIView> top = GetTopView();
+      if (!top || IsTopView<VitalSpiritView>()) return true;
+      top->Close();
+      return false;
+    });
+    StepSeconds(1);
+  }
+
+  bool IsOnTop(std::string_view view) {
+    return WaitUntil([view] {
+      const Handle<UIView> top = GetTopView();
+      return top && top->Name() == view;
+    });
+  }
+
+  // Opens the mode's own screen, which leads into a life.
+  void OpenTheMode() {
+    switch (GetParam()) {
+      case PlotType1:
+        Open<SelectDiffView>(SelectDiffViewParam{});
+        break;
+      case PlotType3:
+        Open<SelectDiffView>(SelectDiffViewParam{.PlotType = PlotType3, .BigPlotId = kBigPlotId});
+        break;
+      case PlotType2:
+        Open<MysteryView>();
+        break;
+      case PlotType4:
+        Open<DovOrozOvoView>();
+        Click("ExpandButton");
+        StepSeconds(0.5);
+        break;
+    }
+    StepSeconds(0.5);
+  }
+
+  void TapTheEntry() {
+    switch (GetParam()) {
+      case PlotType1:
+      case PlotType3:
+        Click("SelectDiffView/ItemDiff1/ItemSelect");
+        break;
+      case PlotType2:
+        Click("enterBtn");
+        break;
+      case PlotType4:
+        Click("EntryButton");
+        break;
+    }
+    ASSERT_TRUE(IsOnTop("CharacterSelectView"));
+  }
+
+  // From the entry to the screen, spending on the way what the screens sell.
+  void GoTo(const StartScreen& screen) {
+    for (const StartScreen& step : kStartScreens) {
+      ASSERT_TRUE(IsOnTop(step.view));
+      if (step.view == screen.view) break;
+      Click(std::string(step.onward));
+    }
+    if (screen.onward) return;
+    Click("SoulContent/SelectBtn");
+    Click("buttonWatchAdToAddInitAttr");
+    Click("buttonRandomAssign");
+  }
+
+  // The stamina and vouchers left, and the lives counted by the tasks of the main story and of the mystery.
+  static std::array<int, 4> Account() {
+    return {GetModel<UserModel>().Power(), ItemHelper::GetCount(kVoucherItemId), Progress(TaskConst::Rebirth),
+            Progress(TaskConst::ChallengeMystery)};
+  }
+  // What one life of the mode takes from it, with the voucher that bought its extra points.
+  static std::array<int, 4> OneLife() {
+    switch (GetParam()) {
+      case PlotType2:
+        return {0, -1, 0, 1};
+      case PlotType4:
+        return {-ConfigManager::Tables().DovOrozOvoDifficulty.Get(GetModel<DovOrozOvoModel>().Difficulty).Cost, -1, 0,
+                0};
+      default:
+        return {-ConfigManager::Constants().ConsumePowerNum, -1, 1, 0};
+    }
+  }
+  static std::array<int, 4> Plus(std::array<int, 4> account, std::array<int, 4> change) {
+    for (size_t i = 0; i < account.size(); ++i) account[i] += change[i];
+    return account;
+  }
+};
+
+TEST_P(LeavingALifeTest, BackingOutOfEveryStartScreenLeavesTheAccountAsItWas) {
+  OpenTheMode();
+  const std::vector<std::string> before = LiveArchive();
+  for (const StartScreen& screen : kStartScreens) {
+    TapTheEntry();
+    GoTo(screen);
+    Click(fmt::format("{}/buttonBack", screen.view));
+    ASSERT_TRUE(IsOnTop("VitalSpiritView"));
+    StepSeconds(0.5);
+    EXPECT_THAT(Difference(before, LiveArchive()), testing::IsEmpty()) << "after leaving " << screen.view;
+    OpenTheMode();
+  }
+}
+
+TEST_P(LeavingALifeTest, AKillBeforeTheLifeBeginsLosesAndGivesNothing) {
+  OpenTheMode();
+  const std::vector<std::string> before = LiveArchive();
+  TapTheEntry();
+  GoTo(kStartScreens[3]);
+  RestartAsIfKilled();
+  DismissPopups();
+  EXPECT_FALSE(GameStorageSystem::IsHasData());
+  Quit();
+  EXPECT_THAT(Difference(before, Lines(ReadSavedJson(*this))), testing::IsEmpty());
+}
+
+TEST_P(LeavingALifeTest, ALifeThatBeginsIsChargedAndCountedOnce) {
+  OpenTheMode();
+  const std::array<int, 4> before = Account();
+  TapTheEntry();
+  GoTo(kStartScreens[3]);
+  Click("buttonEnter");
+  ASSERT_TRUE(WaitUntil([] { return IsTopView<MainView>() && !IsViewOpening<MainView>(); }));
+  StepSeconds(1);
+  EXPECT_EQ(Account(), Plus(before, OneLife()));
+
+  RestartAsIfKilled();
+  ClickText("确定");
+  ASSERT_TRUE(WaitUntil([] { return IsTopView<MainView>() && !IsViewOpening<MainView>(); }));
+  StepSeconds(1);
+  EXPECT_EQ(Account(), Plus(before, OneLife()));
+}
+
+std::string NameOf(const testing::TestParamInfo<PLOTTYPE>& mode) {
+  constexpr std::array<const char*, 5> kNames{"", "MainStory", "Mystery", "BigPlot", "Chapters"};
+  return kNames.at(static_cast<size_t>(mode.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, LeavingALifeTest, testing::Values(PlotType1, PlotType3, PlotType2, PlotType4),
+                         &NameOf);
+
+}  // namespace
+}  // namespace Game
