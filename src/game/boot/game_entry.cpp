@@ -112,7 +112,7 @@ Task<> GameEntry::LoadTables() {
     options_.patchTables.Invoke(tables);
     tables.Resolve();
   }
-  cfg::RequireLinks(ConfigManager::Tables());
+  if (options_.refuseBrokenLinks) cfg::RequireLinks(ConfigManager::Tables());
 }
 
 int PlayInWindow(const GameOptions& options, const std::function<void()>& beforeStart) {
