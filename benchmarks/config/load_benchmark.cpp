@@ -1,7 +1,11 @@
-// Decoding and linking a pack. The bytes per second should stay level as the pack grows.
+// Decoding and linking a pack, and checking its links as the game does before it starts. The bytes per second should
+// stay level as the pack grows.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 
 #include "config/encoding/config_pack.h"
+#include "config/links.h"
+#include "framework/utils/file_descriptor.h"
 #include "pack/compiler/compiler.h"
 #include "pack/encoder.h"
 
@@ -46,6 +50,26 @@ void LoadPack(benchmark::State& state) {
   state.counters["pack_bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(LoadPack)->RangeMultiplier(4)->Range(256, 16384)->Unit(benchmark::kMillisecond);
+
+// On the default pack, next to the load of the same pack.
+void CheckLinksOfTheDefaultPack(benchmark::State& state) {
+  Tables tables;
+  tables.Load(Tavix::ConfigPack(Tavix::FileDescriptor(MORVATH_DEFAULT_PACK, O_RDONLY).ReadAll()));
+  for (auto _ : state) RequireLinks(tables);
+}
+BENCHMARK(CheckLinksOfTheDefaultPack)->Unit(benchmark::kMillisecond);
+
+void LoadTheDefaultPack(benchmark::State& state) {
+  const std::string bytes = Tavix::FileDescriptor(MORVATH_DEFAULT_PACK, O_RDONLY).ReadAll();
+  std::optional<Tables> tables;
+  for (auto _ : state) {
+    state.PauseTiming();
+    tables.emplace();
+    state.ResumeTiming();
+    tables->Load(Tavix::ConfigPack(bytes));
+  }
+}
+BENCHMARK(LoadTheDefaultPack)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cfg

@@ -1,11 +1,12 @@
-// Whatever the bytes, loading either fails with ConfigFormatError or gives tables that can be printed and written
-// again.
+// Whatever the bytes, loading either fails with ConfigFormatError or gives tables that can be printed, written again
+// and checked for broken links as the game does before it starts.
 #include <cstdint>
 #include <cstdlib>
 
 #include "config/encoding/config_format_error.h"
 #include "config/encoding/config_pack.h"
 #include "config/hand_written_pack.h"
+#include "config/links.h"
 #include "config/text_form.h"
 #include "pack/encoder.h"
 
@@ -32,6 +33,10 @@ void Exercise(std::string_view input) {
     return;
   }
   ForEachTable(tables, [](const TableName&, const auto& table) { ToString(table.DataList); });
+  try {
+    RequireLinks(tables);
+  } catch (const BrokenLinksError&) {
+  }
   const std::string written = pack::WritePack(tables);
   Tables again;
   again.Load(Tavix::ConfigPack(written));

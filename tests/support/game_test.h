@@ -31,6 +31,7 @@ class GameTest : public testing::Test, protected WatchedLog, protected HeadlessG
   // your fixture's constructor it saves a start.
   void UseTables(std::string_view changes) {
     options.pack = WritePatchedPack(options.dataDir, changes);
+    options.refuseBrokenLinks = false;
     if (IsRunning()) StartNewAccount();
   }
 

@@ -33,6 +33,11 @@ namespace cfg::pack {
 struct Subject {
   template <typename RowOrTable>
   Subject(const RowOrTable& subject) : address(&subject) {}
+  // Where a row lies, for a walk that knows its rows only by their addresses.
+  struct At {
+    const void* address;
+  };
+  Subject(At row) : address(row.address) {}
   const void* address;
 };
 

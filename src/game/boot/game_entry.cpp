@@ -1,6 +1,7 @@
 #include "game/boot/game_entry.h"
 
 #include "config/config_manager.h"
+#include "config/links.h"
 #include "debug/developer_tools.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
@@ -101,12 +102,17 @@ Task<> GameEntry::Load(Action<float> onProgress) {
   if (archiveStatus_ == ArchiveStatus::Recovered) ArchiveDialogs::TellRecovered();
 }
 
+// The loader accepts a link to a missing row, but most readers follow links without a test, so a pack with one would
+// stop the game at the first life that reads it. It is refused here, with the first broken link, before anything is
+// started or saved.
 Task<> GameEntry::LoadTables() {
   co_await ConfigManager::Init(std::bind_front(&ReadPack, options_.pack));
-  if (options_.patchTables.IsEmpty()) co_return;
-  auto& tables = const_cast<cfg::Tables&>(ConfigManager::Tables());
-  options_.patchTables.Invoke(tables);
-  tables.Resolve();
+  if (!options_.patchTables.IsEmpty()) {
+    auto& tables = const_cast<cfg::Tables&>(ConfigManager::Tables());
+    options_.patchTables.Invoke(tables);
+    tables.Resolve();
+  }
+  if (options_.refuseBrokenLinks) cfg::RequireLinks(ConfigManager::Tables());
 }
 
 int PlayInWindow(const GameOptions& options, const std::function<void()>& beforeStart) {

@@ -22,8 +22,6 @@ void CheckStage(Validator& v, const PartnerDefine& row) {
   const bool isShown = row.IsShowFirstPredicationDescription || row.IsShowSecondPredicationDescription;
   v.Require(!isShown || !row.FavorabilityAttrDescription.empty(), row, "FavorabilityAttrDescription",
             "is empty, so a show flag that is set would give the stage's bonuses from the start");
-  v.NamesPlot(row, "PredicatePlot", row.PredicatePlot);
-  v.Names(row, "Gifts", row.Gifts, v.tables.Gift);
   v.Sprite(row, "IconImageResources", "PartnerIconAtlas", row.IconImageResources);
   v.Sprite(row, "MainIcon", "MainAtlas", row.MainIcon);
   v.Animation(row, "FigurResources", row.FigurResources);
@@ -52,7 +50,6 @@ void CheckPartners(Validator& v) {
 }
 
 void CheckRelic(Validator& v, const Partners::PartnerRelicCfg& relic) {
-  v.Names(relic, "PieceID", relic.PieceID, v.tables.Item);
   v.Animation(relic, "ResStr", relic.ResStr);
   constexpr std::size_t kMostStages = 5;
   v.Require(!relic.RelicStageData.empty() && relic.RelicStageData.size() <= kMostStages, relic, "RelicStageData",
@@ -103,7 +100,6 @@ void CheckImmortals(Validator& v) {
     };
     v.Require(std::ranges::count_if(row.AddTal, isQualityS) >= 2, row, "AddTal",
               "needs two talents of quality S for a refresh to draw from");
-    v.Names(row, "AddTal", row.AddTal, v.tables.Talent);
     v.Animation(row, "ImmortalFigureResource", row.ImmortalFigureResource);
   }
 }

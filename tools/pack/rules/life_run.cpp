@@ -52,7 +52,6 @@ void CheckBirth(Validator& v, const PeriodDefine& period) {
 void CheckCharacters(Validator& v) {
   v.NeedsRange(v.tables.Character, 1001, 1002);
   for (const auto& row : v.tables.Character) {
-    v.Names(row, "ListTalent", row.ListTalent, v.tables.Talent);
     if (const auto* birth = v.Names(row, "BindInitPeriod", row.BindInitPeriod, v.tables.Period)) CheckBirth(v, *birth);
   }
 }
@@ -70,7 +69,6 @@ void CheckPeriods(Validator& v) {
   }
   constexpr int kSoulSlots = 14;
   v.NeedsRange(v.tables.EquipUnLock, 1, kSoulSlots);
-  for (const auto& slot : v.tables.EquipUnLock) v.Names(slot, "PeriodNeed", slot.PeriodNeed, periods);
 }
 
 void CheckHurts(Validator& v) {
@@ -90,8 +88,6 @@ void CheckDifficulties(Validator& v) {
               diff_set);
   }
   for (const auto& row : v.tables.Lock) {
-    v.NamesPlot(row, "PassPlotID", row.PassPlotID);
-    if (row.NeedPassPlotID > 0) v.NamesPlot(row, "NeedPassPlotID", row.NeedPassPlotID);
     v.Sprite(row, "Icon", "CommonAtlas", row.Icon);
   }
 }

@@ -24,8 +24,6 @@ void CheckBigPlot(Validator& v, const Plot::PlotBigLockCfg& row) {
     constexpr std::string_view kField = "PlotBigDiffLockData";
     ++number;
     v.Require(difficulty.DiffSet == number && number <= 3, row, kField, "DiffSet must count from 1 to 3 at most");
-    v.NamesPlot(row, kField, difficulty.PassPlotID);
-    if (difficulty.NeedPassPlotID > 0) v.NamesPlot(row, kField, difficulty.NeedPassPlotID);
     RequireImmortalAges(v, row, kField, difficulty.PetStageYear);
   }
 }
@@ -39,13 +37,11 @@ void CheckChapterDifficulties(Validator& v) {
   }
   for (const auto& row : v.tables.DovOrozOvoEnding) {
     for (const auto& ending : row.EndingArtworks) {
-      v.NamesPlot(row, "EndingArtworks", ending.PlotId);
       v.Sprite(row, "EndingArtworks", "CommonAtlas", ending.ArtworkPath);
     }
   }
   for (const auto& stage : v.tables.DovOrozOvoStage) {
     v.Require(!stage.IsPublish || !stage.LevelList.empty(), stage, "LevelList", "a published stage needs levels");
-    v.Names(stage, "LevelList", stage.LevelList, v.tables.DovOrozOvoDifficulty);
     v.Sprite(stage, "TitleImage", "CommonAtlas", stage.TitleImage);
   }
 }

@@ -125,7 +125,6 @@ void CheckEvent(Validator& v, const PlotTable& table, const PlotDefine& plot) {
 }
 
 void CheckJumps(Validator& v, const PlotTable& table, const PlotDefine& plot) {
-  v.Names(plot, "ListEvent", plot.ListEvent, table);
   v.Require(!Contains(plot.ListEvent, plot.ID), plot, "ListEvent", "leads to its own row");
   const auto chain = Reachable(table, {plot.ID});
   const bool loops = std::ranges::any_of(chain, [&](const auto* other) { return Contains(other->ListEvent, plot.ID); });
@@ -154,9 +153,6 @@ void CheckPlot(Validator& v, const PlotTable& table, const PlotDefine& plot) {
   constexpr int kLastYear = 299;
   v.Require(plot.ID > 0, plot, "ID", "must be above 0");
   v.Require(plot.Index >= 0 && plot.Index <= kLastYear, plot, "Index", "must be from 0 to {}", kLastYear);
-  v.Names(plot, "Conditions", plot.Conditions, v.tables.PlotCondition);
-  v.NamesPlot(plot, "ListPlotAppear", plot.ListPlotAppear);
-  v.NamesPlot(plot, "ListPlotsAppear", plot.ListPlotsAppear);
   CheckText(v, plot);
   if (plot.IsHaveEvent) CheckEvent(v, table, plot);
   if (!EndsChain(plot)) CheckJumps(v, table, plot);

@@ -46,7 +46,6 @@ void CheckTasks(Validator& v) {
   for (int day = 0; const auto& row : v.tables.NewbieTask) {
     v.Require(row.Day == ++day, row, "Day", "days must count up from 1");
     v.Require(day <= kNewbieTabs, row, "Day", "the screen has tabs for {} days", kNewbieTabs);
-    v.Names(row, "TaskIdList", row.TaskIdList, v.tables.TaskData);
     for (const int id : row.TaskIdList) {
       const auto* task = v.tables.TaskData.GetOrDefault(id);
       v.Require(!task || task->Type == Task::TaskType::OnLine, row, "TaskIdList", "{} must be an OnLine task", id);

@@ -5,9 +5,9 @@
 namespace cfg::pack {
 
 void CheckAll(Validator& v) {
-  for (const auto check : {CheckValues, CheckItems, CheckSouls, CheckLifeRun, CheckPlots, CheckPlotRules, CheckStories,
-                           CheckTalents, CheckCompanions, CheckHub, CheckModes, CheckMall, CheckDraws, CheckProgression,
-                           CheckGuide, CheckEconomy, CheckAnimations}) {
+  for (const auto check : {CheckLinks, CheckValues, CheckItems, CheckSouls, CheckLifeRun, CheckPlots, CheckPlotRules,
+                           CheckStories, CheckTalents, CheckCompanions, CheckHub, CheckModes, CheckMall, CheckDraws,
+                           CheckProgression, CheckGuide, CheckEconomy, CheckAnimations}) {
     check(v);
   }
 }

@@ -48,8 +48,6 @@ void CheckLevels(Validator& v) {
 
 void CheckSoulTalent(Validator& v, const GeneralSoul::SoulTalentCfg& row) {
   constexpr int kBracket = 5;
-  v.Names(row, "SoulID", row.SoulID, v.tables.SoulBase);
-  v.Names(row, "TalentID", row.TalentID, v.tables.Talent);
   v.Require(row.Star >= 1 && row.Star <= int{kStars}, row, "Star", "must be from 1 to {}", kStars);
   v.Require(row.Level == 1 || (row.Level > 0 && row.Level % kBracket == 0), row, "Level",
             "must be 1 or a multiple of {}", kBracket);

@@ -127,7 +127,6 @@ void CheckNode(Validator& v, const TalentTreeCfg& node) {
   v.Sprite(node, "IconName", "TalentTreeAtlas", node.IconName);
   for (const auto& link : node.LinkInfo) {
     v.Require(link.Dir >= 1 && link.Dir <= 4, node, "LinkInfo", "Dir is 1 up, 2 right, 3 down or 4 left");
-    v.Names(node, "LinkInfo", link.Id, v.tables.TalentTree);
   }
   const auto* kind = std::ranges::find(kNodeKinds, node.Logic, &NodeKind::logic);
   if (!v.Require(kind != std::end(kNodeKinds), node, "Logic", "{} is no kind of node", node.Logic) ||
@@ -148,7 +147,6 @@ void CheckTalents(Validator& v) {
   for (const auto& node : nodes) CheckNode(v, node);
   v.Unique(nodes, "Pos", [](const auto& node) { return std::pair{node.Type, node.Pos}; });
   v.Unique(nodes, "Name", [](const auto& node) { return std::pair{node.Type, node.Name}; });
-  for (const auto& level : v.tables.TalentTreeUpgrade) v.Names(level, "ItemID", level.ItemID, nodes);
   for (const Tree& tree : kTrees) CheckExperience(v, tree);
   CheckReachable(v);
   CheckLifeTalents(v);
