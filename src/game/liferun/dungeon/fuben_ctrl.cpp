@@ -32,7 +32,9 @@ const cfg::FubenDefine* FuBenCtrl::GetNextChallengeFuben() const {
 }
 
 void FuBenCtrl::UpdateIsPassAllFubenStatus() {
-  if (IsPassAllFuben()) SetStatus(FuBenStatus::PASSALL);
+  // A type closes with the pass of its last dungeon. One that has none in this life stays locked, also in a life
+  // continued after a restart.
+  if (!rows_.empty() && IsPassAllFuben()) SetStatus(FuBenStatus::PASSALL);
 }
 
 void FuBenCtrl::UpdateFubenStatus(const cfg::Plot::PlotDefine* current) {

@@ -19,10 +19,15 @@ bool WaitsForPrivilege(const TaskBase& task) {
   return task.IsReached() && task.IsRewardReceived() && task.IsCurHasExtraReward() && !IsPrivileged();
 }
 
+// Extra rewards of stages claimed before the privilege was bought, whatever the progress of the current one.
+bool CanClaimOwedExtra(const TaskBase& task) {
+  return IsPrivileged() && task.OwesExtra();
+}
+
 std::string_view ButtonText(const TaskBase& task) {
   using namespace TaskConst;
   constexpr std::string_view kDoneByPlaying[] = {Login, Rebirth, AchieveUnlock, SoulLeve, ChallengeMystery};
-  if (task.IsReached()) return "领取";
+  if (task.IsReached() || CanClaimOwedExtra(task)) return "领取";
   return std::ranges::count(kDoneByPlaying, task.TaskDataCfg->TaskTypeStr) > 0 ? kUnderway : "前往";
 }
 
@@ -62,10 +67,10 @@ void NewbieTaskItem::UpdateViews(const NewbieTaskData& data) {
   Title->SetText(task.TaskDesc);
   Progress->SetProgress(std::min(task.CurProgress(), task.CurIndexStageMaxProgress), task.CurIndexStageMaxProgress);
 
-  const bool isClaimed = task.Status == TaskStatus::Finish || WaitsForPrivilege(task);
+  const bool isClaimed = (task.Status == TaskStatus::Finish || WaitsForPrivilege(task)) && !CanClaimOwedExtra(task);
   GetImage->SetActive(isClaimed);
   Btn->SetActive(!isClaimed);
-  Btn->GetComponent<Image>()->SetSprite(task.IsReached() ? claimSprite : otherSprite);
+  Btn->GetComponent<Image>()->SetSprite(task.IsReached() || CanClaimOwedExtra(task) ? claimSprite : otherSprite);
   Btn->onClick.Set({this, &NewbieTaskItem::OnClickBtn});
   BtnText->SetText(ButtonText(task));
   CreateReward(task);
@@ -77,16 +82,21 @@ void NewbieTaskItem::CreateReward(const TaskBase& task) const {
   for (const auto& item : task.GetCurIndexStageExtraReward()) {
     rewards.push_back({item, task.IsExtraReceived(), !IsPrivileged()});
   }
+  for (const int owing : task.StagesOwingExtra()) {
+    if (owing == task.CurIndexStage) continue;
+    for (const auto& item : task.GetStageExtraReward(owing)) rewards.push_back({item, false, !IsPrivileged()});
+  }
   Content->Fill<NewbieRewardCell>(rewards, &NewbieRewardCell::Show);
 }
 
 void NewbieTaskItem::OnClickBtn() const {
   auto& system = GetSystem<TaskSystem>();
   const TaskBase& task = *system.GetTaskById(taskId_);
-  if (!task.IsReached()) return GoTo(task.TaskDataCfg->TaskTypeStr);
-  if (task.IsRewardReceived() && task.IsExtraReceived()) return;
+  const bool owes = CanClaimOwedExtra(task);
+  if (!task.IsReached() && !owes) return GoTo(task.TaskDataCfg->TaskTypeStr);
+  if (task.IsRewardReceived() && task.IsExtraReceived() && !owes) return;
   if (WaitsForPrivilege(task)) return ShowToast("激活特权即可领取额外奖励");
-  system.ReceiveTask(taskId_, task.CurIndexStage, true, IsPrivileged());
+  system.ReceiveTask(taskId_, task.CurIndexStage, task.IsReached(), IsPrivileged());
 }
 
 }  // namespace Game

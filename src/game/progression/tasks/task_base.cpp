@@ -13,6 +13,16 @@ void TaskBase::RefreshData() {
   Status = model_->TaskStatusDict.GetOr(TaskDataCfg->ID);
 }
 
+std::vector<int> TaskBase::StagesOwingExtra() const {
+  std::vector<int> stages;
+  const int id = TaskDataCfg->ID;
+  for (int stage = 0; stage <= LastStage(); ++stage) {
+    if (GetStageExtraReward(stage).empty() || !model_->IsCurTaskAndStageReceiveReward(id, stage)) continue;
+    if (!model_->IsCurTaskAndStageReceiveExtraReward(id, stage)) stages.push_back(stage);
+  }
+  return stages;
+}
+
 void TaskBase::ParseTaskData() {
   using cfg::Task::TaskType;
   if (TaskDataCfg->Type != TaskType::Daily && TaskDataCfg->Type != TaskType::OnLine) return;

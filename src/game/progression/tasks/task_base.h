@@ -25,6 +25,11 @@ class TaskBase {
   bool IsCurHasExtraReward() const { return !Stage().ExtraReward.empty(); }
   bool IsRewardReceived() const { return model_->IsCurTaskAndStageReceiveReward(TaskDataCfg->ID, CurIndexStage); }
   bool IsExtraReceived() const { return model_->IsCurTaskAndStageReceiveExtraReward(TaskDataCfg->ID, CurIndexStage); }
+  // The stages, in order, whose reward was claimed without the privilege and whose extra reward is still unpaid. The
+  // current stage is among them once claimed; earlier ones stay until a claim with the privilege pays them.
+  std::vector<int> StagesOwingExtra() const;
+  bool OwesExtra() const { return !StagesOwingExtra().empty(); }
+  const Rewards& GetStageExtraReward(int stage) const { return TaskDataCfg->TaskDataAndReward.at(stage).ExtraReward; }
 
   const cfg::Task::TaskDataCfg* TaskDataCfg;
   TaskStatus Status = TaskStatus::Underway;

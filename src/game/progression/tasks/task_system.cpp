@@ -79,11 +79,14 @@ void TaskSystem::Check() {
 
 TaskClaim TaskSystem::IsCanRewardAndHasRewardAndIsFinish(int id) const {
   const TaskBase* task = GetTaskById(id);
-  if (!task || task->Status == TaskStatus::Finish) return {.isFinish = true};
-  if (!task->IsRewardReceived()) return {.canReward = task->IsReached(), .hasReward = task->IsReached()};
-  if (!task->IsCurHasExtraReward() || task->IsExtraReceived()) return {};
+  if (!task) return {.isFinish = true};
+  // An extra reward that a stage still owes keeps its task open, also one that was finished before it was paid.
+  const bool owesExtra = task->OwesExtra();
+  if (task->Status == TaskStatus::Finish && !owesExtra) return {.isFinish = true};
+  const bool rewardWaits = task->Status != TaskStatus::Finish && !task->IsRewardReceived() && task->IsReached();
   const bool isPrivileged = GetModel<UserModel>().NewbieTaskPrivilege;
-  return {.canReward = isPrivileged, .hasReward = !isPrivileged};
+  return {.canReward = rewardWaits || (owesExtra && isPrivileged),
+          .hasReward = rewardWaits || (owesExtra && !isPrivileged)};
 }
 
 void TaskSystem::ReceiveTask(int id, int stage, bool bReward, bool bExtraReward) {
@@ -91,27 +94,45 @@ void TaskSystem::ReceiveTask(int id, int stage, bool bReward, bool bExtraReward)
   if (!task) return;
 
   OrderedMap<int, int> rewards;
-  if (bReward && !model_->IsCurTaskAndStageReceiveReward(id, stage))
-    AddRewards(rewards, task->GetCurIndexStageReward());
-  if (bExtraReward && !model_->IsCurTaskAndStageReceiveExtraReward(id, stage)) {
-    AddRewards(rewards, task->GetCurIndexStageExtraReward());
+  // A stage is claimed with its reward. Without it, a claim with the privilege pays only what earlier stages owe.
+  if (bReward || model_->IsCurTaskAndStageReceiveReward(id, stage)) {
+    ReceiveStage(*task, stage, bReward, bExtraReward, rewards);
+  }
+  if (bExtraReward) {
+    // Stages claimed before the privilege was bought pay their extra rewards now, each once.
+    for (const int owing : task->StagesOwingExtra()) {
+      AddRewards(rewards, task->GetStageExtraReward(owing));
+      model_->ReceiveReward(id, owing, false, true, false);
+    }
   }
   if (task->TaskDataCfg->TaskTypeStr == TaskConst::Login) {
     SendEvent(PushCardDataEvent{.pushCardType = cfg::PushCardType::DayLogin});
   }
-
-  // A last stage with an extra reward keeps the task open for whoever buys the privilege later.
-  const bool isFinished = stage >= task->LastStage() && (bExtraReward || !task->IsCurHasExtraReward());
-  model_->ReceiveReward(id, stage, bReward, bExtraReward || isFinished, false);
-  if (isFinished) model_->TaskStatusDict[id] = TaskStatus::Finish;
-  model_->SetTaskCurIndexStageDict(id, stage < task->LastStage() ? stage + 1 : task->LastStage(), true);
-  task->RefreshData();
-  task->ParseTaskData();
+  model_->SaveData();
 
   if (!rewards.empty()) ShowGains({.items = std::move(rewards)});
   CheckEndNewbieTask();
   SendEvent<NewbieTaskPointEvent>();
   SendEvent<NewbieTaskViewRefreshEvent>();
+}
+
+void TaskSystem::ReceiveStage(TaskBase& task, int stage, bool bReward, bool bExtraReward,
+                              OrderedMap<int, int>& rewards) {
+  const int id = task.TaskDataCfg->ID;
+  if (bReward && !model_->IsCurTaskAndStageReceiveReward(id, stage)) AddRewards(rewards, task.GetCurIndexStageReward());
+  if (bExtraReward && !model_->IsCurTaskAndStageReceiveExtraReward(id, stage)) {
+    AddRewards(rewards, task.GetCurIndexStageExtraReward());
+  }
+
+  // A last stage with an extra reward, or after a stage that still owes one, keeps the task open for whoever buys the
+  // privilege later.
+  const bool isFinished =
+      stage >= task.LastStage() && (bExtraReward || (!task.IsCurHasExtraReward() && !task.OwesExtra()));
+  model_->ReceiveReward(id, stage, bReward, bExtraReward || isFinished, false);
+  if (isFinished) model_->TaskStatusDict[id] = TaskStatus::Finish;
+  model_->SetTaskCurIndexStageDict(id, stage < task.LastStage() ? stage + 1 : task.LastStage(), false);
+  task.RefreshData();
+  task.ParseTaskData();
 }
 
 std::vector<NewbieTaskData> TaskSystem::GetNewbieTaskDataByDay(int day) const {

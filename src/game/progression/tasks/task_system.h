@@ -32,7 +32,8 @@ class TaskSystem : public AbstractSystem {
   const TaskBase* GetTaskById(int id) const { return tasks_.TryGet(id); }
   // An unknown task counts as finished.
   TaskClaim IsCanRewardAndHasRewardAndIsFinish(int id) const;
-  // Pays what the stage has not paid yet, and moves on. The caller has tested the progress.
+  // Pays what the stage has not paid yet, and moves on. The caller has tested the progress. With the extra rewards it
+  // also pays those that earlier stages owe; with them alone, of a stage whose reward is not claimed, only those.
   void ReceiveTask(int id, int stage, bool bReward, bool bExtraReward);
 
   // --- The newbie event
@@ -47,6 +48,7 @@ class TaskSystem : public AbstractSystem {
   void OnInit() override;
   void OnTaskProcessEvent(const TaskProcessEvent& sender);
   void ResetDailyTasks();
+  void ReceiveStage(TaskBase& task, int stage, bool bReward, bool bExtraReward, OrderedMap<int, int>& rewards);
 
   TaskModel* model_ = nullptr;
   OrderedMap<int, TaskBase> tasks_;
