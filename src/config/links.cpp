@@ -40,7 +40,12 @@ class LinkWalk {
   template <typename Row, typename Key>
   void LinksOf(const Row& row, const Table<Row, Key>& table) {
     NamedByRef(row);
-    ForEachStoredField(row, [&](std::string_view field, const auto& value) { Goods(field, value); });
+    // Every price, cost and reward, named by the row's own field however deep it lies. Id 0 is none.
+    ForEachStoredField(row, [&](std::string_view field, const auto& value) {
+      ForEachGoods(field, value, [&](std::string_view, const item::Simple& goods) {
+        if (goods.Id != 0) NamesGoods(field, goods.Id);
+      });
+    });
     NamedById(row, table);
   }
 
@@ -61,19 +66,6 @@ class LinkWalk {
     if constexpr (requires { row.ProductId_Ref; }) Names("ProductId", row.ProductId, t_.Product);
     if constexpr (requires { row.SpecialDescId_Ref; }) {
       if (row.SpecialDescId != 0) Names("SpecialDescId", row.SpecialDescId, t_.SpecialDesc);
-    }
-  }
-
-  // Every price, cost and reward, however deep in the row it lies. Id 0 is none.
-  void Goods(std::string_view field, const item::Simple& goods) {
-    if (goods.Id != 0) NamesGoods(field, goods.Id);
-  }
-  template <typename T>
-  void Goods(std::string_view field, const T& value) {
-    if constexpr (Engine::Record<T>) {
-      ForEachStoredField(value, [&](std::string_view, const auto& inner) { Goods(field, inner); });
-    } else if constexpr (std::ranges::range<T> && !std::is_same_v<T, std::string>) {
-      for (const auto& element : value) Goods(field, element);
     }
   }
 

@@ -57,6 +57,19 @@ void ForEachStoredField(T& record, Visitor&& visit) {
   }
 }
 
+// Calls visit(field, goods) for every item and amount that a value holds, however deep in records and lists it lies:
+// prices, costs and rewards alike. `field` is the innermost name.
+template <typename T, typename Visitor>
+void ForEachGoods(std::string_view field, const T& value, Visitor&& visit) {
+  if constexpr (std::is_same_v<T, item::Simple>) {
+    visit(field, value);
+  } else if constexpr (Engine::Record<T>) {
+    ForEachStoredField(value, [&](std::string_view inner, const auto& member) { ForEachGoods(inner, member, visit); });
+  } else if constexpr (std::ranges::range<T> && !std::is_same_v<T, std::string>) {
+    for (const auto& element : value) ForEachGoods(field, element, visit);
+  }
+}
+
 // The member's name, or the number of a value that names none.
 template <Engine::NamedEnum E>
 std::string EnumText(E value) {

@@ -22,24 +22,6 @@ bool IsPaid(const TableName& table) {
   return table.space == "cfg::Mall" && table.property != "CollectMall" && table.property != "LingYuMall";
 }
 
-// Gathers every item that a field grants, however deep it lies; `field` is the innermost name.
-struct GainWalk {
-  Gains& gains;
-
-  void operator()(std::string_view field, const item::Simple& goods) const {
-    if (goods.Id != 0 && goods.Num > 0 && !GivesNothing(field)) gains.insert(goods.Id);
-  }
-
-  template <typename T>
-  void operator()(std::string_view field, const T& value) const {
-    if constexpr (Engine::Record<T>) {
-      ForEachStoredField(value, [&](std::string_view inner, const auto& member) { (*this)(inner, member); });
-    } else if constexpr (std::ranges::range<T> && !std::is_same_v<T, std::string>) {
-      for (const auto& element : value) (*this)(field, element);
-    }
-  }
-};
-
 template <typename Rows>
 void AddBoxRewards(const Rows& rows, Gains& gains) {
   for (const auto& row : rows) {
@@ -66,7 +48,11 @@ Gains GainsOf(const Tables& tables) {
   Gains gains;
   ForEachTable(tables, [&](const TableName& name, const auto& table) {
     if (IsPaid(name)) return;
-    for (const auto& row : table) GainWalk{gains}("", row);
+    for (const auto& row : table) {
+      ForEachGoods("", row, [&](std::string_view field, const item::Simple& goods) {
+        if (goods.Id != 0 && goods.Num > 0 && !GivesNothing(field)) gains.insert(goods.Id);
+      });
+    }
   });
   for (const auto& pack : tables.ItemRandom) gains.insert(pack.ContentList.begin(), pack.ContentList.end());
   AddBoxRewards(tables.LingYuBoxReward, gains);

@@ -20,27 +20,6 @@ bool OpensPacks(const TableName& table, std::string_view field) {
   return kTables.contains(table.property);
 }
 
-// Finds the packs in every item list of a row, however deep it lies; `field` is the innermost name.
-struct PackWalk {
-  Validator& v;
-  const TableName& table;
-  Subject row;
-
-  void operator()(std::string_view field, const item::Simple& goods) const {
-    v.Require(!v.tables.ItemRandom.Contains(goods.Id) || OpensPacks(table, field), row, field,
-              "{} is a random pack, which is opened only among the rewards of tasks, gifts and purchases", goods.Id);
-  }
-
-  template <typename T>
-  void operator()(std::string_view field, const T& value) const {
-    if constexpr (Engine::Record<T>) {
-      ForEachStoredField(value, [&](std::string_view inner, const auto& member) { (*this)(inner, member); });
-    } else if constexpr (std::ranges::range<T> && !std::is_same_v<T, std::string>) {
-      for (const auto& element : value) (*this)(field, element);
-    }
-  }
-};
-
 void CheckPack(Validator& v, const item::ItemRandomCfg& pack) {
   if (const auto* item = v.Names(pack, "Id", pack.Id, v.tables.Item)) {
     v.Require(item->Type == kPackKind, *item, "Type", "must be {}, the kind of a random pack", kPackKind);
@@ -77,7 +56,11 @@ void CheckRandomPacks(Validator& v) {
 
   ForEachTable(v.tables, [&](const TableName& name, const auto& table) {
     for (const auto& row : table) {
-      ForEachStoredField(row, [&](std::string_view field, const auto& value) { PackWalk{v, name, row}(field, value); });
+      ForEachGoods("", row, [&](std::string_view field, const item::Simple& goods) {
+        v.Require(!v.tables.ItemRandom.Contains(goods.Id) || OpensPacks(name, field), row, field,
+                  "{} is a random pack, which is opened only among the rewards of tasks, gifts and purchases",
+                  goods.Id);
+      });
     }
   });
   for (const auto& goods : v.tables.Goods) {
