@@ -32,12 +32,7 @@ Plot1_1:
     - {option: 不还, text: 老道士叹了口气，在一本很厚的账上记了一笔。}
 )";
 
-void LoadPack(benchmark::State& state) {
-  pack::Compiler compiler;
-  compiler.AddText(fmt::format("define: {{size: {}}}{}", state.range(0), kSource), "benchmark");
-  const pack::Draft draft = compiler.Compile();
-  if (!draft.problems.All().empty()) return state.SkipWithError(draft.problems.ToString().c_str());
-  const std::string bytes = pack::WritePack(*draft.tables);
+void TimeLoads(benchmark::State& state, const std::string& bytes) {
   std::optional<Tables> tables;
   for (auto _ : state) {
     // The game never unloads its tables, so freeing them is not counted.
@@ -46,6 +41,15 @@ void LoadPack(benchmark::State& state) {
     state.ResumeTiming();
     tables->Load(Tavix::ConfigPack(bytes));
   }
+}
+
+void LoadPack(benchmark::State& state) {
+  pack::Compiler compiler;
+  compiler.AddText(fmt::format("define: {{size: {}}}{}", state.range(0), kSource), "benchmark");
+  const pack::Draft draft = compiler.Compile();
+  if (!draft.problems.All().empty()) return state.SkipWithError(draft.problems.ToString().c_str());
+  const std::string bytes = pack::WritePack(*draft.tables);
+  TimeLoads(state, bytes);
   state.SetBytesProcessed(state.iterations() * std::ssize(bytes));
   state.counters["pack_bytes"] = static_cast<double>(bytes.size());
 }
@@ -60,14 +64,7 @@ void CheckLinksOfTheDefaultPack(benchmark::State& state) {
 BENCHMARK(CheckLinksOfTheDefaultPack)->Unit(benchmark::kMillisecond);
 
 void LoadTheDefaultPack(benchmark::State& state) {
-  const std::string bytes = Tavix::FileDescriptor(MORVATH_DEFAULT_PACK, O_RDONLY).ReadAll();
-  std::optional<Tables> tables;
-  for (auto _ : state) {
-    state.PauseTiming();
-    tables.emplace();
-    state.ResumeTiming();
-    tables->Load(Tavix::ConfigPack(bytes));
-  }
+  TimeLoads(state, Tavix::FileDescriptor(MORVATH_DEFAULT_PACK, O_RDONLY).ReadAll());
 }
 BENCHMARK(LoadTheDefaultPack)->Unit(benchmark::kMillisecond);
 
