@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/runtime.h"
-#include "pack/compiler/compiler.h"
-#include "pack/rules/rules.h"
-#include "support/tables/test_tables.h"
+#include "support/tables/rule_findings.h"
 
 namespace cfg::pack {
 namespace {
@@ -13,16 +11,9 @@ using testing::Not;
 
 // What the rules find in the default game patched by `yaml`, looking among the baked assets unless told not to.
 std::string Findings(std::string_view yaml, bool hasAssets = true) {
-  static const std::string base = Tavix::PatchedPack({});
-  Compiler compiler;
-  compiler.AddText(yaml, "a.yaml");
-  Draft draft = compiler.Compile(base);
-  EXPECT_EQ(draft.problems.ToString(), "") << yaml;
   AssetCatalog assets;
   assets.files.AddFolder(Engine::Application::DataFolder());
-  Validator validator(*draft.tables, draft.sources, hasAssets ? &assets : nullptr, draft.problems);
-  CheckAll(validator);
-  return draft.problems.ToString();
+  return RuleFindings(yaml, DefaultTables(), hasAssets ? &assets : nullptr);
 }
 
 TEST(GuideRules, NameTheLineAndFieldOfWhatTheGameCannotFind) {

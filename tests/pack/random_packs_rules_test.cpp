@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "pack/compiler/compiler.h"
-#include "pack/rules/rules.h"
-#include "support/tables/test_tables.h"
+#include "support/tables/rule_findings.h"
 
 namespace cfg::pack {
 namespace {
@@ -11,14 +9,7 @@ using testing::HasSubstr;
 
 // What the rules find in the default tables once `yaml` has patched them.
 std::string Findings(std::string_view yaml) {
-  static const std::string base = Tavix::PatchedPack({});
-  Compiler compiler;
-  compiler.AddText(yaml, "a.yaml");
-  Draft draft = compiler.Compile(base);
-  EXPECT_EQ(draft.problems.ToString(), "") << yaml;
-  Validator validator(*draft.tables, draft.sources, nullptr, draft.problems);
-  CheckAll(validator);
-  return draft.problems.ToString();
+  return RuleFindings(yaml, DefaultTables());
 }
 
 // 19001 is a pack of the eight partner gifts (12001 to 12008), 19002 one of the four essences.

@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "pack/compiler/compiler.h"
-#include "support/tables/test_tables.h"
+#include "support/tables/rule_findings.h"
 
 namespace cfg::pack {
 namespace {
@@ -14,21 +13,10 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-// What the rules find in `yaml`, which patches `base` if there is one.
-std::string Findings(std::string_view yaml, std::string_view base = {}, const AssetCatalog* assets = nullptr) {
-  Compiler compiler;
-  compiler.AddText(yaml, "a.yaml");
-  Draft draft = compiler.Compile(base);
-  EXPECT_EQ(draft.problems.ToString(), "") << yaml;
-  Validator validator(*draft.tables, draft.sources, assets, draft.problems);
-  CheckAll(validator);
-  return draft.problems.ToString();
-}
-
 TEST(Rules, NameTheLineOfADanglingIdAndOfAMissingAsset) {
   AssetCatalog assets;
   assets.files.Add({"art/Bag/pill.png", {}});
-  const std::string found = Findings(R"(Item:
+  const std::string found = RuleFindings(R"(Item:
   - {ID: 1, Name: a, AltasName: Bag, Icon: pill}
   - ID: 2
     Icon: sword
@@ -36,7 +24,7 @@ TEST(Rules, NameTheLineOfADanglingIdAndOfAMissingAsset) {
     ExChange: {9: 1}
     Name: "剑\U0010FFFD"
 )",
-                                     {}, &assets);
+                                         {}, &assets);
   EXPECT_THAT(found, HasSubstr("a.yaml:4: warning: Item 2, Icon: there is no picture Bag/sword\n"));
   EXPECT_THAT(found, HasSubstr("a.yaml:6: error: Item 2, ExChange: 9 names no row of Item\n"));
   EXPECT_THAT(found, HasSubstr("a.yaml:7: warning: Item 2, Name: the font has no character U+10FFFD\n"));
@@ -65,7 +53,7 @@ TEST(Rules, FindClipsAndSkinsThatTheAnimationsLack) {
   }
   AssetCatalog assets;
   AddFiles(assets, "rules_animations", files);
-  const std::string found = Findings(R"(
+  const std::string found = RuleFindings(R"(
 Period:
   - {ID: 1, Life: 50, AnimName: fanren, RobberyName: glow}
   - {ID: 2, Life: 60, AnimName: jindan, RobberyName: thunder}
@@ -75,7 +63,7 @@ Item: [{ID: 40001, Icon: glow}, {ID: 40002, Icon: ember}]
 ItemFuLu: [{ID: 1, ItemID: 40001}, {ID: 2, ItemID: 40002}]
 Immortals: [{ID: 1, ImmortalFigureResource: Cat, ImmortalAnimation: sleep}, {ID: 2, ImmortalFigureResource: Owl}]
 )",
-                                     {}, &assets);
+                                         {}, &assets);
   for (const char* missing :
        {"Period 2, AnimName: HeroXian has no skin jindan", "Period 2, AnimName: HeroMo has no skin jindan",
         "Period 2, RobberyName: Tribulation has no clip thunder", "HurtInfo 2, EffName: HitEffects has no clip Hit_Du",
@@ -92,7 +80,7 @@ TEST(Rules, GiveEveryEntryOfTheHomeScreenItsUnlockRow) {
   AssetCatalog assets;
   AddFiles(assets, "rules_home",
            {{"screens/hub/VitalSpiritView.yaml", "controller: {LockBtns: [A, B], DisableBtns: [C, D]}\n"}});
-  const std::string found = Findings("ContentUnlock: [{Id: 1}, {Id: 18}]", {}, &assets);
+  const std::string found = RuleFindings("ContentUnlock: [{Id: 1}, {Id: 18}]", {}, &assets);
   EXPECT_THAT(found, HasSubstr("needs a row 2 for the home screen's entry B"));
   EXPECT_THAT(found, HasSubstr("needs a row 17 for the home screen's entry C"));
   EXPECT_THAT(found, Not(HasSubstr("entry A")));
@@ -124,7 +112,8 @@ TEST(Rules, FindWhatWouldBreakALife) {
       {"[]\nFuben_1: {text: a}", "a dungeon's plot needs an event"},
   };
   for (const auto& [plots, message] : cases) {
-    EXPECT_THAT(Findings(fmt::format("Period: {{ID: 1, Life: 50}}\nPlot1_1: {}", plots)), HasSubstr(message)) << plots;
+    EXPECT_THAT(RuleFindings(fmt::format("Period: {{ID: 1, Life: 50}}\nPlot1_1: {}", plots)), HasSubstr(message))
+        << plots;
   }
 }
 
@@ -184,7 +173,7 @@ TEST(Rules, FindOneFaultAmongSoundRows) {
        "not all of these plots can come before it"},
   };
   const std::string base = Tavix::PatchedPack({});
-  for (const auto& [patch, message] : cases) EXPECT_THAT(Findings(patch, base), HasSubstr(message)) << patch;
+  for (const auto& [patch, message] : cases) EXPECT_THAT(RuleFindings(patch, base), HasSubstr(message)) << patch;
 }
 
 }  // namespace
