@@ -4,6 +4,7 @@
 
 #include "config/schema.h"
 #include "engine/core/utf8.h"
+#include "engine/templates/template.h"
 #include "engine/templates/template_outline.h"
 
 namespace cfg::pack {
@@ -95,11 +96,8 @@ std::optional<Engine::DataNode> Validator::Document(std::string_view folder, std
   return file ? std::optional(Engine::DataNode::Parse(file->Read(), file->name)) : std::nullopt;
 }
 
-// The folders in which the game looks for a view's template.
-constexpr std::string_view kScreenFolders[] = {"screens", "scenes"};
-
 bool Validator::HasScreen(std::string_view view) const {
-  const Engine::AssetFile* file = assets_ ? assets_->files.Find(kScreenFolders, view) : nullptr;
+  const Engine::AssetFile* file = assets_ ? assets_->files.Find(Engine::Template::kFolders, view) : nullptr;
   // A view's template is found by the view's own name, which holds no folder.
   return file && file->BaseName() == view;
 }
@@ -114,7 +112,7 @@ const Engine::NameTree* Validator::Screen(Subject subject, std::string_view fiel
       theme->TakeTheme(assets_->files);
       theme_ = std::move(theme);
     }
-    const Engine::AssetFile& file = *assets_->files.Find(kScreenFolders, view);
+    const Engine::AssetFile& file = *assets_->files.Find(Engine::Template::kFolders, view);
     outline = Engine::OutlineTemplate(Engine::DataNode::Parse(file.Read(), file.name), std::string(view), *theme_);
   } catch (const std::exception& error) {
     Warn(subject, field, fmt::format("the screen {} cannot be read: {}", view, error.what()));

@@ -8,7 +8,7 @@
 namespace Engine {
 
 Handle<Template> Template::LoadAsset(std::string_view address) {
-  const AssetFile* file = Assets::FindFile({"screens", "scenes"}, address);
+  const AssetFile* file = Assets::Index().Find(kFolders, address);
   if (!file) return nullptr;
   return MakeObject<Template>(DataNode::Parse(file->Read(), file->name), std::string(file->BaseName()));
 }

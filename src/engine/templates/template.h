@@ -8,6 +8,9 @@ namespace Engine {
 
 class Template : public Object {
  public:
+  // The top folders of the data folder in which a template is found by its address, its file's base name.
+  static constexpr std::string_view kFolders[] = {"screens", "scenes"};
+
   static Handle<Template> LoadAsset(std::string_view address);
   static Handle<Template> FromAddress(std::string_view address);
 
