@@ -13,7 +13,6 @@ namespace Engine {
 namespace {
 
 // A prototype that holds itself ends at these bounds.
-constexpr int kDeepest = 100;
 constexpr int kMostObjects = 20'000;
 
 constexpr std::string_view kNodeKeys[] = {"name", "part", "bind", "active", "children", "controller"};

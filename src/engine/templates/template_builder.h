@@ -20,6 +20,8 @@ class TemplateBuilder {
   static std::string NameOf(const DataNode& node);
   // A key that attaches a component, rather than one that places or names the object.
   static bool IsComponentKey(std::string_view key);
+  // Nodes nested deeper than this are taken for a template that holds itself without end.
+  static constexpr int kDeepest = 100;
 
  private:
   struct Attached {

@@ -6,15 +6,12 @@
 namespace Engine {
 namespace {
 
-// As deep as the builder goes before it calls a template endless.
-constexpr int kDeepest = 100;
-
 class Outliner {
  public:
   explicit Outliner(const PartLibrary& library) : library_(library) {}
 
   NameTree Outline(const DataNode& node, std::string name) {
-    if (++depth_ > kDeepest) node.Fail("the template holds itself without end");
+    if (++depth_ > TemplateBuilder::kDeepest) node.Fail("the template holds itself without end");
     NameTree tree{.name = std::move(name)};
     if (const DataNode* children = node.Find("children")) {
       for (const DataNode& child : children->Items())
