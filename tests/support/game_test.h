@@ -1,5 +1,6 @@
 // The fixture of the game's tests: the whole game, booted on a new account with the default tables and no guide.
-// HeadlessGame has Restart, RestartAsIfKilled, JumpClock and TakeToasts; Harness has Tap, TapText, Shows and Step.
+// HeadlessGame has Restart, RestartAsIfKilled, MoveDeviceClock, Reboot, JumpClock and TakeToasts; Harness has Tap,
+// TapText, Shows and Step.
 #pragma once
 
 #include <gmock/gmock.h>

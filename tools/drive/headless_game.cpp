@@ -1,5 +1,9 @@
 #include "drive/headless_game.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "engine/calendar/wall_clock.h"
 #include "framework/events/event_bus.h"
 #include "storage/storage_manager.h"
@@ -31,6 +35,7 @@ void HeadlessGame::Launch() {
   runtime_.emplace(
       RuntimeOptions{.seed = *options.seed + kSeedStride * starts_++, .persistentFolder = options.dataDir});
   WallClock::SetZone(TimeZone::Named("Asia/Shanghai"));
+  WallClock::SimulateBoot(fmt::format("simulated-boot-{}", boots_), uptime_);
   WallClock::Simulate(unixTime_);
   RegisterEvent<ToastShownEvent>([this](const ToastShownEvent& toast) { toasts_.push_back(toast.content); });
   start_ = entry_.emplace(options).Start();
@@ -50,6 +55,7 @@ void HeadlessGame::Quit() {
 void HeadlessGame::Kill() {
   if (!IsRunning()) return;
   unixTime_ = WallClock::UnixTime();
+  uptime_ = WallClock::Uptime();
   start_ = {};
   entry_.reset();
   runtime_.reset();
@@ -61,8 +67,29 @@ void HeadlessGame::Restart(double secondsAway) {
 }
 
 void HeadlessGame::RestartAsIfKilled(double secondsAway) {
+  if (secondsAway < 0) throw std::invalid_argument("real time does not run back: to set the clock, MoveDeviceClock");
   Kill();
   unixTime_ += secondsAway;
+  uptime_ += secondsAway;
+  Boot();
+}
+
+void HeadlessGame::MoveDeviceClock(double seconds) {
+  if (IsRunning()) {
+    WallClock::Simulate(WallClock::UnixTime() + seconds);
+  } else {
+    unixTime_ += seconds;
+  }
+}
+
+void HeadlessGame::Reboot(double secondsAway) {
+  if (secondsAway < 0) throw std::invalid_argument("real time does not run back: to set the clock, MoveDeviceClock");
+  // The game starts a little while after the device.
+  constexpr double kUptimeAtStart = 30;
+  Quit();
+  unixTime_ += secondsAway;
+  uptime_ = kUptimeAtStart;
+  ++boots_;
   Boot();
 }
 

@@ -18,6 +18,8 @@ class HeadlessGame : public Harness {
   static constexpr double kFirstStartTime = 1'772'416'800;
   static constexpr double kHour = 3600;
   static constexpr double kDay = 24 * kHour;
+  // How long the device has been up at the first start.
+  static constexpr double kFirstUptime = 5 * kHour;
 
   // Without a data folder it uses a temporary one, and without a seed a fixed one.
   explicit HeadlessGame(GameOptions gameOptions = {});
@@ -33,9 +35,15 @@ class HeadlessGame : public Harness {
   void Quit();
   // As the system would: only what earlier frames wrote is left.
   void Kill();
-  // Quits or kills, lets time pass (or sets the clock back, when negative), and boots.
+  // Quits or kills, lets that much real time pass with the device up, and boots.
   void Restart(double secondsAway = 0);
   void RestartAsIfKilled(double secondsAway = 0);
+  // The player sets the device's clock on by that much, or back when negative, and no time passes. A game that runs
+  // sees it only from its next start.
+  void MoveDeviceClock(double seconds);
+  // Quits, the device restarts after that much real time, and the game boots: the device's time since it started
+  // begins again, and the boot has a new name.
+  void Reboot(double secondsAway = 0);
 
   // Lets time pass between two frames, and steps one.
   void JumpClock(double seconds);
@@ -51,7 +59,10 @@ class HeadlessGame : public Harness {
  private:
   TemporaryFolder temporaryFolder_;
   std::vector<std::string> toasts_;
+  // The device as the game last left it: its clock, its time since it started, and the name of its boot.
   double unixTime_ = kFirstStartTime;
+  double uptime_ = kFirstUptime;
+  int boots_ = 1;
   std::uint64_t starts_ = 0;
   std::optional<Runtime> runtime_;
   std::optional<GameEntry> entry_;

@@ -60,9 +60,11 @@ class Monkey {
 
   Vec2 Anywhere() { return {random_.Range(0.0F, Screen::kWidth), random_.Range(0.0F, Screen::kHeight)}; }
 
+  // The device's clock is set now and then, and seen once the device restarts.
   void Restart() {
-    const double away = OneIn(5) ? -SomeTime() : SomeTime();
-    OneIn(2) ? game_.Restart(away) : game_.RestartAsIfKilled(away);
+    if (OneIn(5)) game_.MoveDeviceClock(OneIn(2) ? -SomeTime() : SomeTime());
+    if (OneIn(4)) return game_.Reboot(SomeTime());
+    OneIn(2) ? game_.Restart(SomeTime()) : game_.RestartAsIfKilled(SomeTime());
   }
 
   std::optional<Vec2> SomeButton() {

@@ -1,6 +1,7 @@
 #include "engine/calendar/wall_clock.h"
 
 #include <ctime>
+#include <fstream>
 #include <optional>
 
 #include "engine/core/frame_time.h"
@@ -16,10 +17,21 @@ double ReadSystemClock(clockid_t clock) {
   return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
+// The kernel names each boot with a random identifier.
+std::string ReadBootId() {
+  std::ifstream file("/proc/sys/kernel/random/boot_id");
+  std::string id;
+  if (!(file >> id)) return {};
+  return id;
+}
+
 struct State {
   double jumped = 0;
   std::optional<double> unixTimeAtZeroUptime;
   std::optional<TimeZone> zone;
+  std::optional<std::string> bootId;
+  // The simulated boot's uptime when the run began.
+  double uptimeAtStart = 0;
 };
 
 }  // namespace
@@ -32,7 +44,16 @@ double UnixTime() {
 }
 
 double Uptime() {
-  return (Application::IsStepped() ? Time::Real() : ReadSystemClock(CLOCK_BOOTTIME)) + Global<State>().jumped;
+  const State& state = Global<State>();
+  return (Application::IsStepped() ? state.uptimeAtStart + Time::Real() : ReadSystemClock(CLOCK_BOOTTIME)) +
+         state.jumped;
+}
+
+// A stepped run that simulates no boot has an uptime of its own, which belongs to no boot of the device.
+std::string BootId() {
+  std::optional<std::string>& id = Global<State>().bootId;
+  if (!id) id = Application::IsStepped() ? std::string() : ReadBootId();
+  return *id;
 }
 
 TimeZone Zone() {
@@ -47,6 +68,12 @@ void SetZone(TimeZone zone) {
 
 void Simulate(double unixTime) {
   Global<State>().unixTimeAtZeroUptime = unixTime - Uptime();
+}
+
+void SimulateBoot(std::string bootId, double uptime) {
+  State& state = Global<State>();
+  state.bootId = std::move(bootId);
+  state.uptimeAtStart = uptime - Time::Real() - state.jumped;
 }
 
 void Jump(double seconds) {

@@ -10,8 +10,13 @@
 namespace Tavix::TimeUtil {
 namespace {
 
+double DeviceOffset() {
+  return WallClock::UnixTime() - WallClock::Uptime();
+}
+
 struct GameClock {
-  double diffUnixTime = WallClock::UnixTime() - WallClock::Uptime();
+  double diffUnixTime = DeviceOffset();
+  bool isFromServer = false;
 };
 
 DateTime ToDateTime(double unixTime, bool useUtc) {
@@ -33,7 +38,22 @@ double CurrentUnixTime() {
 }
 
 void SetServerTime(double unixTime) {
-  Global<GameClock>().diffUnixTime = unixTime - WallClock::Uptime();
+  GameClock& clock = Global<GameClock>();
+  clock.diffUnixTime = unixTime - WallClock::Uptime();
+  clock.isFromServer = true;
+}
+
+BootClock ResumeBootClock(const BootClock& kept) {
+  GameClock& clock = Global<GameClock>();
+  const std::string boot = WallClock::BootId();
+  if (clock.isFromServer) {
+    // The server's time is kept as it stands.
+  } else if (!boot.empty() && kept.bootId == boot && std::isfinite(kept.offset)) {
+    clock.diffUnixTime = kept.offset;
+  } else {
+    clock.diffUnixTime = DeviceOffset();
+  }
+  return {.bootId = boot, .offset = clock.diffUnixTime};
 }
 
 int TimezoneOffset() {

@@ -1,7 +1,8 @@
 // The game's clock and its calendar questions. Times named unixTime are seconds since 1970, UTC.
 //
-// The clock is read from the device once, or set from the server, and then runs by itself: winding the device's clock
-// on while the game runs earns nothing.
+// The clock is read from the device once a boot of the device, or set from the server, and then runs on the time since
+// the device started: setting the device's clock while the device stays up changes nothing in the game, even across
+// starts of the game, until the device restarts.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,18 @@ namespace Tavix::TimeUtil {
 DateTime UtcNow();
 DateTime LocalNow();
 double CurrentUnixTime();
+// Holds over the device's clock for the rest of the run.
 void SetServerTime(double unixTime);
+
+// The game's clock in one boot of the device: the time is `offset` plus the device's time since it started.
+struct BootClock {
+  std::string bootId;
+  double offset = 0;
+};
+// Takes up the clock that an earlier start kept when it is of this boot; after a restart of the device, or on a device
+// whose boot cannot be named, it reads the device's clock afresh. A time set by the server holds over both. Gives the
+// clock to keep for the next start.
+BootClock ResumeBootClock(const BootClock& kept);
 // Whole hours east of UTC, without daylight saving.
 int TimezoneOffset();
 

@@ -15,6 +15,7 @@
 #include "game/boot/loading_view.h"
 #include "game/progression/guide/guide_system.h"
 #include "storage/archive/file_system.h"
+#include "storage/game_clock_save.h"
 #include "storage/legacy_save.h"
 #include "storage/storage_manager.h"
 #include "ui/core/views.h"
@@ -47,7 +48,9 @@ ArchiveStatus OpenArchive(const GameOptions& options, const std::string& passwor
   // Nothing is written until the start has succeeded, so a start that fails leaves the save as it was.
   StorageManager::HoldWritesWhile([] { return true; });
   StorageManager::OnWriteFailed().Add(&ArchiveDialogs::TellWriteFailed);
-  return StorageManager::Open(folder, password, options.disk);
+  const ArchiveStatus status = StorageManager::Open(folder, password, options.disk);
+  GameClockSave::Resume();
+  return status;
 }
 
 Task<std::string> ReadPack(std::filesystem::path file, std::string address) {

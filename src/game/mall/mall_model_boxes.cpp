@@ -44,8 +44,12 @@ void MallModel::InitAdBoxTotalWeight() {
   }
 }
 
+// An opening stamped while the clock ran ahead counts as made now, so the cooldown is never longer than a full one.
 void MallModel::SeedBoxes() {
   if (BoxAdResetTime == 0) SetBoxAdResetTime(TimeUtil::CurrentUnixTime());
+  double lastOpening = BoxLastWatchAdTime;
+  if (TimeUtil::BringBack(lastOpening, std::trunc(TimeUtil::CurrentUnixTime())))
+    BoxLastWatchAdTime = Saturate(lastOpening);
   if (BoxWatchAdLeftNumDict.empty()) ReSetBoxWatchAdLeftNumDict();
   for (const auto& box : ConfigManager::Tables().AdBoxSetting) {
     BoxWatchAdLeftNumDict.try_emplace(box.Type, box.DayWatchTimes);

@@ -1,5 +1,7 @@
 #include "framework/utils/time_util.h"
 
+#include <limits>
+
 #include "engine/calendar/wall_clock.h"
 #include "support/engine_test.h"
 
@@ -25,6 +27,41 @@ TEST_F(ClockTest, RunsOnWhateverTheDeviceClockIsSetTo) {
   Step(60);
   EXPECT_EQ(ToUnixTime(LocalNow(), true), 5'001'250);
   EXPECT_EQ(SecondsElapsed(5011.25), 10);
+}
+
+TEST_F(ClockTest, TakesUpTheClockOfThisBootAndReadsTheDeviceAfresh) {
+  constexpr double kUptime = 1000;
+  constexpr double kRead = 1'800'000'000;
+  constexpr double kSetBack = 1'700'000'000;
+  WallClock::SimulateBoot("this boot", kUptime);
+  WallClock::Simulate(kRead);
+  EXPECT_EQ(ResumeBootClock({}).offset, kRead - kUptime) << "an archive from before the clock was kept";
+  WallClock::Simulate(kSetBack);
+
+  const struct {
+    const char* what;
+    BootClock kept;
+    double now;
+  } cases[] = {
+      {"the same boot", {"this boot", kRead - kUptime}, kRead},
+      {"a boot before", {"a boot before", kRead - kUptime}, kSetBack},
+      {"nothing kept", {}, kSetBack},
+      {"a broken offset", {"this boot", std::numeric_limits<double>::quiet_NaN()}, kSetBack},
+  };
+  for (const auto& [what, kept, now] : cases) {
+    const BootClock clock = ResumeBootClock(kept);
+    EXPECT_EQ(CurrentUnixTime(), now) << what;
+    EXPECT_EQ(clock.bootId, "this boot") << what;
+    EXPECT_EQ(clock.offset, now - kUptime) << what;
+  }
+
+  WallClock::SimulateBoot("", WallClock::Uptime());
+  ResumeBootClock({"", kRead - kUptime});
+  EXPECT_EQ(CurrentUnixTime(), kSetBack) << "a boot that cannot be named";
+
+  SetServerTime(5000);
+  ResumeBootClock({"this boot", kRead - kUptime});
+  EXPECT_EQ(CurrentUnixTime(), 5000) << "the server's time holds";
 }
 
 TEST_F(ClockTest, CountsDaysAndMonthsEastAndWestAndAcrossClockChanges) {

@@ -63,7 +63,8 @@ TEST_F(DovOrozOvoTest, TwoClearsOpenATreasureThatPaysOnce) {
   EXPECT_TRUE(Shows("已领取"));
   EXPECT_TRUE(Shows("尚未通关")) << "the harder story's treasure stays shut";
 
-  Restart(-kDay);
+  MoveDeviceClock(-kDay);
+  Reboot();
   Model().ChangeClearStats(1, 2);
   EXPECT_FALSE(Chapters().GetTreasureStatus());
   Chapters().GetReward(1, false);

@@ -49,7 +49,8 @@ TEST_F(MysteryTest, TheMinutesForWhichTheHallStoodOpenArePaid) {
 }
 
 TEST_F(MysteryTest, AClockSetBackEarnsNothingAndIdlingStartsFromThere) {
-  Restart(-kDay);
+  MoveDeviceClock(-kDay);
+  Reboot();
   EXPECT_FALSE(Mystery().Claim());
   JumpClock(5 * 60);
   EXPECT_EQ(Mystery().GetOnHookTime().Minutes(), 5);
@@ -64,7 +65,8 @@ TEST_F(MysteryTest, QuickClaimsComeBackOnALaterDayOnly) {
   }
   EXPECT_EQ(TotalExp(), (10 + 3 * 120) * 10);
 
-  Restart(-kDay);
+  MoveDeviceClock(-kDay);
+  Reboot();
   Open<MysteryView>();
   Click("quickClaimBtn");
   EXPECT_THAT(TakeToasts(), Contains("今日快速领取次数已使用完"));

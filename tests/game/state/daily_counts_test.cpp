@@ -1,4 +1,5 @@
-// Every count that starts again each day or period, against a clock that is set back, runs ahead and is put right.
+// Every count that starts again each day or period, against a clock that is set back, runs ahead and is put right, as
+// the game sees it from the first start after a restart of the device.
 #include "framework/utils/time_util.h"
 #include "game/hub/dov_oroz_ovo/dov_oroz_ovo_system.h"
 #include "game/hub/mystery/mystery_model.h"
@@ -134,27 +135,35 @@ const DailyCount kCounts[] = {
      [] { return GetModel<PushGiftModel>().PushGiftDataVeryDayDict.GetOr(kDailyGift) == 0; }},
 };
 
-// From the first start, Monday 10:00 local time and 02:00 UTC. Each step quits, sets the clock and starts again.
+// From the first start, Monday 10:00 local time and 02:00 UTC. Each step quits, lets real time pass or sets the clock,
+// and starts again. The game reads a clock that was set only when the device restarts, so a step that sets it restarts
+// the device too.
 const struct {
   const char* what;
   double clockMove;
+  double wait;
   bool isLocalAfresh;
   bool isUtcAfresh;
 } kSteps[] = {
-    {"later the same day", 1 * HeadlessGame::kHour, false, false},
-    {"set back within the day", -2 * HeadlessGame::kHour, false, false},
-    {"run two days ahead", 2 * HeadlessGame::kDay, true, true},
-    {"put right", -2 * HeadlessGame::kDay, false, false},
-    {"the next real local midnight", 15 * HeadlessGame::kHour + 60, true, false},
-    {"the next real midnight in UTC", 8 * HeadlessGame::kHour, false, true},
-    {"the local midnight after", 16 * HeadlessGame::kHour, true, false},
-    {"the midnight in UTC after", 8 * HeadlessGame::kHour, false, true},
+    {"later the same day", 0, 1 * HeadlessGame::kHour, false, false},
+    {"set back within the day", -2 * HeadlessGame::kHour, 0, false, false},
+    {"run two days ahead", 2 * HeadlessGame::kDay, 0, true, true},
+    {"put right", -2 * HeadlessGame::kDay, 0, false, false},
+    {"the next real local midnight", 0, 15 * HeadlessGame::kHour + 60, true, false},
+    {"the next real midnight in UTC", 0, 8 * HeadlessGame::kHour, false, true},
+    {"the local midnight after", 0, 16 * HeadlessGame::kHour, true, false},
+    {"the midnight in UTC after", 0, 8 * HeadlessGame::kHour, false, true},
 };
 
 TEST_F(DailyCountsTest, AClockPutRightStartsThemAtTheNextRealMidnightAndSettingItBackGivesNothing) {
   for (const DailyCount& count : kCounts) count.spend();
-  for (const auto& [what, clockMove, isLocalAfresh, isUtcAfresh] : kSteps) {
-    Restart(clockMove);
+  for (const auto& [what, clockMove, wait, isLocalAfresh, isUtcAfresh] : kSteps) {
+    if (clockMove != 0) {
+      MoveDeviceClock(clockMove);
+      Reboot(wait);
+    } else {
+      Restart(wait);
+    }
     for (const DailyCount& count : kCounts) {
       SCOPED_TRACE(fmt::format("{}: {}", what, count.name));
       EXPECT_EQ(count.isAfresh(), count.day == Day::Local ? isLocalAfresh : isUtcAfresh);
@@ -175,15 +184,18 @@ TEST_F(DailyCountsTest, PeriodicCountsComeBackWithinAPeriodOfAClockPutRight) {
   const double limited = kFirstStartTime + 14 * kHour;
 
   spendFreeDraw();
-  Restart(-kHour);
+  MoveDeviceClock(-kHour);
+  Reboot();
   EXPECT_FALSE(hasFreeDraw()) << "set back";
   EXPECT_EQ(Mall().CollectMallRefreshTime, points);
   EXPECT_EQ(Mall().LimitedMallRefreshTime, limited);
 
-  Restart(kHour + 2 * kDay);
+  MoveDeviceClock(kHour + 2 * kDay);
+  Reboot();
   spendFreeDraw();
   EXPECT_EQ(Mall().CollectMallRefreshTime, points + 2 * kDay);
-  Restart(-2 * kDay);
+  MoveDeviceClock(-2 * kDay);
+  Reboot();
   EXPECT_FALSE(hasFreeDraw()) << "put right";
   EXPECT_EQ(Mall().CollectMallRefreshTime, points);
   EXPECT_EQ(Mall().LimitedMallRefreshTime, limited);

@@ -46,9 +46,11 @@ TEST_F(UserTest, StaminaRecoversWhileAwayAndKeepsTheRemainder) {
 TEST_F(UserTest, SettingTheClockBackAndForthEarnsNoStamina) {
   User().ChangePower(-50);
   GetSystem<UserSystem>().WatchAdForPower();
-  Restart(-2 * kDay);
+  MoveDeviceClock(-2 * kDay);
+  Reboot();
   EXPECT_EQ(GetSystem<UserSystem>().PowerAds().left, 0);
-  Restart(2 * kDay);
+  MoveDeviceClock(2 * kDay);
+  Reboot();
   EXPECT_EQ(User().Power(), 70);
 }
 

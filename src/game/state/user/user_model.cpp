@@ -19,8 +19,13 @@ double RecoveryStep() {
 
 }  // namespace
 
+// The start of the newbie period and of the over-charge offer lie in the past; one that lies ahead was stamped while
+// the clock ran ahead.
 void UserModel::AfterLoadData() {
-  if (NewbieTaskUnixTime == 0) NewbieTaskUnixTime = TimeUtil::CurrentUnixTime();
+  const double now = TimeUtil::CurrentUnixTime();
+  if (NewbieTaskUnixTime == 0) NewbieTaskUnixTime = now;
+  TimeUtil::BringBack(NewbieTaskUnixTime, now);
+  TimeUtil::BringBack(OverChargeActivateUnixTime, now);
   BeginNewDay();
 }
 
@@ -41,15 +46,20 @@ void UserModel::ChangePower(int amount) {
   ItemHelper::AddItemByFlag(ItemFlag::Power, amount);
 }
 
-// The time of the next step is never moved back, so setting the clock back and then right again earns nothing.
+// Steps of recovery are given once each: the time of the next one is never moved back, so a clock set back, or run
+// ahead and put right, earns nothing twice. Steps beyond the one that fills the bar give nothing and are not counted as
+// given.
 void UserModel::RecoverPower() {
   if (NextPowerRefreshTime == kPowerIsFull) return;
   const double overdue = TimeUtil::CurrentUnixTime() - NextPowerRefreshTime;
   if (overdue < 0) return;
-  const double steps = 1 + std::floor(overdue / RecoveryStep());
+  const int missing = std::max(0, MaxPower() - Power());
+  const int perStep = ConfigManager::Constants().RecoverPowerNum;
+  const double stepsToFill = std::max(1.0, std::ceil(static_cast<double>(missing) / std::max(1, perStep)));
+  const double steps = std::min(1 + std::floor(overdue / RecoveryStep()), stepsToFill);
   NextPowerRefreshTime += steps * RecoveryStep();
-  ChangePower(
-      std::min(Saturate(steps * ConfigManager::Constants().RecoverPowerNum), std::max(0, MaxPower() - Power())));
+  PowerRecoveredUntil = NextPowerRefreshTime - RecoveryStep();
+  ChangePower(std::min(Saturate(steps * perStep), missing));
 }
 
 double UserModel::SecondsToNextPower() const {
@@ -60,11 +70,13 @@ bool UserModel::IsUnLockDay(int day) const {
   return TimeUtil::GetCrossDaysSpan(NewbieTaskUnixTime, TimeUtil::CurrentUnixTime()) >= day;
 }
 
+// A bar that was filled while the clock ran ahead was recovered up to a time that lies ahead: recovery begins again
+// from there, not from now.
 void UserModel::OnPowerChanged() {
   if (Power() >= MaxPower()) {
     NextPowerRefreshTime = kPowerIsFull;
   } else if (NextPowerRefreshTime <= 0) {
-    NextPowerRefreshTime = std::floor(TimeUtil::CurrentUnixTime()) + RecoveryStep();
+    NextPowerRefreshTime = std::max(std::floor(TimeUtil::CurrentUnixTime()), PowerRecoveredUntil) + RecoveryStep();
   }
   SaveData();
   SendEvent(RefreshPowerEvent{});

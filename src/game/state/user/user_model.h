@@ -13,6 +13,9 @@ struct UserSaveData {
 
   bool HasFirstPower = false;
   double NextPowerRefreshTime = kPowerIsFull;
+  // The time of the last step of recovery that was given. A full bar keeps it, so that what a clock run ahead gave is
+  // not given again once it has been put right.
+  double PowerRecoveredUntil = 0;
 
   double NextDayUnixTime = 0;  // when the three counts below start again
   int CurLinYuBuyPowerCount = 0;
@@ -31,7 +34,7 @@ struct UserSaveData {
 
   MORVATH_FIELDS(HasFirstPower, NextPowerRefreshTime, NextDayUnixTime, CurLinYuBuyPowerCount, CurWatchAdPowerCount,
                  CurQuickRepetitionNum, NewbieTaskPrivilege, NewbieTaskUnixTime, NewbieTaskEndUnixTime,
-                 OverChargeActivateUnixTime, ReceiveRewardList, IsChargeMoneyValid, AutoSkipAd)
+                 OverChargeActivateUnixTime, ReceiveRewardList, IsChargeMoneyValid, AutoSkipAd, PowerRecoveredUntil)
 };
 
 // The stamina, or the time of its next recovery, changed.
