@@ -24,7 +24,7 @@ std::size_t ReadNameLength(ConfigBuffer& pack) {
 
 ConfigPack::ConfigPack(std::string_view bytes) {
   constexpr std::size_t kHeaderSize = 8;
-  if (bytes.size() < kHeaderSize) throw NotAPackError("it is no table pack: it ends inside a pack's header");
+  if (bytes.size() < kHeaderSize) throw NotAPackError("it is no table pack: it ends inside its header");
   ConfigBuffer pack(bytes);
   const int count = pack.ReadFixed32();
   pack.ReadFixed32();  // Reserved.
