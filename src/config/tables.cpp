@@ -39,6 +39,9 @@ Tables::Tables() = default;
 Tables::~Tables() = default;
 
 void Tables::Load(const Tavix::ConfigPack& pack) {
+  bool known = false;
+  ForEachTable(*this, [&](const TableName& name, auto&) { known = known || pack.Has(name.PackEntry()); });
+  if (!known) throw Tavix::NotAPackError("it is no table pack: it holds none of the game's tables");
   ForEachTable(*this, [&](const TableName& name, auto& table) {
     const std::string entry = name.PackEntry();
     Decoder decoder(pack.LoadConfigBuffer(entry));

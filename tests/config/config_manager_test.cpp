@@ -77,7 +77,7 @@ TEST_F(ConfigManagerTest, ADamagedPackSaysWhereAndLoadsNothing) {
   };
   const std::pair<std::string, const char*> cases[] = {
       {Hex("01000000"), "ends inside its header"},
-      {Hex("00000000 00000000"), "\"tbguide\" is missing"},
+      {Hex("00000000 00000000"), "it is no table pack: it holds none of the game's tables"},
       {Hex("01000000 00000000 8080808080 00"), "entry 1 of 1: the length of its name"},
       {Hex("01000000 00000000 0161 FFFFFFFF"), "\"a\" has a negative length"},
       {Hex("02000000 00000000 0161 00000000 0161 00000000"), "entry 2 of 2: \"a\" occurs twice"},

@@ -59,6 +59,22 @@ TEST(GuideRules, NameTheLineAndFieldOfWhatTheGameCannotFind) {
   for (const auto& [patch, message] : cases) EXPECT_THAT(Findings(patch), HasSubstr(message)) << patch;
 }
 
+// A list that numbers its cells names them so when the game runs; the prototype's own name is never shown.
+TEST(GuideRules, FindACellOfAListByTheNameTheGameGivesIt) {
+  const auto step = [](std::string_view target) {
+    return fmt::format("TbGuide: {{Id: 9, StepList: [{{Type: 1, FocusView: SelectDiffView, ClickTarget: {}}}]}}",
+                       target);
+  };
+  for (const char* found : {"SelectDiffView/ItemDiff1/ItemSelect", "SelectDiffView/ItemDiff12/QuickBtn",
+                            "SelectDiffView/itemParent/ItemDiff2/ItemSelect", "SelectDiffView/ItemSelect"}) {
+    EXPECT_THAT(Findings(step(found)), Not(HasSubstr("ClickTarget"))) << found;
+  }
+  for (const char* missing : {"SelectDiffView/difficulty/ItemSelect", "SelectDiffView/ItemDiff0/ItemSelect",
+                              "SelectDiffView/ItemDiff/ItemSelect", "SelectDiffView/ItemDiffx/ItemSelect"}) {
+    EXPECT_THAT(Findings(step(missing)), HasSubstr("the screen SelectDiffView has nothing at")) << missing;
+  }
+}
+
 TEST(GuideRules, PassTheDefaultGuideAndLeaveScreensAloneWithoutAssets) {
   EXPECT_THAT(Findings(""), Not(HasSubstr("TbGuide")));
   const std::string found = Findings(R"(TbGuide:

@@ -1,4 +1,4 @@
-#include "pack/rules/rules.h"
+#include "config/pack/rules/rules.h"
 
 #include <gmock/gmock.h>
 
@@ -105,6 +105,9 @@ TEST(Rules, FindWhatWouldBreakALife) {
        " {ID: 2, battle: {WuLi: 1}, bout: middle, win: 3, lose: 3, die: 9},"
        " {ID: 3, battle: {WuLi: 1}, bout: middle, win: 2, lose: 9, die: 9}]",
        "at most 6 bouts"},
+      {"[{ID: 1, battle: {WuLi: 1}, pool: [1, 2], pick: 1, die: 9}, {ID: 9, end: Dead},"
+       " {ID: 2, battle: {WuLi: 1}, bout: last, win: 9, lose: 9, die: 9}]",
+       "leads to its own row"},
       {"{text: '{1}'}", "has a brace"},
       {"{text: [a, b], gain: {ZH: 1}}", "would replace the second line"},
       {"{pick: 2, choose: [{option: a, text: b}]}", "must draw from 1 to 1"},

@@ -6,13 +6,13 @@
 #include <CLI/CLI.hpp>
 
 #include "config/encoding/config_pack.h"
+#include "config/pack/rules/rules.h"
 #include "config/text_form.h"
 #include "engine/assets/replace_file.h"
 #include "engine/core/runtime.h"
 #include "framework/utils/file_descriptor.h"
 #include "pack/compiler/compiler.h"
 #include "pack/encoder.h"
-#include "pack/rules/rules.h"
 
 namespace cfg::pack {
 namespace {

@@ -10,4 +10,10 @@ class ConfigFormatError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A file that is no pack at all, rather than a pack that is damaged.
+class NotAPackError : public ConfigFormatError {
+ public:
+  using ConfigFormatError::ConfigFormatError;
+};
+
 }  // namespace Tavix

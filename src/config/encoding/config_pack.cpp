@@ -24,7 +24,7 @@ std::size_t ReadNameLength(ConfigBuffer& pack) {
 
 ConfigPack::ConfigPack(std::string_view bytes) {
   constexpr std::size_t kHeaderSize = 8;
-  if (bytes.size() < kHeaderSize) throw ConfigFormatError("the pack ends inside its header");
+  if (bytes.size() < kHeaderSize) throw NotAPackError("it is no table pack: it ends inside its header");
   ConfigBuffer pack(bytes);
   const int count = pack.ReadFixed32();
   pack.ReadFixed32();  // Reserved.
@@ -32,9 +32,15 @@ ConfigPack::ConfigPack(std::string_view bytes) {
     try {
       ReadEntry(pack);
     } catch (const ConfigFormatError& error) {
-      throw ConfigFormatError(fmt::format("entry {} of {}: {}", i + 1, count, error.what()));
+      // A pack that is cut short keeps what it has of its last entry, so a list of entries that does not hold together
+      // is no pack's.
+      throw NotAPackError(fmt::format("it is no table pack: entry {} of {}: {}", i + 1, count, error.what()));
     }
   }
+}
+
+bool ConfigPack::Has(std::string_view name) const {
+  return entries_.contains(name);
 }
 
 ConfigBuffer ConfigPack::LoadConfigBuffer(std::string_view name) const {

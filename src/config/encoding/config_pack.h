@@ -13,9 +13,10 @@ namespace Tavix {
 
 class ConfigPack {
  public:
-  // Throws ConfigFormatError. A pack that ends inside its last blob keeps as much of the blob as there is.
+  // Throws NotAPackError. A pack that ends inside its last blob keeps as much of the blob as there is.
   explicit ConfigPack(std::string_view bytes);
 
+  bool Has(std::string_view name) const;
   // A new cursor over the named entry. Throws ConfigFormatError if there is none.
   ConfigBuffer LoadConfigBuffer(std::string_view name) const;
 

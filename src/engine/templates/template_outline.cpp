@@ -20,7 +20,15 @@ class Outliner {
     for (const DataNode& entry : node.Entries()) {
       const bool hasFields = entry.key == "controller" || TemplateBuilder::IsComponentKey(entry.key);
       if (!hasFields || !entry.IsMap()) continue;
+      const std::size_t first = tree.children.size();
       for (const DataNode& field : entry.Entries()) AddPrototypes(field, tree);
+      // A list that numbers its cells names them after its own field, whatever its prototype is called.
+      const DataNode* names = entry.Find(kNumberedCells);
+      if (!names || !names->IsScalar() || names->scalar.empty()) continue;
+      for (std::size_t i = first; i < tree.children.size(); ++i) {
+        tree.children[i].name = names->scalar;
+        tree.children[i].numbered = true;
+      }
     }
     --depth_;
     return tree;

@@ -7,6 +7,10 @@
 
 namespace Engine {
 
+// The field of a list's component that numbers the cells it copies: "ItemDiff" makes "ItemDiff1", "ItemDiff2" and so
+// on.
+inline constexpr std::string_view kNumberedCells = "numberedAs";
+
 // `document` is the template's file as read, and `name` its root's name. Throws DataError as a Template would. A
 // component field that may be a prototype counts as one, so the outline holds all that the screen can show, and perhaps
 // a little more.

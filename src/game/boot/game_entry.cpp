@@ -2,6 +2,7 @@
 
 #include "config/config_manager.h"
 #include "config/links.h"
+#include "config/pack/playable.h"
 #include "debug/developer_tools.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
@@ -13,6 +14,7 @@
 #include "game/boot/game_start.h"
 #include "game/boot/game_views.h"
 #include "game/boot/loading_view.h"
+#include "game/boot/pack_refusal.h"
 #include "game/progression/guide/guide_system.h"
 #include "storage/archive/file_system.h"
 #include "storage/game_clock_save.h"
@@ -106,16 +108,28 @@ Task<> GameEntry::Load(Action<float> onProgress) {
 }
 
 // The loader accepts a link to a missing row, but most readers follow links without a test, so a pack with one would
-// stop the game at the first life that reads it. It is refused here, with the first broken link, before anything is
-// started or saved.
+// stop the game at the first life that reads it. It is refused here, before anything is started or saved. The default
+// pack was checked whole when it was built, so only its links are walked again; a pack given by hand gets every rule
+// that needs no assets, since a plot that loops or an event that the game cannot play would stick every life that meets
+// it.
 Task<> GameEntry::LoadTables() {
-  co_await ConfigManager::Init(std::bind_front(&ReadPack, options_.pack));
-  if (!options_.patchTables.IsEmpty()) {
-    auto& tables = const_cast<cfg::Tables&>(ConfigManager::Tables());
-    options_.patchTables.Invoke(tables);
-    tables.Resolve();
+  try {
+    co_await ConfigManager::Init(std::bind_front(&ReadPack, options_.pack));
+    if (!options_.patchTables.IsEmpty()) {
+      auto& tables = const_cast<cfg::Tables&>(ConfigManager::Tables());
+      options_.patchTables.Invoke(tables);
+      tables.Resolve();
+    }
+    if (!options_.refuseBrokenLinks) co_return;
+    if (options_.pack.empty()) {
+      cfg::RequireLinks(ConfigManager::Tables());
+    } else {
+      cfg::pack::RequirePlayable(ConfigManager::Tables());
+    }
+  } catch (const std::exception& error) {
+    if (options_.pack.empty()) throw;
+    throw std::runtime_error(DescribeRefusedPack(options_.pack, error));
   }
-  if (options_.refuseBrokenLinks) cfg::RequireLinks(ConfigManager::Tables());
 }
 
 int PlayInWindow(const GameOptions& options, const std::function<void()>& beforeStart) {

@@ -30,7 +30,8 @@ struct GameOptions {
   // For tests: the last word on the settings and on the tables, and a disk that may fail.
   Event<GameSettings&> adjustSettings;
   Event<cfg::Tables&> patchTables;
-  // Off only for tests whose few rows leave out rows that the default ones name.
+  // Off only for tests whose few rows leave out rows that the default ones name. Refuses a pack with broken links, and
+  // a pack given by hand that breaks any rule of the game that can be checked without assets.
   bool refuseBrokenLinks = true;
   std::shared_ptr<FileSystem> disk;
 };

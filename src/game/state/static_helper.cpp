@@ -67,18 +67,28 @@ int ExtraAdd1ByTalentAttrMinus(AttrType type) {
   return CountTalents(&cfg::TalentDefine::AddValueByMinusAttr, type);
 }
 
-int GetWeightRandomValue(std::span<const int> weights) {
-  return std::max(GetWeightRandomValue(weights, Total(weights)), 0);
-}
+namespace {
 
-int GetWeightRandomValue(std::span<const int> weights, int total) {
-  const int roll = Random::Range(0, total);
+// Sums in 64 bits, so weights that together pass the limit of an int keep their shares.
+int DrawIndex(std::span<const int> weights, std::int64_t total) {
+  const std::int64_t roll =
+      total > 0 ? static_cast<std::int64_t>(Random::Shared().Next() % static_cast<std::uint64_t>(total)) : 0;
   std::int64_t reached = 0;
   for (size_t i = 0; i < weights.size(); ++i) {
     reached += weights[i];
     if (roll < reached) return static_cast<int>(i);
   }
   return -1;
+}
+
+}  // namespace
+
+int GetWeightRandomValue(std::span<const int> weights) {
+  return std::max(DrawIndex(weights, std::accumulate(weights.begin(), weights.end(), std::int64_t{0})), 0);
+}
+
+int GetWeightRandomValue(std::span<const int> weights, int total) {
+  return DrawIndex(weights, total);
 }
 
 cfg::TypeQuality RandomTypeQuality(std::span<const RewardWeight> weights) {

@@ -34,7 +34,10 @@ class CellGroup : public Component {
   }
 
   Handle<SceneObject> cell;
-  MORVATH_COMPONENT(Component, cell, cells_, count_)
+  // When set, the cells are named from it and numbered from 1 (NumberedName), as the guide and the tests find them.
+  // Its name is the one that the templates' outline knows it by, kNumberedCells.
+  std::string numberedAs;
+  MORVATH_COMPONENT(Component, cell, numberedAs, cells_, count_)
 
  private:
   std::vector<Handle<SceneObject>> cells_;

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "config/pack/rules/rules.h"
 #include "pack/compiler/compiler.h"
-#include "pack/rules/rules.h"
 #include "support/tables/test_tables.h"
 
 namespace cfg::pack {

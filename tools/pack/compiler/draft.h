@@ -7,8 +7,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "config/pack/source_map.h"
 #include "pack/compiler/reader.h"
-#include "pack/source_map.h"
 
 namespace cfg::pack {
 

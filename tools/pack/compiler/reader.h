@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "config/pack/problems.h"
 #include "config/schema.h"
 #include "pack/compiler/content_error.h"
 #include "pack/compiler/evaluator.h"
 #include "pack/compiler/groups.h"
-#include "pack/problems.h"
 
 namespace cfg::pack {
 

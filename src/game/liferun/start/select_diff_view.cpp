@@ -98,9 +98,6 @@ void SelectDiffView::OnCreate() {
 
 void SelectDiffView::OnShow() {
   ui->itemParent->Fill<ItemDiffComponent>(DifficultiesOf(Param()), &ItemDiffComponent::ShowUI);
-  for (size_t i = 0; i < ui->itemParent->Count(); ++i) {
-    ui->itemParent->At<SceneObject>(i)->SetName(fmt::format("ItemDiff{}", i + 1));
-  }
   ui->CloseBtn1->GetObject().SetActive(Param().PlotType == PLOTTYPE::PlotType3);
   ui->RuleObj->SetActive(false);
   GetModel<GeneralSoulModel>().AttrsCtrl.Reset();

@@ -1,8 +1,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "config/pack/rules/rules.h"
 #include "config/schema.h"
-#include "pack/rules/rules.h"
 
 namespace cfg::pack {
 namespace {

@@ -1,8 +1,8 @@
 #include <regex>
 #include <unordered_set>
 
-#include "pack/rules/plot_graph.h"
-#include "pack/rules/rules.h"
+#include "config/pack/rules/plot_graph.h"
+#include "config/pack/rules/rules.h"
 
 namespace cfg::pack {
 namespace {

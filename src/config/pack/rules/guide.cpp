@@ -5,7 +5,7 @@
 #include <ranges>
 
 #include "config/core/guide_condition.h"
-#include "pack/rules/rules.h"
+#include "config/pack/rules/rules.h"
 
 namespace cfg::pack {
 namespace {

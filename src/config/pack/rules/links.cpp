@@ -1,6 +1,6 @@
 #include "config/links.h"
 
-#include "pack/rules/rules.h"
+#include "config/pack/rules/rules.h"
 
 namespace cfg::pack {
 

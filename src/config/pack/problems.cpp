@@ -1,4 +1,4 @@
-#include "pack/problems.h"
+#include "config/pack/problems.h"
 
 #include <fmt/format.h>
 

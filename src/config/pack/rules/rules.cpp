@@ -1,4 +1,6 @@
-#include "pack/rules/rules.h"
+#include "config/pack/rules/rules.h"
+
+#include <limits>
 
 #include "config/schema.h"
 
@@ -34,6 +36,11 @@ void RequirePlaceholders(Validator& v, Subject row, std::string_view field, std:
     const bool known = mark.size() == 3 && mark[0] == '{' && mark[1] >= '0' && mark[1] < '0' + count && mark[2] == '}';
     if (!v.Require(known, row, field, "has a brace that is not one of its {} placeholder(s)", count)) return;
   }
+}
+
+void RequireWeightSum(Validator& v, Subject subject, std::string_view field, std::int64_t sum) {
+  constexpr std::int64_t kMost = std::numeric_limits<int>::max();
+  v.Require(sum <= kMost, subject, field, "its weights add up to {}, above {}", sum, kMost);
 }
 
 void RequireDrawable(Validator& v, Subject row, std::string_view field, const std::vector<RewardWeight>& weights,

@@ -1,9 +1,11 @@
 // A random pack is an item row, which names and shows it, and a row of ItemRandom with the same id, which says what
 // it gives. It is opened where it is received, so it must be named only where the game opens it.
+#include <unordered_map>
 #include <unordered_set>
 
+#include "config/links.h"
+#include "config/pack/rules/rules.h"
 #include "config/schema.h"
-#include "pack/rules/rules.h"
 
 namespace cfg::pack {
 namespace {
@@ -11,13 +13,21 @@ namespace {
 constexpr int kPackKind = 10;
 constexpr int kLifeBag = 2;
 
-// The rewards that reach the player through the gains dialog or a purchase's delivery, both of which open packs. The
-// points and jade shelves, the lucky pool, the floors' first clears and the plots credit what they name as it is.
+// Where a random pack may stand: among the rewards that reach the player through the gains dialog or a purchase's
+// delivery, both of which open packs. Everywhere else an item id is given as it is (the points and jade shelves, the
+// lucky pool, the floors' first clears, the plots' effects, a pack's contents) or names what an item is.
 bool OpensPacks(const TableName& table, std::string_view field) {
   static const std::unordered_set<std::string_view> kTables = {"TaskData", "OverCharge", "UpgradeRewardContent"};
   if (table.property == "DovOrozOvoDifficulty") return field == "Reward";
   if (table.space == "cfg::Mall") return table.property != "CollectMall" && table.property != "LingYuMall";
+  if (table.space == "cfg::AdBox") return table.property != "AdBoxSetting" && field == "ItemID";
   return kTables.contains(table.property);
+}
+
+// The effects of a plot that give one of the items their Para names.
+bool GivesItem(const Plot::PlotEffectDefine& effect) {
+  using enum PlotEffectType;
+  return effect.Type == ADDITEM || effect.Type == ADDGFITEM || effect.Type == ADDZFITEM || effect.Type == ADDFLITEM;
 }
 
 void CheckPack(Validator& v, const item::ItemRandomCfg& pack) {
@@ -27,8 +37,6 @@ void CheckPack(Validator& v, const item::ItemRandomCfg& pack) {
   v.Require(!pack.ContentList.empty(), pack, "ContentList", "is empty");
   for (const int id : pack.ContentList) {
     const auto* item = v.Names(pack, "ContentList", id, v.tables.Item);
-    v.Require(!v.tables.ItemRandom.Contains(id), pack, "ContentList", "{} is a pack, which would be given unopened",
-              id);
     if (item) {
       v.Require(item->BagType != kLifeBag, pack, "ContentList", "{} belongs in the bag of a life, which empties", id);
     }
@@ -54,18 +62,20 @@ void CheckRandomPacks(Validator& v) {
     v.Require(item.BagType == 0, item, "BagType", "must be 0: a pack is opened when it is received");
   }
 
-  ForEachTable(v.tables, [&](const TableName& name, const auto& table) {
-    for (const auto& row : table) {
-      ForEachGoods("", row, [&](std::string_view field, const item::Simple& goods) {
-        v.Require(!v.tables.ItemRandom.Contains(goods.Id) || OpensPacks(name, field), row, field,
-                  "{} is a random pack, which is opened only among the rewards of tasks, gifts and purchases",
-                  goods.Id);
-      });
-    }
+  // Every field that gives or names an item by its id: the links to Item, and the items of the plots' effects.
+  std::unordered_map<std::string_view, TableName> names;
+  ForEachTable(v.tables, [&](const TableName& name, const auto&) { names.emplace(name.property, name); });
+  const auto refuse = [&](Subject row, const TableName& table, std::string_view field, int id) {
+    v.Require(!v.tables.ItemRandom.Contains(id) || OpensPacks(table, field), row, field,
+              "{} is a random pack, which is opened only among the rewards of tasks, gifts, boxes and purchases", id);
+  };
+  ForEachLink(v.tables, [&](const Link& link) {
+    const int* const* id = std::get_if<const int*>(&link.id);
+    if (id && link.target == "Item") refuse(Subject::At{link.row}, names.at(link.table), link.field, **id);
   });
-  for (const auto& goods : v.tables.Goods) {
-    v.Require(!v.tables.ItemRandom.Contains(goods.ItemID), goods, "ItemID",
-              "{} is a random pack, which the lucky draw would give unopened", goods.ItemID);
+  for (const auto& effect : v.tables.PlotEffect) {
+    if (!GivesItem(effect)) continue;
+    for (const int id : effect.Para) refuse(effect, names.at("PlotEffect"), "Para", id);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "pack/source_map.h"
+#include "config/pack/source_map.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "pack/rules/plot_graph.h"
+#include "config/pack/rules/plot_graph.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,5 +1,5 @@
+#include "config/pack/rules/rules.h"
 #include "engine/format/parse.h"
-#include "pack/rules/rules.h"
 
 namespace cfg::pack {
 namespace {
@@ -78,6 +78,7 @@ void CheckShelf(Validator& v, const Mall::CollectMall& shelf, int drawn, int per
   v.Require(std::ssize(shelf.DataList) >= drawn, shelf, "", "has fewer rows than the {} that are drawn", drawn);
   v.Require(period > 0, shelf, "", "its refresh time in the constants must be above 0");
   v.Require(restockCost > 0, shelf, "", "its refresh cost in the constants must be above 0");
+  RequireWeightSum(v, shelf, "Weight", shelf, &Mall::CollectMallCfg::Weight);
   for (const auto& row : shelf) {
     v.Require(row.Price > 0, row, "Price", "must be above 0");
     v.Require(!row.GiftContent.empty(), row, "GiftContent", "is empty");

@@ -1,7 +1,8 @@
+#include <set>
 #include <unordered_map>
 
-#include "pack/rules/plot_graph.h"
-#include "pack/rules/rules.h"
+#include "config/pack/rules/plot_graph.h"
+#include "config/pack/rules/rules.h"
 
 namespace cfg::pack {
 namespace {
@@ -42,19 +43,28 @@ void CheckAttack(Validator& v, const PlotTable& table, const PlotDefine& plot) {
             "the last target must lead to death");
 }
 
-// Whether a long battle can go on for more than `bouts` bouts from this plot.
-bool Outlasts(const PlotTable& table, const PlotDefine& plot, int bouts, int steps = 0) {
+// Whether a long battle can go on for more than `bouts` bouts from this plot. A walk over the plots, each with the
+// bouts it may still hold: each pair is seen once, so a table whose targets go round is walked in linear time, and a
+// round that holds a bout outlasts any count.
+bool Outlasts(const PlotTable& table, const PlotDefine& start, int bouts) {
   using enum TypeEvent;
-  constexpr int kLongestChain = 32;
-  if (HasEvent(plot, LeaveMultiBattle)) return bouts < 1;
-  if (HasEvent(plot, EnterMultiBattle) || HasEvent(plot, MultiBattle)) --bouts;
-  if (bouts < 0) return true;
-  return steps < kLongestChain && std::ranges::any_of(
-                                      plot.ListEvent,
-                                      [&](int id) {
-                                        const PlotDefine* next = table.GetOrDefault(id);
-                                        return next && Outlasts(table, *next, bouts, steps + 1);
-                                      });
+  std::set<std::pair<int, int>> seen;
+  std::vector<std::pair<const PlotDefine*, int>> open{{&start, bouts}};
+  while (!open.empty()) {
+    auto [plot, left] = open.back();
+    open.pop_back();
+    if (!seen.emplace(plot->ID, left).second) continue;
+    if (HasEvent(*plot, LeaveMultiBattle)) {
+      if (left < 1) return true;
+      continue;
+    }
+    if (HasEvent(*plot, EnterMultiBattle) || HasEvent(*plot, MultiBattle)) --left;
+    if (left < 0) return true;
+    for (const int id : plot->ListEvent) {
+      if (const PlotDefine* next = table.GetOrDefault(id)) open.emplace_back(next, left);
+    }
+  }
+  return false;
 }
 
 void CheckBoutCount(Validator& v, const PlotTable& table, const PlotDefine& plot, int boutsBefore) {

@@ -24,8 +24,8 @@
 #include "engine/scene/loose_path.h"
 #include "engine/templates/part_library.h"
 #include "engine/text/font.h"
-#include "pack/problems.h"
-#include "pack/source_map.h"
+#include "config/pack/problems.h"
+#include "config/pack/source_map.h"
 
 namespace cfg::pack {
 

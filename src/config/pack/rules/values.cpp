@@ -1,5 +1,5 @@
+#include "config/pack/rules/rules.h"
 #include "config/schema.h"
-#include "pack/rules/rules.h"
 
 namespace cfg::pack {
 namespace {
@@ -27,7 +27,10 @@ struct FieldCheck {
 
   template <typename T>
   void operator()(const T& value) const {
-    if constexpr (Engine::NamedEnum<T>) {
+    if constexpr (std::is_convertible_v<const T&, const std::vector<RewardWeight>&>) {
+      RequireWeightSum(v, row, field, value, &RewardWeight::Value);
+      for (const RewardWeight& weight : value) (*this)(weight);
+    } else if constexpr (Engine::NamedEnum<T>) {
       v.Require(!Engine::EnumName(value).empty(), row, field, "{} is no member of its enum", static_cast<int>(value));
     } else if constexpr (Engine::Record<T>) {
       ForEachStoredField(value, [&](std::string_view, const auto& inner) { (*this)(inner); });

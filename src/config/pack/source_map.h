@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/data_node.h"
-#include "pack/problems.h"
+#include "config/pack/problems.h"
 
 namespace cfg::pack {
 

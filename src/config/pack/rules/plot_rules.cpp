@@ -2,8 +2,8 @@
 #include <map>
 #include <set>
 
+#include "config/pack/rules/rules.h"
 #include "config/schema.h"
-#include "pack/rules/rules.h"
 
 namespace cfg::pack {
 namespace {

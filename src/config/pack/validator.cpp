@@ -1,4 +1,4 @@
-#include "pack/validator.h"
+#include "config/pack/validator.h"
 
 #include <algorithm>
 

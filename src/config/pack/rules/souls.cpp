@@ -1,4 +1,4 @@
-#include "pack/rules/rules.h"
+#include "config/pack/rules/rules.h"
 
 namespace cfg::pack {
 namespace {

@@ -1,4 +1,6 @@
-#include "pack/rules/rules.h"
+#include <ranges>
+
+#include "config/pack/rules/rules.h"
 
 namespace cfg::pack {
 namespace {
@@ -25,6 +27,10 @@ void CheckLuckyDraw(Validator& v) {
       v.Require(cost.Id != 0 && cost.Num > 0, pool, "", "needs all six costs");
       if (cost.Id != 0) v.Names(pool, "", cost.Id, v.tables.Item);
     }
+    auto goods = v.tables.Goods.DataList |
+                 std::views::filter([&](const Lucky::LuckyItemCfg& good) { return good.PoolType == pool.ID; });
+    RequireWeightSum(v, pool, "Weight", goods, &Lucky::LuckyItemCfg::Weight);
+    RequireWeightSum(v, pool, "TenWeight", goods, &Lucky::LuckyItemCfg::TenWeight);
     const auto* ticket = v.tables.Item.FindBy(&item::ItemCfg::Flag, "Lucky");
     const auto tickets = [ticket](int count) { return item::Simple{ticket ? ticket->ID : 0, count}; };
     v.Require(pool.OneCost == tickets(1) && pool.TenCost == tickets(10) && pool.HundredCost == tickets(100), pool, "",
@@ -50,6 +56,7 @@ void CheckAdBoxes(Validator& v) {
   for (const auto* box : boxes) {
     v.Require(std::ranges::any_of(*box, [](const auto& row) { return row.Weight > 0; }), *box, "",
               "needs a reward with a Weight");
+    RequireWeightSum(v, *box, "Weight", *box, &BoxRewardCfg::Weight);
     for (const auto& row : *box) {
       if (!t.ItemRandom.Contains(row.ItemID)) v.Names(row, "ItemID", row.ItemID, t.Item);
     }

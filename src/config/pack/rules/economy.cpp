@@ -1,8 +1,8 @@
 // Whatever the account spends must be gained in play, or the screens that spend it are dead ends.
 #include <unordered_set>
 
+#include "config/pack/rules/rules.h"
 #include "config/schema.h"
-#include "pack/rules/rules.h"
 
 namespace cfg::pack {
 namespace {

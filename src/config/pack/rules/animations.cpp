@@ -1,5 +1,5 @@
 // The clips and skins that rows name inside animation files. The files themselves are looked for where rows name them.
-#include "pack/rules/rules.h"
+#include "config/pack/rules/rules.h"
 
 namespace cfg::pack {
 namespace {

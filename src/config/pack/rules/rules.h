@@ -2,8 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 
-#include "pack/validator.h"
+#include "config/pack/validator.h"
 
 namespace cfg::pack {
 
@@ -43,6 +45,15 @@ void RequirePlaceholders(Validator& v, Subject row, std::string_view field, std:
 // Every quality with a positive weight must have an item among the candidates.
 void RequireDrawable(Validator& v, Subject row, std::string_view field, const std::vector<RewardWeight>& weights,
                      const std::function<bool(const item::ItemCfg&)>& is_candidate);
+
+// The game sums the weights of one draw, and works shares out from the sum: it must fit an int.
+void RequireWeightSum(Validator& v, Subject subject, std::string_view field, std::int64_t sum);
+template <typename Rows, typename Weight>
+void RequireWeightSum(Validator& v, Subject subject, std::string_view field, Rows&& rows, Weight weight) {
+  std::int64_t sum = 0;
+  for (const auto& row : rows) sum += std::invoke(weight, row);
+  RequireWeightSum(v, subject, field, sum);
+}
 
 // Of a list of unlock conditions only the last counts, and an empty one never opens.
 template <typename Condition>

@@ -1,6 +1,6 @@
 #include <regex>
 
-#include "pack/rules/rules.h"
+#include "config/pack/rules/rules.h"
 
 namespace cfg::pack {
 namespace {

@@ -1,5 +1,5 @@
+#include "config/pack/rules/rules.h"
 #include "config/schema.h"
-#include "pack/rules/rules.h"
 
 namespace cfg::pack {
 namespace {

@@ -1,0 +1,147 @@
+// A pack given on the command line is refused before the game starts when it breaks a rule of the game, with the row
+// and field at fault, in words that a player can read, and the default pack given the same way still plays.
+#include <random>
+
+#include "config/encoding/config_pack.h"
+#include "engine/assets/replace_file.h"
+#include "pack/encoder.h"
+#include "storage/archive/archive_files.h"
+#include "support/game_test.h"
+#include "support/tables/test_tables.h"
+
+namespace Game {
+namespace {
+
+using cfg::TypeEvent;
+using cfg::Plot::PlotDefine;
+
+PlotDefine& FirstWith(cfg::PlotTable& table, TypeEvent event) {
+  const auto found = std::ranges::find_if(table.DataList, [&](const PlotDefine& plot) {
+    return plot.IsHaveEvent && plot.TypeEvent == event && !plot.ListEvent.empty();
+  });
+  if (found == table.DataList.end()) throw std::logic_error("the default story has no such plot");
+  return *found;
+}
+
+// One fault in the default tables, and what the refusal says of it.
+struct Fault {
+  std::string name;
+  std::function<void(cfg::Tables&)> make;
+  std::string place;  // the Chinese words for the row and field
+  std::string check;  // the check's own line
+};
+
+std::ostream& operator<<(std::ostream& out, const Fault& fault) {
+  return out << fault.name;
+}
+
+std::vector<Fault> Faults() {
+  using enum TypeEvent;
+  const auto event = [](TypeEvent from, TypeEvent to) {
+    return [=](cfg::Tables& t) { FirstWith(t.Plot1_1, from).TypeEvent = to; };
+  };
+  return {
+      {"NextNamesItself",
+       [](cfg::Tables& t) {
+         PlotDefine& plot = FirstWith(t.Plot1_1, Union);
+         plot.ListEvent = {plot.ID};
+       },
+       "Plot1_1 表中", "ListEvent: leads to its own row"},
+      {"TwoNameEachOther",
+       [](cfg::Tables& t) {
+         PlotDefine& first = FirstWith(t.Plot1_1, Union);
+         PlotDefine& second = const_cast<PlotDefine&>(t.Plot1_1.Get(first.ListEvent[0]));
+         second.IsHaveEvent = true;
+         second.TypeEvent = Union;
+         second.ListEvent = {first.ID};
+       },
+       "Plot1_1 表中", "its events go round without an exit"},
+      {"JumpToYear", event(Union, JumpToYear), "字段 TypeEvent", "the game cannot play this event"},
+      {"MiniGame", event(Union, MiniGame), "字段 TypeEvent", "the game cannot play this event"},
+      {"ChoiceWithoutOptions", [](cfg::Tables& t) { FirstWith(t.Plot1_1, SelectAB).ListSelect.clear(); },
+       "字段 ListSelect", "needs one entry for each target"},
+      {"RandomEventWithoutCount", [](cfg::Tables& t) { FirstWith(t.Plot1_1, RandomSelect).RandomNum.clear(); },
+       "字段 RandomNum", "must draw from 1 to"},
+      {"ShopWithoutTargets", [](cfg::Tables& t) { FirstWith(t.Plot1_1, Consumable).ListEvent.resize(1); },
+       "字段 ListEvent", "its event needs 2 target(s)"},
+      {"DungeonStartsInAnotherDifficulty",
+       [](cfg::Tables& t) { t.Fuben1.DataList.front().BeginPlotID = t.Fuben_2.DataList.front().ID; },
+       "字段 BeginPlotID", "names no row of Fuben_1"},
+      {"RequiredRowMissing",
+       [](cfg::Tables& t) { std::erase_if(t.CardMall.DataList, [](const auto& row) { return row.ID == "2001"; }); },
+       "CardMall 表", "must hold 2001 to 2007"},
+      {"PlotGivesARandomPack",
+       [](cfg::Tables& t) {
+         auto& effect = *std::ranges::find(t.PlotEffect.DataList, cfg::PlotEffectType::ADDITEM,
+                                           &cfg::Plot::PlotEffectDefine::Type);
+         effect.Para = {19001};
+         effect.RewardWeights.clear();
+       },
+       "字段 Para", "19001 is a random pack"},
+      {"WeightsOverflow",
+       [](cfg::Tables& t) {
+         auto& weights = const_cast<cfg::item::ItemRandomCfg&>(t.ItemRandom.Get(19001)).WeightDict;
+         for (auto& weight : weights) weight.Value = 2'000'000'000;
+       },
+       "字段 WeightDict", "its weights add up to"},
+  };
+}
+
+class UnplayablePackTest : public GameTest, public testing::WithParamInterface<Fault> {
+ protected:
+  void SetUp() override {}
+
+  void UsePack(const std::string& bytes) {
+    options.pack = options.dataDir / "hand_made.bytes";
+    ReplaceFile(options.pack, bytes);
+  }
+
+  // The start stops on the loading screen, which says why and how to play the game's own tables, and saves nothing.
+  void ExpectRefused(std::initializer_list<std::string_view> words) {
+    Launch();
+    EXPECT_FALSE(WaitUntilStarted());
+    Step();
+    EXPECT_TRUE(Shows(options.pack.string())) << "names the file";
+    for (const std::string_view part : words) EXPECT_TRUE(Shows(part)) << part;
+    EXPECT_TRUE(Shows("不带 --pack 启动"));
+    EXPECT_EQ(log.TakeErrors("cannot start"), 1);
+    ClickText("退出游戏");
+    EXPECT_TRUE(Application::IsQuitRequested());
+    Quit();
+    EXPECT_FALSE(std::filesystem::exists(SaveFolder() / ArchiveFiles::kMainName)) << "nothing is saved";
+  }
+};
+
+TEST_P(UnplayablePackTest, IsRefusedAtStartWithItsRowAndField) {
+  const Fault& fault = GetParam();
+  cfg::Tables tables;
+  tables.Load(ConfigPack(PatchedPack({})));
+  fault.make(tables);
+  UsePack(cfg::pack::WritePack(tables));
+  ExpectRefused({"无法游玩", fault.place, fault.check});
+}
+
+INSTANTIATE_TEST_SUITE_P(OneFaultEach, UnplayablePackTest, testing::ValuesIn(Faults()),
+                         [](const auto& info) { return info.param.name; });
+
+using PackGivenByHandTest = UnplayablePackTest;
+
+TEST_F(PackGivenByHandTest, ThatIsNoPackSaysSo) {
+  std::string noise(4096, '\0');
+  std::mt19937 random(7);
+  for (char& byte : noise) byte = static_cast<char>(random());
+  for (const std::string& bytes : {noise, std::string("hello"), std::string(64, '\0')}) {
+    UsePack(bytes);
+    ExpectRefused({"不是本游戏的数据包", "it is no table pack"});
+    EXPECT_FALSE(Shows("is missing"));
+  }
+}
+
+TEST_F(PackGivenByHandTest, TheDefaultPackStarts) {
+  UsePack(PatchedPack({}));
+  Boot();
+  EXPECT_TRUE(IsRunning());
+}
+
+}  // namespace
+}  // namespace Game
