@@ -7,6 +7,8 @@
 #include "game/hub/hub_screens.h"
 #include "game/hub/mystery/mystery_view.h"
 #include "game/liferun/run_screens.h"
+#include "game/liferun/start/assign_attr_view.h"
+#include "game/liferun/start/new_life.h"
 #include "game/liferun/start/run_start.h"
 #include "game/liferun/start/select_diff_view.h"
 #include "game/liferun/story/plot_tables.h"
@@ -122,7 +124,7 @@ class LeavingALifeTest : public GameTest, public testing::WithParamInterface<PLO
   bool IsOnTop(std::string_view view) {
     return WaitUntil([view] {
       const Handle<UIView> top = GetTopView();
-      return top && top->Name() == view;
+      return top && top->Name() == view && !top->IsOpening();
     });
   }
 
@@ -145,6 +147,47 @@ class LeavingALifeTest : public GameTest, public testing::WithParamInterface<PLO
         break;
     }
     StepSeconds(0.5);
+  }
+
+  // Where a way back out of the start of a life leads: the screen that led into it.
+  static const char* Landing() {
+    switch (GetParam()) {
+      case PlotType2:
+        return "MysteryView";
+      case PlotType3:
+        return "SelectBigPlotView";
+      case PlotType4:
+        return "DovOrozOvoView";
+      default:
+        return "VitalSpiritView";
+    }
+  }
+
+  // From where the way back led, to the mode's entry again.
+  void ComeBack() {
+    switch (GetParam()) {
+      case PlotType2:
+        break;
+      case PlotType3:
+        ClickText(ConfigManager::Tables().PlotBigLock.Get(kBigPlotId).Name);
+        ASSERT_TRUE(IsOnTop("SelectDiffView"));
+        break;
+      case PlotType4:
+        Click("ExpandButton");
+        StepSeconds(0.5);
+        break;
+      default:
+        OpenTheMode();
+    }
+  }
+
+  // The soul offer on the attribute screen.
+  static std::vector<int> Offer() {
+    std::vector<int> souls;
+    for (const auto& offer : GetTopView()->ViewObject()->GetComponentsInChildren<SoulOffer>()) {
+      souls.push_back(offer->Frame->ItemId());
+    }
+    return souls;
   }
 
   void TapTheEntry() {
@@ -199,18 +242,88 @@ class LeavingALifeTest : public GameTest, public testing::WithParamInterface<PLO
   }
 };
 
-TEST_P(LeavingALifeTest, BackingOutOfEveryStartScreenLeavesTheAccountAsItWas) {
+TEST_P(LeavingALifeTest, BackingOutOfEveryStartScreenLeadsBackToTheModeAndLeavesTheAccountAsItWas) {
   OpenTheMode();
   const std::vector<std::string> before = LiveArchive();
   for (const StartScreen& screen : kStartScreens) {
     TapTheEntry();
     GoTo(screen);
     Click(fmt::format("{}/buttonBack", screen.view));
-    ASSERT_TRUE(IsOnTop("VitalSpiritView"));
+    ASSERT_TRUE(IsOnTop(Landing())) << "after leaving " << screen.view;
     StepSeconds(0.5);
     EXPECT_THAT(Difference(before, LiveArchive()), testing::IsEmpty()) << "after leaving " << screen.view;
-    OpenTheMode();
+    if (screen.onward) ComeBack();
   }
+  // The mode's screen stands over the home screen, as when it was entered from there.
+  if (std::string_view(Landing()) == "VitalSpiritView") return;
+  GetTopView()->Close();
+  EXPECT_TRUE(IsOnTop("VitalSpiritView"));
+}
+
+// A new offer of souls costs an advertisement, or a voucher that the life spends as it begins; leaving and coming back
+// draws none.
+TEST_P(LeavingALifeTest, TheSoulOfferStaysUntilALifeTakesOneOrANewOneIsPaidFor) {
+  OpenTheMode();
+  TapTheEntry();
+  GoTo(kStartScreens[3]);
+  const std::vector<int> first = Offer();
+  ASSERT_EQ(first.size(), 4);
+  for (const StartScreen& screen : kStartScreens) {
+    Click("AssignAttrView/buttonBack");
+    ASSERT_TRUE(IsOnTop(Landing()));
+    ComeBack();
+    TapTheEntry();
+    GoTo(screen);
+    if (screen.onward) {
+      Click(fmt::format("{}/buttonBack", screen.view));
+      ASSERT_TRUE(IsOnTop(Landing()));
+      ComeBack();
+      TapTheEntry();
+      GoTo(kStartScreens[3]);
+    }
+    EXPECT_EQ(Offer(), first) << "after leaving " << screen.view;
+  }
+
+  // The voucher that bought a new draw is spent only by a life: leaving brings back the offer it replaced. Redrawing
+  // until the offer changes tells a draw from the same souls in the same order.
+  const int vouchers = ItemHelper::GetCount(kVoucherItemId);
+  for (int i = 0; i < 50 && Offer() == first; ++i) Click("AssignAttrView/itemWatchAd");
+  ASSERT_NE(Offer(), first);
+  Click("AssignAttrView/buttonBack");
+  ASSERT_TRUE(IsOnTop(Landing()));
+  ComeBack();
+  TapTheEntry();
+  GoTo(kStartScreens[3]);
+  EXPECT_EQ(Offer(), first);
+  EXPECT_EQ(ItemHelper::GetCount(kVoucherItemId), vouchers);
+
+  // An advertisement is paid as it is watched, so what it drew stays.
+  SetSwitches({.freeAd = true});
+  Click("AssignAttrView/buttonBack");
+  ComeBack();
+  TapTheEntry();
+  for (const StartScreen& step : kStartScreens) {
+    ASSERT_TRUE(IsOnTop(step.view));
+    if (step.onward) Click(std::string(step.onward));
+  }
+  for (int i = 0; i < 50 && Offer() == first; ++i) Click("AssignAttrView/itemWatchAd");
+  const std::vector<int> bought = Offer();
+  ASSERT_NE(bought, first);
+  Click("AssignAttrView/buttonBack");
+  ComeBack();
+  TapTheEntry();
+  for (const StartScreen& step : kStartScreens) {
+    ASSERT_TRUE(IsOnTop(step.view));
+    if (step.onward) Click(std::string(step.onward));
+  }
+  EXPECT_EQ(Offer(), bought);
+
+  // A life takes it, and the next start draws its own.
+  Click("SoulContent/SelectBtn");
+  Click("buttonRandomAssign");
+  Click("buttonEnter");
+  ASSERT_TRUE(WaitUntil([] { return IsTopView<MainView>() && !IsViewOpening<MainView>(); }));
+  EXPECT_THAT(KeptSoulOffer(), testing::IsEmpty());
 }
 
 TEST_P(LeavingALifeTest, AKillBeforeTheLifeBeginsLosesAndGivesNothing) {

@@ -33,6 +33,29 @@ struct OwedByNewLife {
   bool voucher = false;
 };
 
+struct SoulOfferOfNewLife {
+  std::vector<int> souls;
+};
+
+// Back to the screen that led into the life, over the home screen, opening it as its own entry does not: the chapters'
+// entry counts a visit, and a way back is no visit.
+Task<> ReturnFromNewLife(PLOTTYPE mode) {
+  co_await OpenView<VitalSpiritView>();
+  switch (mode) {
+    case PLOTTYPE::PlotType2:
+      co_await OpenView<MysteryView>();
+      break;
+    case PLOTTYPE::PlotType3:
+      co_await OpenView<SelectBigPlotView>();
+      break;
+    case PLOTTYPE::PlotType4:
+      co_await OpenView<DovOrozOvoView>();
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 void ResetHoldingsForNewLife() {
@@ -56,7 +79,7 @@ void AbandonNewLife() {
   GetModel<GeneralSoulModel>().AttrsCtrl.Reset();
   GetModel<PartnerModel>().starSelectedIdex = 0;
   CurrentLife().ResetValue();
-  OpenView<VitalSpiritView>();
+  ReturnFromNewLife(PlotManager::Instance().PlotType);
 }
 
 void EndowNewLife(const StartingPoints& points, int soulId) {
@@ -69,6 +92,7 @@ void EndowNewLife(const StartingPoints& points, int soulId) {
   }
   achievements.InitTotalArr = std::accumulate(life.AsignAttrList.begin(), life.AsignAttrList.end(), 0, &SaturatingAdd);
 
+  Global<SoulOfferOfNewLife>() = {};
   GetSystem<GeneralSoulSystem>().initEachGame(soulId);
   achievements.AddAttr(GetModel<AchievementModel>().preSelect);
   GetSystem<PartnerSystem>().AddPartnerAttrToUserdataManager();
@@ -79,6 +103,18 @@ void EndowNewLife(const StartingPoints& points, int soulId) {
 
 void OweVoucherForNewLife() {
   Global<OwedByNewLife>().voucher = true;
+}
+
+bool IsVoucherOwedByNewLife() {
+  return Global<OwedByNewLife>().voucher;
+}
+
+const std::vector<int>& KeptSoulOffer() {
+  return Global<SoulOfferOfNewLife>().souls;
+}
+
+void KeepSoulOffer(std::vector<int> souls) {
+  Global<SoulOfferOfNewLife>().souls = std::move(souls);
 }
 
 void ChargeNewLife() {
