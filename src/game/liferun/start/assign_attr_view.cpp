@@ -122,7 +122,8 @@ void AssignAttrView::AddInitAttr() {
   ui->itemWatchAd->ShowAdInfo();
 }
 
-// A draw bought with a voucher is only paid once the life begins; until then, leaving brings back the offer before it.
+// A draw bought with a voucher is only paid once the life begins; until then, leaving or closing the game brings back
+// the offer before it, which is the one saved.
 void AssignAttrView::DrawSoulOffer() {
   offeredSouls_ = GetSystem<GeneralSoulSystem>().getRandomSoulListByQuality(cfg::TypeQuality::S);
   if (!IsVoucherOwedByNewLife()) KeepSoulOffer(offeredSouls_);

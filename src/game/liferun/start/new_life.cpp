@@ -23,6 +23,7 @@
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
 #include "game/state/user/user_model.h"
+#include "storage/storage_manager.h"
 #include "ui/core/views.h"
 
 namespace Game {
@@ -33,8 +34,13 @@ struct OwedByNewLife {
   bool voucher = false;
 };
 
-struct SoulOfferOfNewLife {
-  std::vector<int> souls;
+// Saved as soon as it is drawn, so that neither leaving nor closing the game draws a new offer for free.
+struct SoulOfferData {
+  static constexpr std::string_view kStorageKey = "SoulOfferData";
+
+  std::vector<int> Souls;
+
+  MORVATH_FIELDS(Souls)
 };
 
 // Back to the screen that led into the life, over the home screen, opening it as its own entry does not: the chapters'
@@ -92,7 +98,6 @@ void EndowNewLife(const StartingPoints& points, int soulId) {
   }
   achievements.InitTotalArr = std::accumulate(life.AsignAttrList.begin(), life.AsignAttrList.end(), 0, &SaturatingAdd);
 
-  Global<SoulOfferOfNewLife>() = {};
   GetSystem<GeneralSoulSystem>().initEachGame(soulId);
   achievements.AddAttr(GetModel<AchievementModel>().preSelect);
   GetSystem<PartnerSystem>().AddPartnerAttrToUserdataManager();
@@ -109,17 +114,28 @@ bool IsVoucherOwedByNewLife() {
   return Global<OwedByNewLife>().voucher;
 }
 
-const std::vector<int>& KeptSoulOffer() {
-  return Global<SoulOfferOfNewLife>().souls;
+// An offer naming a soul that the tables no longer have is no offer: the screen draws a new one.
+std::vector<int> KeptSoulOffer() {
+  const SoulOfferData* kept = StorageManager::GetStorageModel<SoulOfferData>();
+  if (!kept) return {};
+  const auto& souls = GetSystem<GeneralSoulSystem>();
+  const bool isKnown = std::ranges::all_of(kept->Souls, [&souls](int id) { return souls.getSoulBaseCfg(id); });
+  return isKnown ? kept->Souls : std::vector<int>();
 }
 
 void KeepSoulOffer(std::vector<int> souls) {
-  Global<SoulOfferOfNewLife>().souls = std::move(souls);
+  StorageManager::GetOrCreateStorageModel<SoulOfferData>().Souls = std::move(souls);
+  StorageManager::SaveData();
 }
 
 void ChargeNewLife() {
   // Nothing on the start screens spends vouchers, so the one promised there is still in the bag.
   if (std::exchange(Global<OwedByNewLife>().voucher, false)) ItemHelper::UseItem(kVoucherItemId, 1);
+  // The life has taken a soul of the offer: the next one draws its own, and the life's first write forgets this one.
+  if (auto* kept = StorageManager::GetStorageModel<SoulOfferData>()) {
+    kept->Souls.clear();
+    StorageManager::SaveData();
+  }
   auto& user = GetModel<UserModel>();
   switch (PlotManager::Instance().PlotType) {
     case PLOTTYPE::PlotType1:

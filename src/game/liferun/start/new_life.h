@@ -21,8 +21,9 @@ void OweVoucherForNewLife();
 bool IsVoucherOwedByNewLife();
 
 // The souls offered to the next life. A new offer is bought on the attribute screen, so the one drawn stays while the
-// start screens are left and entered again, until a life takes one. It lives in memory, like the rest of the start.
-const std::vector<int>& KeptSoulOffer();
+// start screens are left and entered again, and across a quit or a kill, until a life takes one (ChargeNewLife). Unlike
+// the rest of the start it is saved, in the frame it is drawn. Empty when there is none, or it names an unknown soul.
+std::vector<int> KeptSoulOffer();
 void KeepSoulOffer(std::vector<int> souls);
 
 }  // namespace Game
