@@ -6,7 +6,12 @@
 #include "game/hub/dov_oroz_ovo/dov_oroz_ovo_view.h"
 #include "game/hub/hub_screens.h"
 #include "game/hub/mystery/mystery_view.h"
+#include "game/items/souls/general_soul_system.h"
+#include "game/liferun/life_cycle.h"
 #include "game/liferun/run_screens.h"
+#include "game/liferun/settlement/finish_view.h"
+#include "game/liferun/start/assign_attr_view.h"
+#include "game/liferun/start/new_life.h"
 #include "game/liferun/start/run_start.h"
 #include "game/liferun/start/select_diff_view.h"
 #include "game/liferun/story/plot_tables.h"
@@ -75,6 +80,12 @@ std::vector<std::string> LiveArchive() {
   return Lines(Global<RecordStore>().Encode());
 }
 
+// The archive's lines but for the soul offer, which the attribute screen saves as it draws one.
+std::vector<std::string> BesidesTheSoulOffer(std::vector<std::string> lines) {
+  std::erase_if(lines, [](const std::string& line) { return line.starts_with("/SoulOfferData/"); });
+  return lines;
+}
+
 int Progress(const char* key) {
   return GetModel<TaskModel>().GetTaskConTypeCurProgressDict(key);
 }
@@ -122,7 +133,7 @@ class LeavingALifeTest : public GameTest, public testing::WithParamInterface<PLO
   bool IsOnTop(std::string_view view) {
     return WaitUntil([view] {
       const Handle<UIView> top = GetTopView();
-      return top && top->Name() == view;
+      return top && top->Name() == view && !top->IsOpening();
     });
   }
 
@@ -145,6 +156,73 @@ class LeavingALifeTest : public GameTest, public testing::WithParamInterface<PLO
         break;
     }
     StepSeconds(0.5);
+  }
+
+  // Where a way back out of the start of a life leads: the screen that led into it.
+  static const char* Landing() {
+    switch (GetParam()) {
+      case PlotType2:
+        return "MysteryView";
+      case PlotType3:
+        return "SelectBigPlotView";
+      case PlotType4:
+        return "DovOrozOvoView";
+      default:
+        return "VitalSpiritView";
+    }
+  }
+
+  // From where the way back led, to the mode's entry again.
+  void ComeBack() {
+    switch (GetParam()) {
+      case PlotType2:
+        break;
+      case PlotType3:
+        ClickText(ConfigManager::Tables().PlotBigLock.Get(kBigPlotId).Name);
+        ASSERT_TRUE(IsOnTop("SelectDiffView"));
+        break;
+      case PlotType4:
+        Click("ExpandButton");
+        StepSeconds(0.5);
+        break;
+      default:
+        OpenTheMode();
+    }
+  }
+
+  // How a player leaves a start screen: by its way back, or by closing the game and starting it again.
+  enum class Way { Back, Quit, Kill };
+  static constexpr Way kWays[] = {Way::Back, Way::Quit, Way::Kill};
+  static const char* NameOf(Way way) {
+    constexpr std::array kNames{"back", "quit", "kill"};
+    return kNames.at(static_cast<size_t>(way));
+  }
+
+  // Leaves the screen on top and comes back to the mode's entry.
+  void Leave(Way way, std::string_view view) {
+    switch (way) {
+      case Way::Back:
+        Click(fmt::format("{}/buttonBack", view));
+        ASSERT_TRUE(IsOnTop(Landing()));
+        return ComeBack();
+      case Way::Quit:
+        Restart();
+        break;
+      case Way::Kill:
+        RestartAsIfKilled();
+        break;
+    }
+    DismissPopups();
+    OpenTheMode();
+  }
+
+  // The soul offer on the attribute screen.
+  static std::vector<int> Offer() {
+    std::vector<int> souls;
+    for (const auto& offer : GetTopView()->ViewObject()->GetComponentsInChildren<SoulOffer>()) {
+      souls.push_back(offer->Frame->ItemId());
+    }
+    return souls;
   }
 
   void TapTheEntry() {
@@ -199,30 +277,136 @@ class LeavingALifeTest : public GameTest, public testing::WithParamInterface<PLO
   }
 };
 
-TEST_P(LeavingALifeTest, BackingOutOfEveryStartScreenLeavesTheAccountAsItWas) {
+TEST_P(LeavingALifeTest, BackingOutOfEveryStartScreenLeadsBackToTheModeAndLeavesTheAccountAsItWas) {
   OpenTheMode();
-  const std::vector<std::string> before = LiveArchive();
+  const std::vector<std::string> before = BesidesTheSoulOffer(LiveArchive());
   for (const StartScreen& screen : kStartScreens) {
     TapTheEntry();
     GoTo(screen);
     Click(fmt::format("{}/buttonBack", screen.view));
-    ASSERT_TRUE(IsOnTop("VitalSpiritView"));
+    ASSERT_TRUE(IsOnTop(Landing())) << "after leaving " << screen.view;
     StepSeconds(0.5);
-    EXPECT_THAT(Difference(before, LiveArchive()), testing::IsEmpty()) << "after leaving " << screen.view;
-    OpenTheMode();
+    EXPECT_THAT(Difference(before, BesidesTheSoulOffer(LiveArchive())), testing::IsEmpty())
+        << "after leaving " << screen.view;
+    if (screen.onward) ComeBack();
   }
+  // The mode's screen stands over the home screen, as when it was entered from there.
+  if (std::string_view(Landing()) == "VitalSpiritView") return;
+  GetTopView()->Close();
+  EXPECT_TRUE(IsOnTop("VitalSpiritView"));
+}
+
+// A new offer of souls costs an advertisement, or a voucher that the life spends as it begins; neither leaving and
+// coming back nor closing the game and starting it again draws one.
+TEST_P(LeavingALifeTest, TheSoulOfferStaysUntilALifeTakesOneOrANewOneIsPaidFor) {
+  OpenTheMode();
+  TapTheEntry();
+  GoTo(kStartScreens[3]);
+  const std::vector<int> first = Offer();
+  ASSERT_EQ(first.size(), 4);
+  for (const Way way : kWays) {
+    for (const StartScreen& screen : kStartScreens) {
+      SCOPED_TRACE(fmt::format("{} on {}", NameOf(way), screen.view));
+      Leave(way, "AssignAttrView");
+      TapTheEntry();
+      GoTo(screen);
+      if (screen.onward) {
+        Leave(way, screen.view);
+        TapTheEntry();
+        GoTo(kStartScreens[3]);
+      }
+      EXPECT_EQ(Offer(), first);
+    }
+  }
+
+  // The voucher that bought a new draw is spent only by a life: leaving brings back the offer it replaced. Redrawing
+  // until the offer changes tells a draw from the same souls in the same order.
+  const int vouchers = ItemHelper::GetCount(kVoucherItemId);
+  for (const Way way : kWays) {
+    SCOPED_TRACE(NameOf(way));
+    for (int i = 0; i < 50 && Offer() == first; ++i) Click("AssignAttrView/itemWatchAd");
+    ASSERT_NE(Offer(), first);
+    Leave(way, "AssignAttrView");
+    TapTheEntry();
+    GoTo(kStartScreens[3]);
+    EXPECT_EQ(Offer(), first);
+    EXPECT_EQ(ItemHelper::GetCount(kVoucherItemId), vouchers);
+  }
+
+  // An advertisement is paid as it is watched, so what it drew stays.
+  SetSwitches({.freeAd = true});
+  std::vector<int> bought = first;
+  const auto enter = [this] {
+    TapTheEntry();
+    for (const StartScreen& step : kStartScreens) {
+      ASSERT_TRUE(IsOnTop(step.view));
+      if (step.onward) Click(std::string(step.onward));
+    }
+  };
+  Leave(Way::Back, "AssignAttrView");
+  enter();
+  for (const Way way : kWays) {
+    SCOPED_TRACE(NameOf(way));
+    const std::vector<int> before = Offer();
+    for (int i = 0; i < 50 && Offer() == before; ++i) Click("AssignAttrView/itemWatchAd");
+    bought = Offer();
+    ASSERT_NE(bought, before);
+    Leave(way, "AssignAttrView");
+    enter();
+    EXPECT_EQ(Offer(), bought);
+  }
+
+  // A life takes it, in the write that begins the life, and the next start draws its own.
+  Click("SoulContent/SelectBtn");
+  Click("buttonRandomAssign");
+  Click("buttonEnter");
+  ASSERT_TRUE(WaitUntil([] { return IsTopView<MainView>() && !IsViewOpening<MainView>(); }));
+  EXPECT_THAT(KeptSoulOffer(), testing::IsEmpty());
+  RestartAsIfKilled();
+  ClickText("确定");
+  ASSERT_TRUE(WaitUntil([] { return IsTopView<MainView>() && !IsViewOpening<MainView>(); }));
+  EXPECT_THAT(KeptSoulOffer(), testing::IsEmpty());
+  StaticHelper::DeadAction(false);
+  StepSeconds(1);
+  ASSERT_TRUE(WaitUntil([] {
+    if (IsTopView<FinishView>()) return true;
+    // The mall makes an offer after a death.
+    if (const Handle<UIView> top = GetTopView(); top && !top->IsOpening()) top->Close();
+    return false;
+  }));
+  Click("buttonOnce");
+  DismissPopups();
+  OpenTheMode();
+  enter();
+  const std::vector<int> fresh = Offer();
+  EXPECT_NE(fresh, bought);
+  Leave(Way::Kill, "AssignAttrView");
+  enter();
+  EXPECT_EQ(Offer(), fresh);
+
+  // A kept offer that names a soul the tables no longer have gives way to a new draw.
+  KeepSoulOffer({fresh[0], 999999, fresh[2], fresh[3]});
+  Leave(Way::Quit, "AssignAttrView");
+  enter();
+  const std::vector<int> redrawn = Offer();
+  ASSERT_EQ(redrawn.size(), 4);
+  EXPECT_THAT(redrawn,
+              testing::Each(testing::Truly([](int id) { return GetSystem<GeneralSoulSystem>().getSoulBaseCfg(id); })));
+  EXPECT_EQ(KeptSoulOffer(), redrawn);
 }
 
 TEST_P(LeavingALifeTest, AKillBeforeTheLifeBeginsLosesAndGivesNothing) {
   OpenTheMode();
-  const std::vector<std::string> before = LiveArchive();
+  const std::vector<std::string> before = BesidesTheSoulOffer(LiveArchive());
   TapTheEntry();
   GoTo(kStartScreens[3]);
+  const std::vector<int> offer = Offer();
   RestartAsIfKilled();
   DismissPopups();
   EXPECT_FALSE(GameStorageSystem::IsHasData());
+  EXPECT_EQ(KeptSoulOffer(), offer);
   Quit();
-  EXPECT_THAT(Difference(before, Lines(ReadSavedJson(*this))), testing::IsEmpty());
+  EXPECT_THAT(Difference(before, BesidesTheSoulOffer(Lines(ReadSavedJson(*this)))), testing::IsEmpty());
 }
 
 TEST_P(LeavingALifeTest, ALifeThatBeginsIsChargedAndCountedOnce) {

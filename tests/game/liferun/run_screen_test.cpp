@@ -158,6 +158,45 @@ TEST_F(RunScreenTest, TapsDuringABattleFightEachBoutOnceAndItUsesUpTheTalisman) 
   EXPECT_FALSE(Shows("第二战"));
 }
 
+// Each tab of a battle's result explains its own figures: 总计 the sum of the fights, every other tab its one fight.
+TEST_F(RunScreenTest, EachTabOfABattlesResultExplainsItsOwnFigures) {
+  Begin(kLongBattle);
+  ASSERT_TRUE(WaitUntil([] {
+    Screen()->OnButtonBGMaskClick();
+    return IsViewOpen<BattleView>();
+  }));
+  const std::vector<BattleData> fights = GetSystem<BattleSystem>().battleDatas;
+  ASSERT_EQ(fights.size(), 2);
+  const cfg::VerticalDefine& texts = ConfigManager::Constants();
+  constexpr std::array kButtons{"btnWuLiHurt", "btnFashuHurt", "btnTeshuHurt", "btnFinalHurt"};
+  constexpr std::array kKinds{"物理", "法术", "属性", "最终"};
+  const auto explains = [&](size_t kind, const std::string& title, const std::string& text) {
+    Click(fmt::format("BattleView/{}", kButtons[kind]));
+    EXPECT_TRUE(Shows(title)) << title;
+    EXPECT_TRUE(Shows(text)) << text;
+    TapAt({10, 10});
+  };
+
+  const std::array<std::string, 4> sums{texts.MultiBattleHurtInfoWuLi, texts.MultiBattleHurtInfoFaShu,
+                                        texts.MultiBattleHurtInfoTeshu, texts.MultiBattleHurtInfoFinall};
+  for (size_t kind = 0; kind < kKinds.size(); ++kind) {
+    explains(kind, fmt::format("受到的总{}伤害", kKinds[kind]), sums[kind]);
+  }
+  for (size_t fight = 0; fight < fights.size(); ++fight) {
+    const BattleData& data = fights[fight];
+    ClickText(fight == 0 ? "首战" : "第二战");
+    const std::array<std::string, 4> own{
+        fmt::format("敌方物理伤害{}，", data.wuliEnemyHurt), fmt::format("敌方法术伤害{}，", data.fashuEnemyHurt),
+        fmt::format("敌方属性伤害{}，", data.teshuEnemyHurt),
+        fmt::format("物理{}、法术{}、属性{}三项相加", data.realWuliHurt, data.realFashuHurt, data.realTeshuHurt)};
+    for (size_t kind = 0; kind < kKinds.size(); ++kind) {
+      SCOPED_TRACE(fmt::format("fight {}", fight + 1));
+      explains(kind, fmt::format("受到的{}伤害", kKinds[kind]), own[kind]);
+      EXPECT_FALSE(Shows("受到的总"));
+    }
+  }
+}
+
 TEST_F(RunScreenTest, ALifeContinuedBetweenBoutsShowsThemAndKeepsTheBagShut) {
   Begin(kLongBattle);
   Click(kStory);

@@ -6,6 +6,7 @@
 #include "game/liferun/story/plot_conditions.h"
 #include "game/liferun/story_fixture.h"
 #include "game/state/bag/item_helper.h"
+#include "game/state/static_helper.h"
 
 namespace Game {
 namespace {
@@ -118,12 +119,53 @@ Plot1_1:
   CurrentLife().listTalent = {101};  // adds one to every gain of ZH
   while (PlotId() != 4) Next();
   EXPECT_EQ(TextsOf(1)[1], "（灵石+100）");
-  EXPECT_EQ(TextsOf(2)[1], "（灵石-130, 智慧+2, 气运+1）");
+  EXPECT_EQ(TextsOf(2)[1], "（灵石-130, 智慧+3, 气运+1）");
   EXPECT_EQ(TextsOf(3)[1], "（灵石+5）");
   EXPECT_THAT(TextsOf(4)[1], AnyOf("（物抗+3, 法抗+4）", "（法抗+4, 物抗+3）"));
   EXPECT_EQ(CurrentLife().Stone(), -25);
   EXPECT_THAT((std::array{Attr(ZH), Attr(JJ), Attr(WK), Attr(FK)}), ElementsAre(3, 1, 3, 4));
   EXPECT_THAT(notices, IsSupersetOf({"灵石100", "灵石-130", "智慧3"}));
+}
+
+// A talent that strengthens a gain or softens a loss changes what the life gets; the summary, the floating notice and
+// the attribute all show that one amount, whether the row fixes the change or draws it.
+TEST_F(StoryTest, ATalentsBonusIsInTheSummaryTheNoticeAndTheChange) {
+  struct Case {
+    std::vector<int> talents;
+    AttrType attr;
+    int gain;  // what a story gain of 2 gives
+    int loss;  // what a story loss of 2 gives
+  };
+  const Case cases[] = {
+      {{101}, ZH, 3, -2},       // 过目不忘
+      {{112}, ML, 3, -2},       // 巧舌如簧
+      {{103}, TZ, 3, -2},       // 松筋鹤骨
+      {{114}, TZ, 2, -1},       // 命硬如铁
+      {{103, 114}, TZ, 3, -1},  // both
+      {{101}, TZ, 2, -2},       // a talent of another attribute
+  };
+  for (const Case& c : cases) {
+    const std::string key{EnumName(c.attr)};
+    SCOPED_TRACE(fmt::format("{} on {}", fmt::join(c.talents, "+"), key));
+    Begin(fmt::format(R"(
+Plot1_1:
+  - {{ID: 1, age: 0, text: 生, next: 2}}
+  - {{ID: 2, text: 得, Effects: [{{Type: ADDATTR, AddAttrs: {{{0}: 2}}}}], next: 3}}
+  - {{ID: 3, text: 失, Effects: [{{Type: ADDATTR, AddAttrs: {{{0}: -2}}}}], next: 4}}
+  - {{ID: 4, text: 偶得, Effects: [{{Type: RANDOMADDATTR, Para: [1], RandomAddAttr: [[{0}, 2, 3]]}}], next: 5}}
+  - {{ID: 5, text: 偶失, Effects: [{{Type: RANDOMADDATTR, Para: [1], RandomAddAttr: [[{0}, -2, -1]]}}]}})",
+                      key));
+    CurrentLife().listTalent = c.talents;
+    const std::string name = StaticHelper::GetAttrNameByType(c.attr);
+    for (const auto& [plot, amount] : {std::pair{2, c.gain}, {3, c.loss}, {4, c.gain}, {5, c.loss}}) {
+      notices.clear();
+      const int before = Attr(c.attr);
+      ASSERT_EQ(Next(), plot);
+      EXPECT_EQ(Attr(c.attr) - before, amount) << plot;
+      EXPECT_THAT(notices, ElementsAre(fmt::format("{}{}", name, amount))) << plot;
+      EXPECT_EQ(TextsOf(plot)[1], fmt::format("（{}{}{}）", name, amount > 0 ? "+" : "", amount)) << plot;
+    }
+  }
 }
 
 TEST_F(StoryTest, ItemEffectsDrawByQuality) {

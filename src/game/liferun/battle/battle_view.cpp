@@ -45,7 +45,7 @@ void BattleView::ChangeTab(int tab) {
   for (int i = 0; i <= last; ++i) ui->TabContent->At<Tab>(i)->SetChosen(i == tab_);
   ui->LeftBtn->SetActive(tab_ > 0);
   ui->RightBtn->SetActive(tab_ < last);
-  ui->sheet->Show(records_[tab_], {.isTotal = tab_ == 0, .isInResult = true, .isMulti = Param().isMulti}, ui->bubble);
+  ui->sheet->Show(records_[tab_], {.isTotal = tab_ == 0, .isMulti = Param().isMulti}, ui->bubble);
 }
 
 void BattleView::TurnTab(int step) {

@@ -18,7 +18,8 @@ std::array<std::string, 4> DetailsOf(const BattleData& data, DamageSheet::Subjec
   const cfg::VerticalDefine& texts = ConfigManager::Constants();
   const BattleRoleData& role = GetSystem<BattleSystem>().roleData;
   const auto& talisman = GetModel<FuLuModel>();
-  const std::string final = subject.isMulti
+  // Only the sum of a multi-battle's fights has no single ratio to show.
+  const std::string final = subject.isTotal && subject.isMulti
                                 ? texts.MultiBattleHurtInfoFinall
                                 : FormatPattern(texts.BattleHurtInfoFinall, data.realWuliHurt, data.realFashuHurt,
                                                 data.realTeshuHurt, Percent(role.finalRadio));
@@ -51,7 +52,7 @@ void DamageSheet::Show(const BattleData& data, Subject subject, Handle<DetailBub
   const auto details = DetailsOf(data, subject);
   for (size_t i = 0; i < kKinds.size(); ++i) {
     lines.at(i)->SetText(texts[i]);
-    const std::string title = fmt::format("受到的{}{}伤害", subject.isInResult ? "总" : "", kKinds[i]);
+    const std::string title = fmt::format("受到的{}{}伤害", subject.isTotal ? "总" : "", kKinds[i]);
     const Handle<Button> button = buttons.at(i);
     button->onClick.Set([=, detail = details[i]] { bubble->Show(*button, title, detail); });
   }

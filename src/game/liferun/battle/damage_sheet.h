@@ -8,10 +8,9 @@ namespace Game {
 
 class DamageSheet : public Component {
  public:
-  // What the figures are of, and where they are shown; it decides the wording.
+  // What the figures are of; it decides the wording. A fight's figures read as that fight's, wherever shown.
   struct Subject {
     bool isTotal = false;
-    bool isInResult = false;
     bool isMulti = false;
   };
 

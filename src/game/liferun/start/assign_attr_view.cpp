@@ -76,7 +76,9 @@ void AssignAttrView::OnCreate() {
     if (!hasEntered_) AbandonNewLife();
   });
   ui->TxtRefreshInit->SetText("初始分配属性点+{}", ConfigManager::Constants().ExtraAttr);
-  DrawSoulOffer();
+  offeredSouls_ = KeptSoulOffer();
+  if (offeredSouls_.empty()) return DrawSoulOffer();
+  ShowSoulOffer();
 }
 
 void AssignAttrView::OnShow() {
@@ -120,8 +122,11 @@ void AssignAttrView::AddInitAttr() {
   ui->itemWatchAd->ShowAdInfo();
 }
 
+// A draw bought with a voucher is only paid once the life begins; until then, leaving or closing the game brings back
+// the offer before it, which is the one saved.
 void AssignAttrView::DrawSoulOffer() {
   offeredSouls_ = GetSystem<GeneralSoulSystem>().getRandomSoulListByQuality(cfg::TypeQuality::S);
+  if (!IsVoucherOwedByNewLife()) KeepSoulOffer(offeredSouls_);
   chosenOffer_.reset();
   ShowSoulOffer();
 }

@@ -23,6 +23,7 @@
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
 #include "game/state/user/user_model.h"
+#include "storage/storage_manager.h"
 #include "ui/core/views.h"
 
 namespace Game {
@@ -32,6 +33,34 @@ namespace {
 struct OwedByNewLife {
   bool voucher = false;
 };
+
+// Saved as soon as it is drawn, so that neither leaving nor closing the game draws a new offer for free.
+struct SoulOfferData {
+  static constexpr std::string_view kStorageKey = "SoulOfferData";
+
+  std::vector<int> Souls;
+
+  MORVATH_FIELDS(Souls)
+};
+
+// Back to the screen that led into the life, over the home screen, opening it as its own entry does not: the chapters'
+// entry counts a visit, and a way back is no visit.
+Task<> ReturnFromNewLife(PLOTTYPE mode) {
+  co_await OpenView<VitalSpiritView>();
+  switch (mode) {
+    case PLOTTYPE::PlotType2:
+      co_await OpenView<MysteryView>();
+      break;
+    case PLOTTYPE::PlotType3:
+      co_await OpenView<SelectBigPlotView>();
+      break;
+    case PLOTTYPE::PlotType4:
+      co_await OpenView<DovOrozOvoView>();
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace
 
@@ -56,7 +85,7 @@ void AbandonNewLife() {
   GetModel<GeneralSoulModel>().AttrsCtrl.Reset();
   GetModel<PartnerModel>().starSelectedIdex = 0;
   CurrentLife().ResetValue();
-  OpenView<VitalSpiritView>();
+  ReturnFromNewLife(PlotManager::Instance().PlotType);
 }
 
 void EndowNewLife(const StartingPoints& points, int soulId) {
@@ -81,9 +110,32 @@ void OweVoucherForNewLife() {
   Global<OwedByNewLife>().voucher = true;
 }
 
+bool IsVoucherOwedByNewLife() {
+  return Global<OwedByNewLife>().voucher;
+}
+
+// An offer naming a soul that the tables no longer have is no offer: the screen draws a new one.
+std::vector<int> KeptSoulOffer() {
+  const SoulOfferData* kept = StorageManager::GetStorageModel<SoulOfferData>();
+  if (!kept) return {};
+  const auto& souls = GetSystem<GeneralSoulSystem>();
+  const bool isKnown = std::ranges::all_of(kept->Souls, [&souls](int id) { return souls.getSoulBaseCfg(id); });
+  return isKnown ? kept->Souls : std::vector<int>();
+}
+
+void KeepSoulOffer(std::vector<int> souls) {
+  StorageManager::GetOrCreateStorageModel<SoulOfferData>().Souls = std::move(souls);
+  StorageManager::SaveData();
+}
+
 void ChargeNewLife() {
   // Nothing on the start screens spends vouchers, so the one promised there is still in the bag.
   if (std::exchange(Global<OwedByNewLife>().voucher, false)) ItemHelper::UseItem(kVoucherItemId, 1);
+  // The life has taken a soul of the offer: the next one draws its own, and the life's first write forgets this one.
+  if (auto* kept = StorageManager::GetStorageModel<SoulOfferData>()) {
+    kept->Souls.clear();
+    StorageManager::SaveData();
+  }
   auto& user = GetModel<UserModel>();
   switch (PlotManager::Instance().PlotType) {
     case PLOTTYPE::PlotType1:

@@ -7,7 +7,8 @@
 namespace Game {
 
 void ResetHoldingsForNewLife();
-// Forgets the half-made life and returns to the home screen. Nothing has been charged or counted yet.
+// Forgets the half-made life and returns to the screen it was entered from: the home screen, or the big plots', the
+// mystery's or the chapters' own screen over it. Nothing has been charged or counted yet.
 void AbandonNewLife();
 // Once for each life, before the run screen opens.
 void EndowNewLife(const StartingPoints& points, int soulId);
@@ -17,5 +18,12 @@ void EndowNewLife(const StartingPoints& points, int soulId);
 void ChargeNewLife();
 // The start screens sold something of the life for a voucher (PromiseVoucher): the life spends one as it begins.
 void OweVoucherForNewLife();
+bool IsVoucherOwedByNewLife();
+
+// The souls offered to the next life. A new offer is bought on the attribute screen, so the one drawn stays while the
+// start screens are left and entered again, and across a quit or a kill, until a life takes one (ChargeNewLife). Unlike
+// the rest of the start it is saved, in the frame it is drawn. Empty when there is none, or it names an unknown soul.
+std::vector<int> KeptSoulOffer();
+void KeepSoulOffer(std::vector<int> souls);
 
 }  // namespace Game

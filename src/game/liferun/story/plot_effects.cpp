@@ -22,7 +22,9 @@ using cfg::Role::AddAttr;
 void PlotEffectAddStone(const Row& row, RunStage& stage) {
   const bool isDrawn = row.Para.size() == 2;
   const int amount = isDrawn ? Random::Range(row.Para[0], row.Para[1]) : row.Para[0];
-  if (isDrawn) PlotManager::Instance().PlotEffectAddStr(PlotManager::PlotEffectStoneToStr(amount));
+  PlotManager& story = PlotManager::Instance();
+  if (isDrawn) story.PlotEffectAddStr(PlotManager::PlotEffectStoneToStr(amount));
+  if (row.Para.size() == 1) story.PlotEffectAddFixedStr(PlotManager::PlotEffectStoneToStr(amount));
   CurrentLife().AddStone(amount);
   stage.AddNeedShowInfo({.label = "灵石", .amount = amount});
 }
@@ -34,12 +36,16 @@ int TalentBonus(AddAttr change) {
                           : StaticHelper::ExtraAdd1ByTalentAttrMinus(change.Type);
 }
 
-void PlotEffectAddAttr(std::span<const AddAttr> changes, RunStage& stage) {
+// The amount is decided here once, talents included: the life gets it, the notice floats it and the summary says it.
+std::string PlotEffectAddAttr(std::span<const AddAttr> changes, RunStage& stage) {
+  std::vector<AddAttr> got;
   for (const AddAttr& change : changes) {
     const int amount = SaturatingAdd(change.Value, TalentBonus(change));
     CurrentLife().AllAttrsCtrl.AddValue(change.Type, amount, "origin");
     stage.AddNeedShowInfo({.label = StaticHelper::GetAttrNameByType(change.Type), .amount = amount});
+    got.push_back({change.Type, amount});
   }
+  return PlotManager::PlotEffectAttrToStr(got);
 }
 
 void PlotEffectRandomAddAttr(const Row& row, RunStage& stage) {
@@ -49,8 +55,7 @@ void PlotEffectRandomAddAttr(const Row& row, RunStage& stage) {
     const cfg::Role::AttrReq range = TakeRandom(pool);
     drawn.push_back({range.Type, Random::Range(range.Min, range.Max)});
   }
-  PlotManager::Instance().PlotEffectAddStr(PlotManager::PlotEffectAttrToStr(drawn));
-  PlotEffectAddAttr(drawn, stage);
+  PlotManager::Instance().PlotEffectAddStr(PlotEffectAddAttr(drawn, stage));
 }
 
 std::vector<int> WithoutEquippedTechniques(std::vector<int> ids) {
@@ -110,7 +115,8 @@ void ApplyPlotEffect(const Row& effect) {
   if (effect.Type == ADDCOUNTFILTER) return PlotManager::Instance().AddCountFilter(effect.AddCountFilter);
   RunStage* stage = RunStage::Current();
   if (!stage) return;
-  if (effect.Type == ADDATTR) return PlotEffectAddAttr(effect.AddAttrs, *stage);
+  if (effect.Type == ADDATTR)
+    return PlotManager::Instance().PlotEffectAddFixedStr(PlotEffectAddAttr(effect.AddAttrs, *stage));
   if (effect.Para.empty()) return;
 
   switch (effect.Type) {

@@ -88,8 +88,10 @@ class PlotManager final : public IStorageOperation {
   // For every plot that is shown, before its text is: records it, applies its effects and sums them up in Content[1].
   void DoPlotEffect(const PlotDefine* plot);
   void DoEffect(std::span<const int> effectIds);
-  // Adds a piece to the summary. It then takes the place of the fixed effects' pieces.
+  // Adds the piece of an effect that drew its amount. Once there is one, the fixed effects' pieces are left out.
   void PlotEffectAddStr(std::string_view piece);
+  // Adds the piece of an effect whose amount the row sets, as the life got it (talents included).
+  void PlotEffectAddFixedStr(std::string_view piece);
   static std::string PlotEffectStoneToStr(int amount);
   static std::string PlotEffectAttrToStr(std::span<const cfg::Role::AddAttr> changes);
 
@@ -159,6 +161,7 @@ class PlotManager final : public IStorageOperation {
   std::unordered_set<int> appeared_;
   OrderedMap<std::string, int> counters_;
   std::string summary_;
+  std::string fixedSummary_;
   std::string shownParaStr_;
   bool isContinued_ = false;
   std::optional<RestoredPlot> restored_;

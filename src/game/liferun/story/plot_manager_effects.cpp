@@ -11,6 +11,11 @@ std::string Signed(std::string_view label, int amount) {
   return fmt::format("{}{}{}", label, amount > 0 ? "+" : "", amount);
 }
 
+void Join(std::string& summary, std::string_view piece) {
+  if (!summary.empty() && !piece.empty()) summary += ", ";
+  summary += piece;
+}
+
 void SetSecondLine(const PlotDefine& plot, std::string line) {
   plot.Content.resize(2);
   plot.Content[1] = std::move(line);
@@ -26,6 +31,7 @@ void PlotManager::DoPlotEffect(const PlotDefine* plot) {
   } else {
     AddListPlotAppear(plot->ID);
     summary_.clear();
+    fixedSummary_.clear();
     DoEffect(plot->Effects);
     DoPlotEffectText(*plot);
   }
@@ -38,22 +44,19 @@ void PlotManager::DoEffect(std::span<const int> effectIds) {
   }
 }
 
+// The effects write their own pieces as they apply, so a piece tells what the life got, not what the row says.
 void PlotManager::DoPlotEffectText(const PlotDefine& plot) {
-  using enum cfg::PlotEffectType;
-  if (summary_.empty()) {
-    for (const int id : plot.Effects) {
-      const auto* effect = ConfigManager::Tables().PlotEffect.GetOrDefault(id);
-      if (!effect) continue;
-      if (effect->Type == ADDSTONE && effect->Para.size() == 1) PlotEffectAddStr(PlotEffectStoneToStr(effect->Para[0]));
-      if (effect->Type == ADDATTR) PlotEffectAddStr(PlotEffectAttrToStr(effect->AddAttrs));
-    }
-  }
+  if (summary_.empty()) summary_ = std::move(fixedSummary_);
+  fixedSummary_.clear();
   if (!summary_.empty()) SetSecondLine(plot, fmt::format("（{}）", std::exchange(summary_, {})));
 }
 
 void PlotManager::PlotEffectAddStr(std::string_view piece) {
-  if (!summary_.empty() && !piece.empty()) summary_ += ", ";
-  summary_ += piece;
+  Join(summary_, piece);
+}
+
+void PlotManager::PlotEffectAddFixedStr(std::string_view piece) {
+  Join(fixedSummary_, piece);
 }
 
 std::string PlotManager::PlotEffectStoneToStr(int amount) {
