@@ -1,5 +1,7 @@
 #include "platform/sdk_helper.h"
 
+#include <utility>
+
 #include "engine/core/global.h"
 #include "platform/server_switches.h"
 
@@ -8,16 +10,38 @@ namespace {
 
 struct Vouchers {
   Action<Action<>> payment;
+  AdPayment current = AdPayment::Watched;
 };
+
+// Grants the reward, saying for its length how it was paid for. A reward may ask for another advertisement.
+void Complete(const Action<bool>& complete, AdPayment payment) {
+  AdPayment& current = Global<Vouchers>().current;
+  const AdPayment outer = std::exchange(current, payment);
+  try {
+    complete(true);
+  } catch (...) {
+    current = outer;
+    throw;
+  }
+  current = outer;
+}
 
 }  // namespace
 
 void WatchRewardAd(Action<bool> complete, int /*index*/, std::string_view /*adName*/, bool isShowUseItemView) {
   if (Global<ServerSwitches>().freeAd) {
-    complete(true);
+    Complete(complete, AdPayment::Free);
   } else if (isShowUseItemView) {
-    Global<Vouchers>().payment([complete] { complete(true); });
+    Global<Vouchers>().payment([complete] { Complete(complete, AdPayment::Voucher); });
   }
+}
+
+AdPayment CurrentPayment() {
+  return Global<Vouchers>().current;
+}
+
+std::string GainToast(std::string_view gained) {
+  return std::string(CurrentPayment() == AdPayment::Voucher ? "使用万能券获得" : "获得").append(gained);
 }
 
 void SetVoucherPayment(Action<Action<>> payment) {
