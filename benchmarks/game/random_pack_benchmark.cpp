@@ -30,8 +30,8 @@ void RandomPackDelivery(benchmark::State& state) {
     MallSystem::BuyProductDirectly("gift", {{kBlindBox, count}}, "");
     game.Step(3);
     state.PauseTiming();
-    while (CloseView<GainsDialogView>()) game.Step();
-    game.Step(3);
+    for (const Handle<UIView>& dialog : GetViews(TypeId::Of<GainsDialogView>())) dialog->Close();
+    game.WaitUntil([] { return !IsViewOpen<GainsDialogView>(); });
     state.ResumeTiming();
   }
 }
