@@ -8,6 +8,13 @@
 namespace Tavix::SDKHelper {
 namespace {
 
+// How the reward being granted was paid for. Only the entry knows, so it says what the player is told of it.
+enum class AdPayment {
+  Watched,  // an advertisement was played (none is, in this build); also outside of any `complete`
+  Free,     // advertisements are free
+  Voucher,  // a voucher was spent
+};
+
 struct Vouchers {
   Action<Action<>> payment;
   AdPayment current = AdPayment::Watched;
@@ -36,12 +43,8 @@ void WatchRewardAd(Action<bool> complete, int /*index*/, std::string_view /*adNa
   }
 }
 
-AdPayment CurrentPayment() {
-  return Global<Vouchers>().current;
-}
-
 std::string GainToast(std::string_view gained) {
-  return std::string(CurrentPayment() == AdPayment::Voucher ? "使用万能券获得" : "获得").append(gained);
+  return std::string(Global<Vouchers>().current == AdPayment::Voucher ? "使用万能券获得" : "获得").append(gained);
 }
 
 void SetVoucherPayment(Action<Action<>> payment) {

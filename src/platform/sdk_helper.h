@@ -13,15 +13,6 @@ namespace Tavix::SDKHelper {
 // and a voucher. `index` and `adName` say which button asks.
 void WatchRewardAd(Action<bool> complete, int index = 0, std::string_view adName = {}, bool isShowUseItemView = false);
 
-// How the reward being granted was paid for. Only the entry knows, so it says what the player is told.
-enum class AdPayment {
-  Watched,  // an advertisement was played; also outside of any `complete`
-  Free,     // advertisements are free
-  Voucher,  // a voucher was spent
-};
-
-// While `complete` runs: how its reward was paid for.
-AdPayment CurrentPayment();
 // The toast of a reward granted inside `complete`, given what it gave ("800灵石"): it names the voucher only when one
 // was spent.
 std::string GainToast(std::string_view gained);
