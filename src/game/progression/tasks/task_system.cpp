@@ -171,12 +171,19 @@ bool TaskSystem::IsEndNewbieTask() const {
 void TaskSystem::CheckEndNewbieTask() const {
   auto& user = GetModel<UserModel>();
   const bool isDone = IsEndNewbieTask();
+  const auto owesExtra = [this](const auto& day) {
+    return std::ranges::any_of(day.TaskIdList, [this](int id) {
+      const TaskBase* task = GetTaskById(id);
+      return task && task->OwesExtra();
+    });
+  };
   if (user.NewbieTaskEndUnixTime == 0 && isDone) {
     const DateTime lastDay = TimeUtil::LocalNow().AddDays(ConfigManager::Constants().NewbieTaskEndDayTime);
     user.NewbieTaskEndUnixTime = TimeUtil::ToUnixTime(TimeUtil::ToZeroOfTheDay(lastDay).AddDays(1));
-  } else if (user.NewbieTaskEndUnixTime != 0 && !isDone && user.NewbieTaskPrivilege) {
-    // The privilege came after the stages were claimed, before the end or in an order delivered after it: the period
-    // stays open until the extra rewards it owes are taken, and then ends as it would have.
+  } else if (user.NewbieTaskEndUnixTime != 0 && user.NewbieTaskPrivilege &&
+             std::ranges::any_of(ConfigManager::Tables().NewbieTask, owesExtra)) {
+    // The privilege came after the stages were claimed, before the end or in an order delivered after it: the event
+    // stays open until the extra rewards it owes are taken, and then ends as it does once everything is done.
     user.NewbieTaskEndUnixTime = 0;
   } else {
     return;
