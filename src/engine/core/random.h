@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <ranges>
+#include <span>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -21,7 +23,19 @@ class RandomGenerator {
   // In [0, 1).
   double Value();
 
+  // How many of `trials` draws, each true with `chance`, come out true. Its cost grows with the logarithm of
+  // `trials`, not with `trials`.
+  int64_t Binomial(int64_t trials, double chance);
+
+  // `trials` draws shared out among entries by their weights, none of them negative: the count each entry got. What
+  // drawing one by one would give, at the cost of a few binomials for each entry.
+  std::vector<int64_t> Split(int64_t trials, std::span<const int64_t> weights);
+
  private:
+  double Normal();
+  // Gamma distributed, of shape at least 1 and scale 1.
+  double Gamma(double shape);
+
   uint64_t state_;
 };
 
@@ -41,6 +55,10 @@ inline float Range(float min, float max) {
 
 inline double Value() {
   return Shared().Value();
+}
+
+inline std::vector<int64_t> Split(int64_t trials, std::span<const int64_t> weights) {
+  return Shared().Split(trials, weights);
 }
 
 // A position in a list of `count` entries; 0 when it is empty.

@@ -95,6 +95,29 @@ cfg::TypeQuality RandomTypeQuality(std::span<const RewardWeight> weights) {
   return weights.empty() ? cfg::TypeQuality::B : weights[GetWeightRandomValue(ValuesOf(weights))].Type;
 }
 
+std::vector<int64_t> RandomTypeQualityOdds(std::span<const RewardWeight> weights) {
+  std::vector<int64_t> odds(weights.size(), 0);
+  if (weights.empty()) return odds;
+  const int total = Total(ValuesOf(weights));
+  if (total <= 0) {
+    // The one roll there is, 0, goes to the first entry that reaches past it.
+    int64_t reached = 0;
+    const auto past = std::ranges::find_if(weights, [&](const RewardWeight& w) { return (reached += w.Value) > 0; });
+    odds[past == weights.end() ? 0 : past - weights.begin()] = 1;
+    return odds;
+  }
+  // A roll goes to the first entry whose running sum lies above it, and a roll that none does to the first entry.
+  int64_t reached = 0;
+  int64_t covered = 0;
+  for (size_t i = 0; i < weights.size(); ++i) {
+    reached += weights[i].Value;
+    const int64_t upTo = std::clamp<int64_t>(reached, 0, total);
+    if (upTo > covered) odds[i] = upTo - std::exchange(covered, upTo);
+  }
+  odds[0] += total - covered;
+  return odds;
+}
+
 std::vector<RewardWeight> ChangeRewardWeight(std::span<const RewardWeight> weights, cfg::TypeQuality target, int addP) {
   std::vector<RewardWeight> changed(weights.begin(), weights.end());
   const auto raised = std::ranges::find(weights, target, &RewardWeight::Type);

@@ -47,6 +47,9 @@ int GetWeightRandomValue(std::span<const int> weights);
 int GetWeightRandomValue(std::span<const int> weights, int total);
 // B for an empty list; the first entry's quality when nothing has weight.
 cfg::TypeQuality RandomTypeQuality(std::span<const cfg::RewardWeight> weights);
+// For each entry, how many of the rolls of RandomTypeQuality choose it: the odds of one draw, whatever the weights
+// hold. Empty for an empty list.
+std::vector<int64_t> RandomTypeQualityOdds(std::span<const cfg::RewardWeight> weights);
 // Raises the share of `target` by `addP` per cent of itself. The answer is in thousandths, unless nothing changes.
 std::vector<cfg::RewardWeight> ChangeRewardWeight(std::span<const cfg::RewardWeight> weights, cfg::TypeQuality target,
                                                   int addP);

@@ -8,7 +8,8 @@ namespace Tavix {
 
 namespace {
 
-// Opens the random boxes among the rewards, and credits what comes out if it is asked to.
+// Opens the random boxes among the rewards, and credits what comes out if it is asked to: each item once, however
+// many boxes it came out of, so that a thousand boxes cost what the few kinds in them cost.
 class RewardCollector {
  public:
   explicit RewardCollector(bool credits) : credits_(credits) {}
@@ -24,12 +25,12 @@ class RewardCollector {
       }
     }
     gains_.insert(gains_.end(), drawn.begin(), drawn.end());
-    if (!rewards.empty()) ItemBag::Instance().save();
+    hasRewards_ = hasRewards_ || !rewards.empty();
   }
 
   void CollectMap(const OrderedMap<int, int>& counts) {
     for (const auto& [id, count] : counts) IsRandomBox(id) ? Draw(id, count, gains_) : Gain(id, count, gains_);
-    if (!counts.empty()) ItemBag::Instance().save();
+    hasRewards_ = hasRewards_ || !counts.empty();
   }
 
   // One entry for each item, in the order of first appearance.
@@ -48,24 +49,33 @@ class RewardCollector {
     return merged;
   }
 
+  // Credits the merged entries, and saves once.
+  void Credit(const std::vector<ItemGainsData>& merged) const {
+    if (!hasRewards_) return;
+    if (credits_) {
+      for (const ItemGainsData& gain : merged) Guard([&] { ItemBag::Instance().add(gain.itemID, gain.itemCount); });
+    }
+    ItemBag::Instance().save();
+  }
+
  private:
   static bool IsRandomBox(int id) { return ConfigManager::Tables().ItemRandom.Contains(id); }
 
   // One faulty entry is reported, and does not cost the player the others.
-  void Draw(int boxId, int count, std::vector<ItemGainsData>& gains) const {
+  static void Draw(int boxId, int count, std::vector<ItemGainsData>& gains) {
     Guard([&] {
-      for (const int id : ItemBag::Instance().drawRandomItems(boxId, count)) Gain(id, 1, gains);
+      for (const auto& [id, drawn] : ItemBag::Instance().drawRandomItems(boxId, count)) Gain(id, drawn, gains);
     });
   }
 
-  void Gain(int id, int count, std::vector<ItemGainsData>& gains, std::optional<cfg::TypeQuality> quality = {}) const {
+  static void Gain(int id, int count, std::vector<ItemGainsData>& gains, std::optional<cfg::TypeQuality> quality = {}) {
     const cfg::item::ItemCfg* item = ConfigManager::Tables().Item.GetOrDefault(id);
     if (!item) return Log::Error("the reward {} is not in the item table", id);
     gains.push_back({id, count, quality.value_or(item->Quality)});
-    if (credits_) ItemBag::Instance().add(id, count);
   }
 
   bool credits_;
+  bool hasRewards_ = false;
   std::vector<ItemGainsData> gains_;
 };
 
@@ -80,6 +90,7 @@ void GainsDialogView::OnShow() {
   collector.CollectList(Param().RewardList);
   collector.CollectMap(Param().items);
   std::vector<ItemGainsData> gains = collector.Merged();
+  collector.Credit(gains);
   if (Param().IsSort) std::ranges::stable_sort(gains, std::greater(), &ItemGainsData::quality);
   ui->itemGainsScrollView->SetItems(std::move(gains));
 }

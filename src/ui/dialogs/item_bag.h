@@ -6,6 +6,7 @@
 
 #include "engine/core/delegate.h"
 #include "engine/core/global.h"
+#include "engine/core/ordered_map.h"
 #include "framework/namespace.h"
 
 namespace Tavix {
@@ -18,8 +19,8 @@ struct ItemBag {
   Action<> save;
   // Nothing for an item that the bag has no entry for.
   Delegate<std::optional<int>(int id)> ownedCount;
-  // The ids that `count` draws from a random box yield.
-  Delegate<std::vector<int>(int randomId, int count)> drawRandomItems;
+  // What `count` draws from a random box yield: a count for each item.
+  Delegate<OrderedMap<int, int>(int randomId, int count)> drawRandomItems;
 };
 
 }  // namespace Tavix

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cmath>
+#include <numeric>
 
 #include "engine/core/ordered_map.h"
 #include "engine/core/random.h"
@@ -31,6 +33,61 @@ TEST(RandomTest, RangesExcludeTheirUpperBound) {
   EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
   EXPECT_EQ(random.Range(4, 4), 4);
   EXPECT_LT(random.Range(INT_MIN, INT_MAX), INT_MAX);
+}
+
+// The binomial is split in halves at a beta variate; whatever the size, its mean and spread are those of the trials
+// drawn one by one.
+TEST(RandomTest, ABinomialHasTheMeanAndSpreadOfItsTrials) {
+  struct Case {
+    int64_t trials;
+    double chance;
+  };
+  const Case cases[] = {{10, 0.5},       {17, 0.9},           {1000, 0.001},     {1000, 0.3},
+                        {100'000, 0.25}, {10'000'000, 0.125}, {10'000'000, 1e-6}};
+  constexpr int kSamples = 4000;
+  RandomGenerator random(11);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.trials << " at " << c.chance);
+    double sum = 0;
+    double squares = 0;
+    for (int i = 0; i < kSamples; ++i) {
+      const auto hits = static_cast<double>(random.Binomial(c.trials, c.chance));
+      ASSERT_GE(hits, 0);
+      ASSERT_LE(hits, c.trials);
+      sum += hits;
+      squares += hits * hits;
+    }
+    const double mean = sum / kSamples;
+    const double spread = squares / kSamples - mean * mean;
+    const double expected = static_cast<double>(c.trials) * c.chance;
+    const double variance = expected * (1 - c.chance);
+    EXPECT_NEAR(mean, expected, 5 * std::sqrt(variance / kSamples));
+    EXPECT_NEAR(spread, variance, 0.15 * variance);
+  }
+  EXPECT_EQ(random.Binomial(0, 0.5), 0);
+  EXPECT_EQ(random.Binomial(50, 0), 0);
+  EXPECT_EQ(random.Binomial(50, 1), 50);
+}
+
+TEST(RandomTest, ASplitSharesEveryTrialByWeight) {
+  RandomGenerator random(3);
+  const std::vector<int64_t> weights = {1, 0, 3, -2, 4};
+  std::vector<double> sums(weights.size(), 0);
+  constexpr int kSplits = 500;
+  constexpr int64_t kTrials = 8'000'000;
+  for (int i = 0; i < kSplits; ++i) {
+    const std::vector<int64_t> counts = random.Split(kTrials, weights);
+    ASSERT_EQ(std::accumulate(counts.begin(), counts.end(), int64_t{0}), kTrials);
+    for (size_t j = 0; j < counts.size(); ++j) sums[j] += static_cast<double>(counts[j]);
+  }
+  EXPECT_EQ(sums[1], 0);
+  EXPECT_EQ(sums[3], 0);
+  for (const size_t j : {0, 2, 4}) {
+    const double share = static_cast<double>(weights[j]) / 8;
+    const double sigma = std::sqrt(kTrials * share * (1 - share) / kSplits);
+    EXPECT_NEAR(sums[j] / kSplits, kTrials * share, 5 * sigma) << j;
+  }
+  EXPECT_THAT(random.Split(5, std::vector<int64_t>{0, 0}), testing::ElementsAre(0, 0));
 }
 
 TEST(Utf8Test, CountsCharactersAndSurvivesDamage) {

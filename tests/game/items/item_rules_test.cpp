@@ -261,7 +261,7 @@ TEST_F(BagTest, CategoriesAreSortedByQualityAndCountAndMayBeEmpty) {
 }
 
 TEST_F(BagTest, ARandomBoxYieldsOnlyQualitiesThatHaveWeight) {
-  EXPECT_EQ(ItemBagSystem::GetRandomItems(kBox, 20), std::vector<int>(20, kGift));
+  EXPECT_EQ(ItemBagSystem::GetRandomItems(kBox, 20), (OrderedMap<int, int>{{kGift, 20}}));
 }
 
 }  // namespace

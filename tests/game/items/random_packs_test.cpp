@@ -1,8 +1,11 @@
+#include "game/items/bag/item_bag_system.h"
 #include "game/mall/mall_system.h"
 #include "game/mall/store/store_main_view.h"
 #include "game/progression/tasks/newbie_task_view.h"
+#include "game/progression/tasks/task_system.h"
 #include "game/state/bag/item_helper.h"
 #include "support/game_test.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/gains_dialog_view.h"
 
 namespace Game {
@@ -96,6 +99,74 @@ TEST_F(RandomPacksTest, APackReceivedAnywhereIsOpenedAndItsContentsKept) {
     RestartAsIfKilled();
     EXPECT_EQ(HeldOf(contents), before + c.units);
     EXPECT_EQ(ItemHelper::GetCount(c.pack), 0);
+  }
+}
+
+// A pack of three kinds: two of B and one of S.
+constexpr std::string_view kThreeKinds = R"(
+  Item: [{{ID: 9100, Name: 匣}}, {{ID: 9101, Name: 甲, Quality: B}}, {{ID: 9102, Name: 乙, Quality: B}},
+         {{ID: 9103, Name: 丙, Quality: S}}]
+  ItemRandom: {{Id: 9100, WeightDict: {}, ContentList: [9101, 9102, 9103]}}
+)";
+constexpr int kThreeKindsPack = 9100;
+const std::vector<int> kThreeKindsContents = {9101, 9102, 9103};
+constexpr int kUnits = 10'000'000;
+
+// One by one or shared out at once, a pack's units fall with the same odds: a sixth to each B, a ninth to the S, and
+// the five ninths that draw A, which it holds nothing of, give nothing.
+TEST_F(RandomPacksTest, ManyPacksOpenWithTheOddsOfOne) {
+  UseTables(fmt::format(kThreeKinds, "{B: 3, A: 5, S: 1}"));
+  const double odds[] = {1.0 / 6, 1.0 / 6, 1.0 / 9};
+  for (const int count : {1, 1000, 1001, 1'000'000, 10'000'000}) {
+    SCOPED_TRACE(count);
+    const int repeats = std::max(1, 200'000 / count);
+    std::vector<double> drawn(3, 0);
+    for (int i = 0; i < repeats; ++i) {
+      for (const auto& [id, units] : ItemBagSystem::GetRandomItems(kThreeKindsPack, count)) {
+        const auto kind = std::ranges::find(kThreeKindsContents, id) - kThreeKindsContents.begin();
+        ASSERT_LT(kind, 3) << id;
+        drawn[kind] += units;
+      }
+    }
+    const double units = static_cast<double>(count) * repeats;
+    for (size_t kind = 0; kind < 3; ++kind) {
+      EXPECT_NEAR(drawn[kind], units * odds[kind], 5 * std::sqrt(units * odds[kind] * (1 - odds[kind]))) << kind;
+    }
+  }
+}
+
+// Ten million packs, wherever they arrive, are credited as what came out of them: each kind once, with one change of
+// the bag that the red dots and the screens hear of, not one for each unit.
+TEST_F(RandomPacksTest, ManyPacksAreCreditedOnceForEachKind) {
+  UseTables(fmt::format(kThreeKinds, "{B: 3, S: 1}") +
+            fmt::format("  TaskData: {{ID: 9901, Type: OnLine, TaskTypeStr: PowerBuy, Desc: 买, "
+                        "TaskDataAndReward: [[{{PowerBuy: 1}}, {{9100: {}}}, {{}}]]}}",
+                        kUnits));
+  const std::pair<const char*, void (*)()> cases[] = {
+      {"an order delivered", [] { MallSystem::BuyProductDirectly("gift", {{kThreeKindsPack, kUnits}}, ""); }},
+      {"a task's reward", [] { GetSystem<TaskSystem>().ReceiveTask(9901, 0, true, false); }},
+      {"the gains dialog", [] { ShowGains({.items = {{kThreeKindsPack, kUnits}}}); }},
+  };
+  for (const auto& [how, receive] : cases) {
+    SCOPED_TRACE(how);
+    StartNewAccount();
+    int changes = 0;
+    const IUnregister listening = RegisterEvent<ItemTypeEvent>([&] { ++changes; });
+    receive();
+
+    std::vector<ItemGainsData> shown = Shown();
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(shown.size(), 3);
+    int drawn = 0;
+    for (const ItemGainsData& gain : shown) drawn += gain.itemCount;
+    EXPECT_EQ(drawn, kUnits);
+    EXPECT_EQ(HeldOf(kThreeKindsContents), kUnits);
+    listening.Unregister();
+    Dismiss();
+
+    RestartAsIfKilled();
+    EXPECT_EQ(HeldOf(kThreeKindsContents), kUnits);
+    EXPECT_EQ(ItemHelper::GetCount(kThreeKindsPack), 0);
   }
 }
 

@@ -1,3 +1,5 @@
+#include "game/mall/mall_system.h"
+#include "game/mall/rules/midnight.h"
 #include "game/progression/red_dots/red_dot_const.h"
 #include "game/progression/red_dots/red_dot_mananger.h"
 #include "game/progression/tasks/newbie_task_view.h"
@@ -41,6 +43,34 @@ class TaskPrivilegeTest : public GameTest {
     Click("Tasks/0/Btn");
     Click("GainsDialogView/sureButton");
     CloseView<NewbieTaskView>();
+  }
+
+  // Everything the two tasks let the player claim now, with a kill after each claim.
+  void ClaimEverything() {
+    for (int claims = 0; claims < 6 && (ClaimOf(kOneStage).canReward || ClaimOf(kTwoStages).canReward); ++claims) {
+      ClaimOnScreen();
+      RestartAsIfKilled();
+    }
+  }
+
+  void BuyThePrivilege() {
+    Open<NewbieTaskView>();
+    Click("PrivilegeBtn");
+    Click("PaymentSheetView/confirmButton");
+    Click("GainsDialogView/sureButton");
+    CloseView<NewbieTaskView>();
+  }
+
+  static double End() { return GetModel<UserModel>().NewbieTaskEndUnixTime; }
+
+ public:
+  enum When { kNever, kBeforeTheClaims, kAfterTheClaims, kAfterTheEnd };
+
+  // The privilege's order is delivered as it is when the game recovers it at a start: its screen is gone by then.
+  void Buy(When when) {
+    when == kAfterTheEnd ? MallSystem::BuyProductDirectly("gift", {}, "8001") : BuyThePrivilege();
+    Step(2);
+    RestartAsIfKilled();
   }
 };
 
@@ -95,6 +125,41 @@ TEST_F(TaskPrivilegeTest, EveryExtraRewardIsPaidOnceWhenThePrivilegeComesAfterIt
     for (int stage = 0; stage < 2; ++stage) Tasks().ReceiveTask(c.task, stage, true, true);
     StepSeconds(1);
     EXPECT_EQ(ItemHelper::GetCount(kExtra), c.all);
+  }
+}
+
+// The event ends once every stage has paid what the player may take, so a player who never buys the privilege sees
+// it end too; a privilege bought later keeps it open until the extra rewards it owes are taken.
+TEST_F(TaskPrivilegeTest, TheEventEndsOnceEachStagePaidWhatThePlayerMayTake) {
+  // Two midnights after the last claim, as the default tables have it.
+  const auto endAfterNow = [] { return LocalMidnight(TimeUtil::CurrentUnixTime(), 2); };
+  for (const When when : {kNever, kBeforeTheClaims, kAfterTheClaims, kAfterTheEnd}) {
+    SCOPED_TRACE(testing::Message() << "bought " << when);
+    StartNewAccount();
+    SetTaskProgress(TaskConst::PowerBuy, 1);
+    SetTaskProgress(TaskConst::BagExchange, 2);
+    if (when == kBeforeTheClaims) Buy(when);
+    ClaimEverything();
+    const double end = endAfterNow();
+    EXPECT_EQ(End(), end) << "every stage has paid what the player may take";
+    Restart();
+    EXPECT_EQ(End(), end);
+
+    if (when == kAfterTheEnd) RestartAsIfKilled(3 * kDay);
+    if (when == kAfterTheClaims || when == kAfterTheEnd) {
+      Buy(when);
+      EXPECT_EQ(End(), 0) << "open again, for the extra rewards owed";
+      ClaimEverything();
+      EXPECT_EQ(End(), endAfterNow());
+    }
+    EXPECT_EQ(ItemHelper::GetCount(kReward), 111);
+    EXPECT_EQ(ItemHelper::GetCount(kExtra), when == kNever ? 0 : 111);
+
+    // Once the end has passed the screen closes, and nothing it offers comes back at a start.
+    RestartAsIfKilled(End() - TimeUtil::CurrentUnixTime() + 1);
+    EXPECT_NE(End(), 0);
+    Open<NewbieTaskView>();
+    EXPECT_TRUE(WaitUntil([] { return !IsViewOpen<NewbieTaskView>(); }));
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "support/engine_test.h"
 
 namespace Game {
@@ -44,6 +46,20 @@ TEST_F(StaticHelperTest, DrawsFollowTheWeights) {
   EXPECT_NEAR(second, 2000, 200);
   EXPECT_EQ(RandomTypeQuality({}), B);
   EXPECT_EQ(RandomTypeQuality(Weights{{S, 0}, {A, 0}}), S);
+}
+
+// The odds by which many draws are shared out at once are those of the rolls of one draw, also for weights that a
+// checked pack would refuse: a negative one, none above 0, or a sum beyond the largest int.
+TEST_F(StaticHelperTest, TheOddsOfADrawCountTheRollsThatChooseEachQuality) {
+  const std::pair<Weights, std::vector<int64_t>> cases[] = {
+      {{}, {}},
+      {{{B, 1}, {A, 0}, {SS, 3}}, {1, 0, 3}},
+      {{{S, 0}, {A, 0}}, {1, 0}},
+      {{{B, -5}, {S, 10}}, {0, 5}},
+      {{{B, 3}, {A, -2}, {S, 4}}, {3, 0, 2}},
+      {{{B, 2'000'000'000}, {SS, 2'000'000'000}}, {2'000'000'000, INT_MAX - 2'000'000'000}},
+  };
+  for (const auto& [weights, odds] : cases) EXPECT_EQ(RandomTypeQualityOdds(weights), odds);
 }
 
 TEST_F(StaticHelperTest, ABonusRaisesOneQualityAtTheOthersExpense) {

@@ -27,7 +27,7 @@ class ItemDialogsTest : public UiTest {
         .add = [this](int id, int count) { bag.push_back(fmt::format("{}+{}", id, count)); },
         .save = [this] { bag.emplace_back("save"); },
         .ownedCount = [](int id) { return id == kHerb ? std::nullopt : std::optional(5); },
-        .drawRandomItems = [](int, int count) { return std::vector<int>(count, kShard); },
+        .drawRandomItems = [](int, int count) { return OrderedMap<int, int>{{kShard, count}}; },
     };
   }
 
@@ -42,13 +42,14 @@ TEST_F(ItemDialogsTest, GainsAreOpenedCreditedMergedAndSorted) {
   const GainsDialogViewParam param{.items = {{kSword, 1}, {kHerb, 4}}, .RewardList = {{kBox, 2}, {kHerb, 3, B}}};
   EXPECT_THAT(Shown(param),
               ElementsAre(ItemGainsData{kSword, 1, SS}, ItemGainsData{kShard, 2, S}, ItemGainsData{kHerb, 7, B}));
-  EXPECT_THAT(std::exchange(bag, {}), ElementsAre("2+1", "2+1", "1+3", "save", "3+1", "1+4", "save"));
+  // Each item is credited once, with everything the lists and the boxes gave of it.
+  EXPECT_THAT(std::exchange(bag, {}), ElementsAre("1+7", "2+2", "3+1", "save"));
 
   GainsDialogViewParam credited = param;
   credited.IsAddItems = credited.IsSort = false;
   EXPECT_THAT(Shown(credited),
               ElementsAre(ItemGainsData{kHerb, 7, B}, ItemGainsData{kShard, 2, S}, ItemGainsData{kSword, 1, SS}));
-  EXPECT_THAT(std::exchange(bag, {}), ElementsAre("save", "save"));
+  EXPECT_THAT(std::exchange(bag, {}), ElementsAre("save"));
 
   EXPECT_THAT(Shown({}), testing::IsEmpty());
   EXPECT_THAT(bag, testing::IsEmpty());

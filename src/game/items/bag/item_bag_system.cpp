@@ -103,17 +103,41 @@ bool ItemBagSystem::Exchange(int id, int num) const {
   return isDone;
 }
 
-std::vector<int> ItemBagSystem::GetRandomItems(int randomId, int count) {
+OrderedMap<int, int> ItemBagSystem::GetRandomItems(int randomId, int count) {
+  // Up to this many boxes are opened one by one, as they always were, so that a seed draws what it drew before.
+  // More are shared out at once, with the same odds, at a cost that hardly grows with their number.
+  constexpr int kOpenedOneByOne = 1000;
+
+  OrderedMap<int, int> drawn;
   const cfg::item::ItemRandomCfg* box = ConfigManager::Tables().ItemRandom.GetOrDefault(randomId);
-  if (!box) return {};
+  if (!box || count <= 0) return drawn;
   QualityPools contents;
   for (const cfg::item::ItemCfg* item : box->ContentList_Ref) contents[item->Quality].push_back(item->ID);
 
-  std::vector<int> drawn;
-  for (int i = 0; i < count; ++i) {
-    const std::vector<int>& candidates = contents[StaticHelper::RandomTypeQuality(box->WeightDict)];
-    if (!candidates.empty()) drawn.push_back(Random::Pick(candidates));
+  // A quality without contents gives nothing for the boxes that draw it.
+  if (count <= kOpenedOneByOne) {
+    for (int i = 0; i < count; ++i) {
+      const std::vector<int>& candidates = contents[StaticHelper::RandomTypeQuality(box->WeightDict)];
+      if (!candidates.empty()) ++drawn[Random::Pick(candidates)];
+    }
+    return drawn;
   }
+
+  const auto share = [&](cfg::TypeQuality quality, int64_t boxes) {
+    const std::vector<int>& candidates = contents[quality];
+    if (candidates.empty() || boxes == 0) return;
+    const std::vector<int64_t> evenly(candidates.size(), 1);
+    const std::vector<int64_t> byItem = Random::Split(boxes, evenly);
+    for (size_t i = 0; i < candidates.size(); ++i) {
+      if (byItem[i] > 0) drawn[candidates[i]] += static_cast<int>(byItem[i]);  // all of them add up to `count`
+    }
+  };
+  if (box->WeightDict.empty()) {
+    share(cfg::TypeQuality::B, count);
+    return drawn;
+  }
+  const std::vector<int64_t> byQuality = Random::Split(count, StaticHelper::RandomTypeQualityOdds(box->WeightDict));
+  for (size_t i = 0; i < byQuality.size(); ++i) share(box->WeightDict[i].Type, byQuality[i]);
   return drawn;
 }
 

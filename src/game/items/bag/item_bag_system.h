@@ -4,6 +4,7 @@
 #include <map>
 #include <span>
 
+#include "engine/core/ordered_map.h"
 #include "engine/widgets/list_category.h"
 #include "framework/architecture/architecture.h"
 #include "game/items/item_events.h"
@@ -48,8 +49,9 @@ class ItemBagSystem : public AbstractSystem {
   // Turns `num` of one item into its ExChange2.
   bool Exchange(int id, int num) const;
 
-  // What `count` openings of a random box yield. Nothing is credited.
-  static std::vector<int> GetRandomItems(int randomId, int count);
+  // What `count` openings of a random box yield, as a count for each item, in the order they first came out. Nothing
+  // is credited. Every place that opens boxes opens them here.
+  static OrderedMap<int, int> GetRandomItems(int randomId, int count);
 
  private:
   void OnInit() override;

@@ -145,7 +145,7 @@ void BuyItemView::GetReward() {
   RefreshWatchBtnUI();
   CurrentLife().AddStone(stones);
   GameStorageSystem::SaveData();
-  ShowToast(fmt::format("使用万能券获得{}灵石", stones));
+  ShowToast(SDKHelper::GainToast(fmt::format("{}灵石", stones)));
 }
 
 void BuyItemView::AskToLeave() {

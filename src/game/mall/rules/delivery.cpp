@@ -11,13 +11,11 @@ namespace Game {
 namespace {
 
 // Random boxes are opened here, so that the bag holds everything before the order is forgotten.
-void Credit(const RewardsInfo& reward, std::vector<ItemGainsData>& gains) {
-  const auto gain = [&gains](int id, int count) {
-    if (const Item* item = ItemHelper::AddItem(id, count)) gains.push_back({id, count, item->Cfg->Quality});
-  };
+void Collect(const RewardsInfo& reward, OrderedMap<int, int>& counts) {
+  const auto add = [&counts](int id, int count) { counts[id] = SaturatingAdd(counts.GetOr(id), count); };
   const int count = Saturate(reward.itemCount);
-  if (!ConfigManager::Tables().ItemRandom.Contains(reward.itemId)) return gain(reward.itemId, count);
-  for (const int id : ItemBagSystem::GetRandomItems(reward.itemId, count)) gain(id, 1);
+  if (!ConfigManager::Tables().ItemRandom.Contains(reward.itemId)) return add(reward.itemId, count);
+  for (const auto& [id, drawn] : ItemBagSystem::GetRandomItems(reward.itemId, count)) add(id, drawn);
 }
 
 }  // namespace
@@ -62,9 +60,16 @@ void MallSystem::OnGetRewardEvent(const OnBuyRewardEvent& sender) {
   model_->SetRechargeDict(delivery.PackageId);
   if (delivery.RewardsInfos.empty()) return;
 
-  std::vector<ItemGainsData> gains;
+  // Each kind is credited once, however many units of it the order and its boxes hold.
+  OrderedMap<int, int> counts;
   for (int copy = 0; copy < copies; ++copy) {
-    for (const RewardsInfo& reward : delivery.RewardsInfos) Guard([&] { Credit(reward, gains); });
+    for (const RewardsInfo& reward : delivery.RewardsInfos) Guard([&] { Collect(reward, counts); });
+  }
+  std::vector<ItemGainsData> gains;
+  for (const auto& [id, count] : counts) {
+    Guard([&] {
+      if (const Item* item = ItemHelper::AddItem(id, count)) gains.push_back({id, count, item->Cfg->Quality});
+    });
   }
   ShowGains({.IsAddItems = false, .RewardList = std::move(gains)});
   SendEvent<MallRefreshEvent>();

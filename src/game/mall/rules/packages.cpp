@@ -7,6 +7,7 @@
 #include "game/mall/push/push_gift_system.h"
 #include "game/progression/red_dots/red_dot_events.h"
 #include "game/progression/tasks/task_events.h"
+#include "game/progression/tasks/task_system.h"
 #include "game/state/static_helper.h"
 #include "game/state/user/user_model.h"
 #include "ui/core/toast.h"
@@ -80,6 +81,7 @@ void MallSystem::OnBuyPrivilege(const GetRewardEvent& sender) {
   if (sender.PackageId != kNewbieTaskPrivilegeId) return;
   if (!ConfigManager::Tables().PrivilegeMall.Contains(sender.PackageId)) return;
   GetModel<UserModel>().NewbieTaskPrivilege = true;
+  GetSystem<TaskSystem>().CheckEndNewbieTask();
   SendEvent<NewbieTaskViewRefreshEvent>();
   SendEvent<NewbieTaskPointEvent>();
 }

@@ -75,6 +75,7 @@ void TaskSystem::Check() {
     GetSystem<MysterySystem>().CheckTask();
   }
   model_->SaveData();
+  CheckEndNewbieTask();
 }
 
 TaskClaim TaskSystem::IsCanRewardAndHasRewardAndIsFinish(int id) const {
@@ -149,18 +150,44 @@ std::vector<NewbieTaskData> TaskSystem::GetNewbieTaskDataByDay(int day) const {
   return lines;
 }
 
+bool TaskSystem::IsDoneForNewbiePeriod(int id) const {
+  const TaskBase* task = GetTaskById(id);
+  if (!task || IsCanRewardAndHasRewardAndIsFinish(id).isFinish) return true;
+  // With the privilege every extra reward is the player's to take; without it, none is, and the stages' rewards are
+  // all there is.
+  if (GetModel<UserModel>().NewbieTaskPrivilege) return false;
+  for (int stage = 0; stage <= task->LastStage(); ++stage) {
+    if (!model_->IsCurTaskAndStageReceiveReward(id, stage)) return false;
+  }
+  return true;
+}
+
 bool TaskSystem::IsEndNewbieTask() const {
   return std::ranges::all_of(ConfigManager::Tables().NewbieTask, [this](const auto& day) {
-    return std::ranges::all_of(day.TaskIdList,
-                               [this](int id) { return IsCanRewardAndHasRewardAndIsFinish(id).isFinish; });
+    return std::ranges::all_of(day.TaskIdList, [this](int id) { return IsDoneForNewbiePeriod(id); });
   });
 }
 
 void TaskSystem::CheckEndNewbieTask() const {
   auto& user = GetModel<UserModel>();
-  if (user.NewbieTaskEndUnixTime != 0 || !IsEndNewbieTask()) return;
-  const DateTime lastDay = TimeUtil::LocalNow().AddDays(ConfigManager::Constants().NewbieTaskEndDayTime);
-  user.NewbieTaskEndUnixTime = TimeUtil::ToUnixTime(TimeUtil::ToZeroOfTheDay(lastDay).AddDays(1));
+  const bool isDone = IsEndNewbieTask();
+  const auto owesExtra = [this](const auto& day) {
+    return std::ranges::any_of(day.TaskIdList, [this](int id) {
+      const TaskBase* task = GetTaskById(id);
+      return task && task->OwesExtra();
+    });
+  };
+  if (user.NewbieTaskEndUnixTime == 0 && isDone) {
+    const DateTime lastDay = TimeUtil::LocalNow().AddDays(ConfigManager::Constants().NewbieTaskEndDayTime);
+    user.NewbieTaskEndUnixTime = TimeUtil::ToUnixTime(TimeUtil::ToZeroOfTheDay(lastDay).AddDays(1));
+  } else if (user.NewbieTaskEndUnixTime != 0 && user.NewbieTaskPrivilege &&
+             std::ranges::any_of(ConfigManager::Tables().NewbieTask, owesExtra)) {
+    // The privilege came after the stages were claimed, before the end or in an order delivered after it: the event
+    // stays open until the extra rewards it owes are taken, and then ends as it does once everything is done.
+    user.NewbieTaskEndUnixTime = 0;
+  } else {
+    return;
+  }
   user.SaveData();
   SendEvent<NewbieTaskViewRefreshEvent>();
 }

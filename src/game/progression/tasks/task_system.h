@@ -40,8 +40,12 @@ class TaskSystem : public AbstractSystem {
 
   // What can be claimed comes first, then what is under way, then what waits for the privilege, then what is done.
   std::vector<NewbieTaskData> GetNewbieTaskDataByDay(int day) const;
+  // A task is done for the event once each of its stages has paid what the player may take: the extra reward only
+  // with the privilege. An unknown task is done.
+  bool IsDoneForNewbiePeriod(int id) const;
   bool IsEndNewbieTask() const;
-  // Once all its tasks are finished, sets the midnight at which it closes.
+  // Once all its tasks are done, sets the midnight at which it closes. A privilege that makes them owe extra rewards
+  // again takes that end away until they are paid.
   void CheckEndNewbieTask() const;
 
  private:
