@@ -80,6 +80,7 @@ TEST_F(ConfigManagerTest, ADamagedPackSaysWhereAndLoadsNothing) {
       {Hex("00000000 00000000"), "it is no table pack: it holds none of the game's tables"},
       {Hex("01000000 00000000 8080808080 00"), "entry 1 of 1: the length of its name"},
       {Hex("01000000 00000000 0161 FFFFFFFF"), "\"a\" has a negative length"},
+      {Hex("01000000 00000000 02C50A FFFFFFFF"), "entry 1 of 1: an entry whose name is no text has a negative length"},
       {Hex("02000000 00000000 0161 00000000 0161 00000000"), "entry 2 of 2: \"a\" occurs twice"},
       {Hex("FFFFFF7F 00000000"), "entry 1 of 2147483647: the data ends"},
       {with("item_gift", "F07FFFFFFF 010203 04"), "\"item_gift\", row 2: the data ends"},

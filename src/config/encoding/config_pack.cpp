@@ -20,6 +20,14 @@ std::size_t ReadNameLength(ConfigBuffer& pack) {
   throw ConfigFormatError("the length of its name does not end");
 }
 
+// Table names are short and plain; the bytes of a file that is no pack are not worth repeating.
+std::string NameOf(std::string_view name) {
+  constexpr std::size_t kLongestShown = 64;
+  const bool isPlain =
+      name.size() <= kLongestShown && std::ranges::all_of(name, [](char c) { return c >= 0x20 && c < 0x7F; });
+  return isPlain ? fmt::format("{:?}", name) : std::string("an entry whose name is no text");
+}
+
 }  // namespace
 
 ConfigPack::ConfigPack(std::string_view bytes) {
@@ -52,9 +60,9 @@ ConfigBuffer ConfigPack::LoadConfigBuffer(std::string_view name) const {
 void ConfigPack::ReadEntry(ConfigBuffer& pack) {
   const std::string_view name = pack.ReadBytes(ReadNameLength(pack));
   const int length = pack.ReadFixed32();
-  if (length < 0) throw ConfigFormatError(fmt::format("{:?} has a negative length", name));
+  if (length < 0) throw ConfigFormatError(fmt::format("{} has a negative length", NameOf(name)));
   const std::string_view blob = pack.ReadBytes(std::min(static_cast<std::size_t>(length), pack.BytesLeft()));
-  if (!entries_.emplace(name, blob).second) throw ConfigFormatError(fmt::format("{:?} occurs twice", name));
+  if (!entries_.emplace(name, blob).second) throw ConfigFormatError(fmt::format("{} occurs twice", NameOf(name)));
 }
 
 }  // namespace Tavix
