@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "config/pack/rules/rules.h"
 
 namespace cfg::pack {
