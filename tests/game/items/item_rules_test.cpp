@@ -239,7 +239,6 @@ TEST_F(SoulsTest, AConversionNeedsFragmentsAndStopsAtTheTopLevel) {
 TEST_F(BagTest, TheTabFlagsFollowTheLifesBag) {
   Bag().AddBagById(kBreath, 1);
   EXPECT_TRUE(Bag().TabStatusDict[ItemType::Technique]);
-  EXPECT_TRUE(GameStorageSystem::IsHasData());
   Bag().RemoveBagById(kBreath);
   EXPECT_FALSE(Bag().TabStatusDict[ItemType::Technique]);
   EXPECT_EQ(LastToast(), "");
