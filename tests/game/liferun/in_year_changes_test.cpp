@@ -90,7 +90,7 @@ class InYearChangeFixture : public RunScreenFixture {
   void ComeTo(Place place, bool isAdFree) {
     SetSwitches({.freeAd = isAdFree});
     PatchTables([](cfg::Tables& tables) { tables.GoldByAD.DataList.front().Life = 0; });
-    Begin(place == Place::Offer ? kYears : place == Place::Shop ? kShop : place == Place::Choice ? kChoice : kYears);
+    Begin(place == Place::Shop ? kShop : place == Place::Choice ? kChoice : kYears);
     GetModel<UserModel>().AutoSkipAd = true;
     GetSystem<ImmortalSystem>().ConfirmImmortalType(1);
     CurrentLife().SetStone(GetSystem<GeneralSoulSystem>().GetRefreshPrice());
@@ -162,6 +162,7 @@ class InYearChangeFixture : public RunScreenFixture {
         GetModel<TreasureModel>().SlotOf(Technique()), CurrentLife().IsWatchAutoPlayPlotAd, offer);
   }
 };
+
 class InYearChangeTest : public InYearChangeFixture,
                          public testing::WithParamInterface<std::tuple<InYearChange, Leaving>> {};
 
