@@ -7,14 +7,44 @@ namespace {
 
 struct Participants : std::vector<IStorageOperation*> {};
 
+// True from the first snapshot of the life in memory until the stored life is forgotten. Before it, what the
+// participants hold is some other life's, or a life not yet begun, and must not replace the stored one.
+struct LifeInPlay {
+  bool value = false;
+};
+
 GlobalStorageSaveData& Snapshot() {
   return StorageManager::GetOrCreateStorageModel<GlobalStorageSaveData>();
+}
+
+bool CanSave() {
+  return std::ranges::all_of(Global<Participants>(), &IStorageOperation::CanSave);
+}
+
+// Built aside, so that a participant that throws leaves the last whole snapshot in place.
+GlobalStorageSaveData Take() {
+  GlobalStorageSaveData next = Snapshot();
+  for (IStorageOperation* participant : Global<Participants>()) participant->MakeData(next);
+  next.IsHasSave = true;
+  return next;
+}
+
+// Whatever a player did since the last snapshot (an offer taken, a purchase, an item equipped) goes into the same
+// write as what it cost the account, so a quit or a kill after it continues the life as it stood after it.
+void CatchUp() {
+  if (!Global<LifeInPlay>().value || !CanSave()) return;
+  GlobalStorageSaveData next = Take();
+  if (next.fields == Snapshot().fields) return;
+  Snapshot() = std::move(next);
+  StorageManager::SaveData();
 }
 
 }  // namespace
 
 void Register(IStorageOperation* participant) {
-  Global<Participants>().push_back(participant);
+  auto& participants = Global<Participants>();
+  if (participants.empty()) StorageManager::BeforeWrite().Add(&CatchUp);
+  participants.push_back(participant);
 }
 
 bool IsHasData() {
@@ -22,12 +52,9 @@ bool IsHasData() {
 }
 
 void SaveData() {
-  if (!std::ranges::all_of(Global<Participants>(), &IStorageOperation::CanSave)) return;
-  // Built aside, so that a participant that throws leaves the last whole snapshot in place.
-  GlobalStorageSaveData next = Snapshot();
-  for (IStorageOperation* participant : Global<Participants>()) participant->MakeData(next);
-  next.IsHasSave = true;
-  Snapshot() = std::move(next);
+  if (!CanSave()) return;
+  Snapshot() = Take();
+  Global<LifeInPlay>().value = true;
   StorageManager::SaveData();
 }
 
@@ -45,6 +72,7 @@ void ClearData() {
 }
 
 void DeleteData() {
+  Global<LifeInPlay>().value = false;
   Snapshot() = {};
   StorageManager::SaveData();
 }

@@ -16,6 +16,7 @@ struct Archive {
   std::optional<ArchiveWriter> writer;
   Delegate<bool()> isUnsettled;
   Event<const std::string&> onWriteFailed;
+  Event<> beforeWrite;
   bool requested = false;
   bool failing = false;
   std::optional<double> retryAt;
@@ -40,6 +41,7 @@ void WriteIfRequested(Archive& archive) {
 
 void OnEndOfFrame() {
   Archive& archive = Global<Archive>();
+  archive.beforeWrite.InvokeGuarded();
   CheckLastWrite(archive);
   if (archive.retryAt && Time::Real() >= *archive.retryAt) archive.requested = true;
   WriteIfRequested(archive);
@@ -74,6 +76,7 @@ void Flush() {
   Archive& archive = Global<Archive>();
   // A game that never got as far as its records must leave the folder as it found it.
   if (!archive.writer || !Global<RecordStore>().IsInUse()) return;
+  archive.beforeWrite.InvokeGuarded();
   archive.requested = true;
   WriteIfRequested(archive);
   archive.writer->WaitUntilIdle();
@@ -82,6 +85,10 @@ void Flush() {
 
 void HoldWritesWhile(Delegate<bool()> isUnsettled) {
   Global<Archive>().isUnsettled = std::move(isUnsettled);
+}
+
+Event<>& BeforeWrite() {
+  return Global<Archive>().beforeWrite;
 }
 
 Event<const std::string&>& OnWriteFailed() {

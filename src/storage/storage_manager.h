@@ -42,6 +42,10 @@ T& GetOrCreateStorageModel() {
   return record ? *record : SetStorageModel(T());
 }
 
+// Raised at the end of every frame and before a flush, ahead of the write: a record built from live state catches up
+// here, and may ask for the write.
+Event<>& BeforeWrite();
+
 // Asks for a write at the end of the frame. There is no cloud copy, so `uploadNow` changes nothing.
 void SaveData(bool uploadNow = false);
 

@@ -111,6 +111,10 @@ const JsonValue::Object& JsonValue::AsObject() const {
   return As<Object>("an object");
 }
 
+bool JsonValue::operator==(const JsonValue& other) const {
+  return value_ == other.value_;
+}
+
 const JsonValue* JsonValue::Find(std::string_view key) const {
   if (!IsObject()) return nullptr;
   const auto found = std::ranges::find(AsObject(), key, &Member::key);

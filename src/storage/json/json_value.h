@@ -51,6 +51,9 @@ class JsonValue {
   // Replaces the member where it stands, or appends it. Anything but an object becomes an empty one first.
   void Set(std::string_view key, JsonValue value);
 
+  // The same tree, members in the same order.
+  bool operator==(const JsonValue& other) const;
+
   template <class Visitor>
   decltype(auto) Visit(Visitor&& visitor) const {
     return std::visit(std::forward<Visitor>(visitor), value_);
@@ -66,6 +69,8 @@ class JsonValue {
 struct JsonValue::Member {
   std::string key;
   JsonValue value;
+
+  bool operator==(const Member&) const = default;
 };
 
 }  // namespace Tavix

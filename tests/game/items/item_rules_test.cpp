@@ -239,7 +239,8 @@ TEST_F(SoulsTest, AConversionNeedsFragmentsAndStopsAtTheTopLevel) {
 TEST_F(BagTest, TheTabFlagsFollowTheLifesBag) {
   Bag().AddBagById(kBreath, 1);
   EXPECT_TRUE(Bag().TabStatusDict[ItemType::Technique]);
-  EXPECT_TRUE(GameStorageSystem::IsHasData());
+  Step();
+  EXPECT_FALSE(GameStorageSystem::IsHasData()) << "with no life in play, a change of the bag stores none";
   Bag().RemoveBagById(kBreath);
   EXPECT_FALSE(Bag().TabStatusDict[ItemType::Technique]);
   EXPECT_EQ(LastToast(), "");

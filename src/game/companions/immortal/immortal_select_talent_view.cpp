@@ -42,8 +42,7 @@ void ImmortalSelectTalentView::OnAdvanceButtonClick() {
 void ImmortalSelectTalentView::GetReward() {
   ui->petRefresh->PlayOnceAndHide("animation");
   ++GetModel<ImmortalModel>().isWatchAD;
-  GameStorageSystem::SaveData();
-  Offer(GetSystem<ImmortalSystem>().AdvenceUpStageGetTalentID(talentID_));
+  Offer(GetSystem<ImmortalSystem>().RefreshOffer(talentID_));
 }
 
 void ImmortalSelectTalentView::OnSelectTalentClick() {

@@ -20,8 +20,9 @@ struct ImmortalShare {
   int Years = -1;
   int ADWatchTimes = 0;
   int isRefreshAD = 1;
+  int Offered = 0;  // missing from older snapshots, which draw the offer anew
 
-  MORVATH_FIELDS(ImmortalType, Gains, NextIndex, Years, ADWatchTimes, isRefreshAD)
+  MORVATH_FIELDS(ImmortalType, Gains, NextIndex, Years, ADWatchTimes, isRefreshAD, Offered)
 };
 
 }  // namespace
@@ -50,6 +51,7 @@ void ImmortalSystem::ResetImmortalData() {
   model_->gains.clear();
   model_->isWatchAD = 0;
   nextIndex = years = -1;
+  offered = 0;
 }
 
 const ImmortalCfg* ImmortalSystem::GetImmortalCfg(int immortalType, int index) const {
@@ -71,14 +73,23 @@ std::string ImmortalSystem::GetGainsString() const {
   return text;
 }
 
-void ImmortalSystem::JudgeUpStage() const {
+void ImmortalSystem::JudgeUpStage() {
   const ImmortalCfg* stage = NextStage();
   if (!stage || CurrentLife().HasEnded()) return;
   const int age = CurrentLife().LifeCurr();
   const int* dueAge = PlotManager::Instance().PetUpDict.TryGet(stage->ID);
   if (!dueAge || *dueAge != age || years == age) return;
-  OpenView<ImmortalSelectTalentView>(
-      ImmortalSelectTalentViewParam{.talentID = UpStageGetTalentID(), .immortalCfg = stage});
+  OpenView<ImmortalSelectTalentView>(ImmortalSelectTalentViewParam{.talentID = StandingOffer(), .immortalCfg = stage});
+}
+
+int ImmortalSystem::StandingOffer() {
+  if (offered == 0) offered = UpStageGetTalentID();
+  return offered;
+}
+
+int ImmortalSystem::RefreshOffer(int curTalentId) {
+  offered = AdvenceUpStageGetTalentID(curTalentId);
+  return offered;
 }
 
 int ImmortalSystem::UpStageGetTalentID() const {
@@ -112,13 +123,14 @@ void ImmortalSystem::AddTalentToUserDataManager(int talentID) {
   model_->gains.push_back(talentID);
   years = CurrentLife().LifeCurr();
   ++nextIndex;
+  offered = 0;
   CloseView<ImmortalSelectTalentView>();
   SendEvent<ImmortalStageReachedEvent>();
 }
 
 void ImmortalSystem::MakeData(GlobalStorageSaveData& save) {
-  save.Write(
-      ImmortalShare{model_->immortalType, model_->gains, nextIndex, years, model_->isWatchAD, model_->isRefreTalent});
+  save.Write(ImmortalShare{model_->immortalType, model_->gains, nextIndex, years, model_->isWatchAD,
+                           model_->isRefreTalent, offered});
 }
 
 void ImmortalSystem::UseData(const GlobalStorageSaveData& save) {
@@ -129,6 +141,7 @@ void ImmortalSystem::UseData(const GlobalStorageSaveData& save) {
   model_->isRefreTalent = share.isRefreshAD;
   nextIndex = share.NextIndex;
   years = share.Years;
+  offered = share.Offered;
 }
 
 }  // namespace Game

@@ -24,10 +24,15 @@ class ImmortalSystem : public AbstractSystem, public IStorageOperation {
   std::string GetGainsString() const;
 
   // Opens the offer if this very year is that of the next stage.
-  void JudgeUpStage() const;
+  void JudgeUpStage();
   // Of the next stage's talents, any that was not taken yet; or another of quality S. Both fall back on its first.
   int UpStageGetTalentID() const;
   int AdvenceUpStageGetTalentID(int curTalentId) const;
+  // The talent on offer at the next stage. It is drawn once and kept with the life until it is taken, so closing the
+  // game draws nothing new.
+  int StandingOffer();
+  // Draws another in place of `curTalentId`, as a refresh does.
+  int RefreshOffer(int curTalentId);
   // Takes the offer.
   void AddTalentToUserDataManager(int talentID);
 
@@ -36,6 +41,7 @@ class ImmortalSystem : public AbstractSystem, public IStorageOperation {
 
   int nextIndex = -1;  // the number of stages reached; -1 without an immortal
   int years = -1;      // the age at which the latest was
+  int offered = 0;     // the talent on offer at the next stage; 0 before it is drawn
   OrderedMap<int, std::vector<const ImmortalCfg*>> immortalCfgs;  // by type
 
  private:

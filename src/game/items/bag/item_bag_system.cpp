@@ -34,12 +34,11 @@ void ItemBagSystem::initEachGame() const {
 
 void ItemBagSystem::AddBagById(int id, int num) {
   ItemHelper::AddItem(id, num);
-  GameStorageSystem::SaveData();
   CheckHasCan();
 }
 
 void ItemBagSystem::RemoveBagById(int id) {
-  ItemHelper::UseItem(id, 1) ? GameStorageSystem::SaveData() : ShowToast("使用物品失败");
+  if (!ItemHelper::UseItem(id, 1)) ShowToast("使用物品失败");
   SendEvent(BagRefreshEvent{});
   CheckHasCan();
 }

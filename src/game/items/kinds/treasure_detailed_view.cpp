@@ -19,7 +19,6 @@ void EquipTalisman(int id) {
   runScreen->setPropItem(id, kTalismanSlot);
   ShowToast("符箓装备成功");
   GetSystem<FuLuSystem>().AddFuLu(id, kTalismanSlot);
-  GameStorageSystem::SaveData();
   SendEvent(BagRefreshEvent{});
 }
 
@@ -91,7 +90,6 @@ void TreasureDetailedView::Sell() {
     SendEvent(TreasureDetailedEvent{id, kind ? kind->Model().SlotOf(id) : kNoSlot});
   }
   SendEvent(SellItem{id});
-  GameStorageSystem::SaveData();
   Close();
   SendEvent(BagRefreshEvent{});
 }

@@ -43,7 +43,6 @@ void SoulDetailedView::Sell() {
   if (IsEquipped()) {
     SendEvent(SoulDetailedEvent{soul_->ID});
     souls.RemoveSoulItem(soul_->ID, true);
-    GameStorageSystem::SaveData();
   } else {
     souls.SellSoulStone(soul_->ID, 1);
     GetSystem<ItemBagSystem>().RemoveBagById(soul_->ID);

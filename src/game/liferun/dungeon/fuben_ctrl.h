@@ -61,6 +61,10 @@ class DJFuBenCtrl final : public FuBenCtrl {
   void UpdateFubenStatus(const cfg::Plot::PlotDefine* current) override;
   void Reset() override;
 
+  // The periods whose tribulation was announced in this life; kept with it, so a continued life asks no more.
+  const std::vector<int>& Announced() const { return announced_; }
+  void SetAnnounced(std::vector<int> periods) { announced_ = std::move(periods); }
+
  private:
   std::vector<int> announced_;
 };

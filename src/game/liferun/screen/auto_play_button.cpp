@@ -52,7 +52,6 @@ void AutoPlayButton::OfferUnlock() {
 Task<> AutoPlayButton::Unlock() {
   // Stored along with the voucher that paid for it.
   CurrentLife().IsWatchAutoPlayPlotAd = true;
-  GameStorageSystem::SaveData();
   constexpr double kSecondsForTheDialogToGo = 0.1;
   co_await Delay(kSecondsForTheDialogToGo);
   Announce(Pace::Normal);

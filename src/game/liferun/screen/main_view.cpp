@@ -52,7 +52,6 @@ void MainView::Listen() {
   GlobalUserData& life = CurrentLife();
   auto& battle = GetSystem<BattleSystem>();
   PlotManager::Instance().PlotChangeEvent.Register(WhileShown(&MainView::RefreshPlot));
-  life.PromotionCtrl.periodChangeEvent.Register(WhileShown(&GameStorageSystem::SaveData));
   life.PromotionCtrl.periodUpgradeEvent.Register(WhileShown(&MainView::ShowRobEvent));
   life.RefreshYear.Add(WhileShown(&JudgeUpStage));
   battle.BattleStartEvent.Register(WhileShown([this] { ui->imgLock->SetActive(true); }));
@@ -65,7 +64,8 @@ void MainView::Listen() {
 void MainView::TakeUpLife() {
   GlobalUserData& life = CurrentLife();
   PlotManager& story = PlotManager::Instance();
-  if (!TryParam() || !Param().IsCache) {
+  isContinued_ = TryParam() && Param().IsCache;
+  if (!isContinued_) {
     ChargeNewLife();
     auto& souls = GetSystem<GeneralSoulSystem>();
     if (souls.getSoulBaseCfg(souls.curSelectId)) souls.AddSoulItem(souls.curSelectId);
@@ -102,6 +102,12 @@ void MainView::OnButtonBGMaskClick() {
 void MainView::RefreshPlot(const PlotDefine* plot) {
   PlotManager& story = PlotManager::Instance();
   story.DoPlotEffect(plot);
+  // A continued life shows its earlier years below the one it was left at, as they were shown.
+  if (std::exchange(isContinued_, false)) {
+    for (const PlotManager::ShownYear& year : story.EarlierYears()) {
+      if (const PlotDefine* row = story.RowOf(year)) ui->plots->Add(row, year.param, &year.secondLine);
+    }
+  }
   ui->plots->Add(plot, story.ParaStr);
   if (plot) {
     GetSystem<AchieveSystem>().OnPlotShown(plot->ID);

@@ -70,6 +70,7 @@ class MainView : public View<MainViewController, MainViewParam>, public RunStage
   void ToggleRecording();
 
   bool hasLife_ = false;
+  bool isContinued_ = false;  // until the plot it was left at is shown again
   bool isRecording_ = false;
 };
 

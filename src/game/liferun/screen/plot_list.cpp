@@ -17,7 +17,7 @@ void ShowUnlessEmpty(Handle<Text> label, const std::string& text) {
 
 }  // namespace
 
-void ItemMainPlot::ShowUI(const PlotDefine* plot, const std::string& param) {
+void ItemMainPlot::ShowUI(const PlotDefine* plot, const std::string& param, const std::string* secondLine) {
   PlotFilterLog& filterLog = PlotManager::Instance().filterLog;
   if (plot) {
     ShowYears(plot->Years);
@@ -26,7 +26,11 @@ void ItemMainPlot::ShowUI(const PlotDefine* plot, const std::string& param) {
     ShowYears("异常");
     textContent->SetText(filterLog.isOpenPlotDebug ? filterLog.GetPlotFilterInfo() : "没有找到相应的剧情");
   }
-  ShowUnlessEmpty(textAttr, plot && plot->Content.size() > 1 ? plot->Content[1] : "");
+  if (secondLine) {
+    ShowUnlessEmpty(textAttr, *secondLine);
+  } else {
+    ShowUnlessEmpty(textAttr, plot && plot->Content.size() > 1 ? plot->Content[1] : "");
+  }
   ShowUnlessEmpty(textAuthor, plot && !plot->Author.empty() ? "作者:" + plot->Author : "");
   filterLog.ClearPlotFilterInfo();
 }
@@ -39,7 +43,7 @@ void ItemMainPlot::ShowYears(const std::string& years) {
   ShowUnlessEmpty(textChapter, isChapter ? parts[1] : "");
 }
 
-void PlotList::Add(const PlotDefine* plot, const std::string& param) {
+void PlotList::Add(const PlotDefine* plot, const std::string& param, const std::string* secondLine) {
   if (!entries_.empty()) {
     Tweens::Kill(entries_.front());
     entries_.front()->group->SetAlpha(kPastAlpha);
@@ -47,7 +51,7 @@ void PlotList::Add(const PlotDefine* plot, const std::string& param) {
   const Handle<ItemMainPlot> entry = TakeEntry();
   entries_.push_front(entry);
   entry->GetObject().SetAsFirstSibling();
-  entry->ShowUI(plot, param);
+  entry->ShowUI(plot, param, secondLine);
   entry->group->SetAlpha(0);
   Tweens::Fade(entry->group, 1, kScrollSeconds);
 

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "config/core/plot.h"
+#include "game/liferun/story/plot_manager.h"
 #include "game/namespace.h"
 #include "ui/screen.h"
 
@@ -11,8 +12,8 @@ namespace Game {
 
 class ItemMainPlot : public Component {
  public:
-  // `param` stands for "{0}" in the text. A null plot is a plot error.
-  void ShowUI(const cfg::Plot::PlotDefine* plot, const std::string& param);
+  // `param` stands for "{0}" in the text. A null plot is a plot error. The second line is the row's own unless given.
+  void ShowUI(const cfg::Plot::PlotDefine* plot, const std::string& param, const std::string* secondLine = nullptr);
 
   Handle<Text> textAge, textChapter, textContent, textAttr, textAuthor;
   Handle<CanvasGroup> group;
@@ -24,9 +25,9 @@ class ItemMainPlot : public Component {
 
 class PlotList : public Component {
  public:
-  static constexpr size_t kMostEntries = 10;
+  static constexpr size_t kMostEntries = PlotManager::kYearsKept;
 
-  void Add(const cfg::Plot::PlotDefine* plot, const std::string& param);
+  void Add(const cfg::Plot::PlotDefine* plot, const std::string& param, const std::string* secondLine = nullptr);
   // False while the list is still moving to its latest entry.
   bool IsSettled() const { return !settling_.IsRunning(); }
 

@@ -127,7 +127,7 @@ void BuyItemView::BuyNewOffers() {
   if (!IsTrading() || !Pay(refreshPrice_)) return;
   std::vector<int> ids = DrawNewOffers();
   ShowOffers(ids);
-  PlotManager::Instance().ReplaceOffers(std::move(ids));  // and saves the stones paid with them
+  PlotManager::Instance().ReplaceOffers(std::move(ids));
 }
 
 void BuyItemView::AskForStones() {
@@ -144,7 +144,6 @@ void BuyItemView::GetReward() {
   ++GetModel<GeneralSoulModel>().WatchADNum;
   RefreshWatchBtnUI();
   CurrentLife().AddStone(stones);
-  GameStorageSystem::SaveData();
   ShowToast(SDKHelper::GainToast(fmt::format("{}灵石", stones)));
 }
 

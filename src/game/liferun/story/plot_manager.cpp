@@ -39,6 +39,7 @@ void PlotManager::ResetValue() {
   restored_.reset();
   offersPlotId_ = 0;
   offers_.clear();
+  shownYears_.clear();
   ResetFuben();
 }
 
@@ -146,7 +147,6 @@ std::vector<int> PlotManager::KeptOffers(const std::function<std::vector<int>()>
 void PlotManager::ReplaceOffers(std::vector<int> offers) {
   offersPlotId_ = current_ ? current_->ID : 0;
   offers_ = std::move(offers);
-  GameStorageSystem::SaveData();
 }
 
 void PlotManager::SetCurPlotDefine(const PlotDefine* plot) {

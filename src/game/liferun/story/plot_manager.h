@@ -116,6 +116,20 @@ class PlotManager final : public IStorageOperation {
   void MakeData(GlobalStorageSaveData& save) override;
   bool CanSave() const override { return !plotError_; }
 
+  // A year as the run screen showed it.
+  struct ShownYear {
+    int id = 0;
+    std::string param;       // what stood for "{0}"
+    std::string secondLine;  // the summary under the text
+    bool isInFuben = false;
+  };
+  // As many as the run screen's list holds.
+  static constexpr size_t kYearsKept = 10;
+  // The years shown before the plot on screen, oldest first. A continued life shows them again.
+  std::span<const ShownYear> EarlierYears() const;
+  // Its row, from the story or the dungeons' table of the life; null when the table has no such row.
+  const PlotDefine* RowOf(const ShownYear& year) const;
+
   // Set by the screens that start a life.
   PLOTTYPE PlotType = PLOTTYPE::PlotType1;
   int SelectBigPlotID = -1;
@@ -144,6 +158,7 @@ class PlotManager final : public IStorageOperation {
   void SetCurPlotDefine(const PlotDefine* plot);
   void FindEndings();
   void DoPlotEffectText(const PlotDefine& plot);
+  void RememberShown(const PlotDefine& plot);
   FuBenCtrl* FindFuBen(cfg::FubenType type) const;
   void UpdateFubenDifficult(const StoryChoice& choice);
   void RecoverFuBenStatus();
@@ -167,6 +182,7 @@ class PlotManager final : public IStorageOperation {
   std::optional<RestoredPlot> restored_;
   int offersPlotId_ = 0;  // the plot that drew offers_
   std::vector<int> offers_;
+  std::vector<ShownYear> shownYears_;  // the plot on screen last
 
   std::vector<int> hasPassFubens_;
   OrderedMap<cfg::FubenType, std::unique_ptr<FuBenCtrl>> fuBens_;

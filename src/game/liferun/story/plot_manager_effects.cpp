@@ -28,14 +28,34 @@ void PlotManager::DoPlotEffect(const PlotDefine* plot) {
   // A continued life already holds what the plot it was left at has given.
   if (auto restored = std::exchange(restored_, {}); restored && restored->id == plot->ID) {
     if (!restored->secondLine.empty()) SetSecondLine(*plot, std::move(restored->secondLine));
+    // A snapshot older than the list of years holds only this one.
+    if (shownYears_.empty() || shownYears_.back().id != plot->ID) RememberShown(*plot);
   } else {
     AddListPlotAppear(plot->ID);
     summary_.clear();
     fixedSummary_.clear();
     DoEffect(plot->Effects);
     DoPlotEffectText(*plot);
+    RememberShown(*plot);
   }
   shownParaStr_ = ParaStr;
+}
+
+void PlotManager::RememberShown(const PlotDefine& plot) {
+  shownYears_.push_back({.id = plot.ID,
+                         .param = ParaStr,
+                         .secondLine = plot.Content.size() > 1 ? plot.Content[1] : "",
+                         .isInFuben = IsInFuBen()});
+  if (shownYears_.size() > kYearsKept) shownYears_.erase(shownYears_.begin());
+}
+
+std::span<const PlotManager::ShownYear> PlotManager::EarlierYears() const {
+  const std::span<const ShownYear> years(shownYears_);
+  return years.empty() ? years : years.first(years.size() - 1);
+}
+
+const PlotDefine* PlotManager::RowOf(const ShownYear& year) const {
+  return (year.isInFuben ? fubenPlots_ : story_)->GetOrDefault(year.id);
 }
 
 void PlotManager::DoEffect(std::span<const int> effectIds) {

@@ -5,6 +5,15 @@
 namespace Game {
 namespace {
 
+struct ShownYearShare {
+  int ID = 0;
+  std::string Param;
+  std::string Line;
+  bool InFuben = false;
+
+  MORVATH_FIELDS(ID, Param, Line, InFuben)
+};
+
 struct StoryShare {
   int ContentIndex = 0;
   std::vector<int> ListPlotAppear;
@@ -21,10 +30,14 @@ struct StoryShare {
   int DovOrozOvoDifficulty = 0;
   int OffersPlotID = 0;  // missing from older snapshots, which draw the offers anew
   std::vector<int> Offers;
+  // Missing from older snapshots too: their continued life shows the plot it was left at alone, and may announce a
+  // tribulation again.
+  std::vector<ShownYearShare> ShownYears;
+  std::vector<int> AnnouncedTribulations;
 
   MORVATH_FIELDS(ContentIndex, ListPlotAppear, PlotCountFilterDict, PlotDefineID, PlotDefineStr, CurFubenType,
                  CurFubenID, HasPassFuBen, ParaStr, PlotType, SelectBigPlotID, SelectBigPlotDiff, DovOrozOvoDifficulty,
-                 OffersPlotID, Offers)
+                 OffersPlotID, Offers, ShownYears, AnnouncedTribulations)
 };
 
 }  // namespace
@@ -32,6 +45,9 @@ struct StoryShare {
 void PlotManager::MakeData(GlobalStorageSaveData& save) {
   RestoredPlot shown = restored_.value_or(RestoredPlot());
   if (current_ && !restored_) shown = {current_->ID, current_->Content.size() > 1 ? current_->Content[1] : ""};
+  std::vector<ShownYearShare> years;
+  for (const ShownYear& year : shownYears_) years.push_back({year.id, year.param, year.secondLine, year.isInFuben});
+  const auto& tribulations = static_cast<const DJFuBenCtrl&>(*fuBens_.at(cfg::FubenType::DJ));
   save.Write(
       StoryShare{.ContentIndex = contentIndex_,
                  .ListPlotAppear = listPlotAppear_,
@@ -48,7 +64,9 @@ void PlotManager::MakeData(GlobalStorageSaveData& save) {
                  .SelectBigPlotDiff = SelectBigPlotDiff,
                  .DovOrozOvoDifficulty = PlotType == PLOTTYPE::PlotType4 ? GetModel<DovOrozOvoModel>().Difficulty : 0,
                  .OffersPlotID = offersPlotId_,
-                 .Offers = offers_});
+                 .Offers = offers_,
+                 .ShownYears = std::move(years),
+                 .AnnouncedTribulations = tribulations.Announced()});
 }
 
 void PlotManager::UseData(const GlobalStorageSaveData& save) {
@@ -69,6 +87,10 @@ void PlotManager::UseData(const GlobalStorageSaveData& save) {
   if (PlotType == PLOTTYPE::PlotType4) GetModel<DovOrozOvoModel>().Difficulty = share.DovOrozOvoDifficulty;
   offersPlotId_ = share.OffersPlotID;
   offers_ = share.Offers;
+  for (const ShownYearShare& year : share.ShownYears) {
+    shownYears_.push_back({.id = year.ID, .param = year.Param, .secondLine = year.Line, .isInFuben = year.InFuben});
+  }
+  static_cast<DJFuBenCtrl&>(*fuBens_.at(cfg::FubenType::DJ)).SetAnnounced(share.AnnouncedTribulations);
 }
 
 }  // namespace Game
