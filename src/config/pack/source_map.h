@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/data_node.h"
 #include "config/pack/problems.h"
+#include "engine/core/data_node.h"
 
 namespace cfg::pack {
 

@@ -18,14 +18,14 @@
 #include <string_view>
 #include <vector>
 
+#include "config/pack/problems.h"
+#include "config/pack/source_map.h"
 #include "config/tables.h"
 #include "engine/animation/skeleton.h"
 #include "engine/assets/asset_index.h"
 #include "engine/scene/loose_path.h"
 #include "engine/templates/part_library.h"
 #include "engine/text/font.h"
-#include "config/pack/problems.h"
-#include "config/pack/source_map.h"
 
 namespace cfg::pack {
 
