@@ -29,8 +29,9 @@ std::vector<int> ValuesOf(std::span<const RewardWeight> weights) {
   return values;
 }
 
-int Total(std::span<const int> weights) {
-  return std::accumulate(weights.begin(), weights.end(), 0, &SaturatingAdd);
+// In 64 bits, so weights that together pass the limit of an int keep their shares.
+std::int64_t Total(std::span<const int> weights) {
+  return std::accumulate(weights.begin(), weights.end(), std::int64_t{0});
 }
 
 }  // namespace
@@ -69,7 +70,6 @@ int ExtraAdd1ByTalentAttrMinus(AttrType type) {
 
 namespace {
 
-// Sums in 64 bits, so weights that together pass the limit of an int keep their shares.
 int DrawIndex(std::span<const int> weights, std::int64_t total) {
   const std::int64_t roll =
       total > 0 ? static_cast<std::int64_t>(Random::Shared().Next() % static_cast<std::uint64_t>(total)) : 0;
@@ -84,7 +84,7 @@ int DrawIndex(std::span<const int> weights, std::int64_t total) {
 }  // namespace
 
 int GetWeightRandomValue(std::span<const int> weights) {
-  return std::max(DrawIndex(weights, std::accumulate(weights.begin(), weights.end(), std::int64_t{0})), 0);
+  return std::max(DrawIndex(weights, Total(weights)), 0);
 }
 
 int GetWeightRandomValue(std::span<const int> weights, int total) {
@@ -98,7 +98,7 @@ cfg::TypeQuality RandomTypeQuality(std::span<const RewardWeight> weights) {
 std::vector<int64_t> RandomTypeQualityOdds(std::span<const RewardWeight> weights) {
   std::vector<int64_t> odds(weights.size(), 0);
   if (weights.empty()) return odds;
-  const int total = Total(ValuesOf(weights));
+  const std::int64_t total = Total(ValuesOf(weights));
   if (total <= 0) {
     // The one roll there is, 0, goes to the first entry that reaches past it.
     int64_t reached = 0;

@@ -57,7 +57,7 @@ TEST_F(StaticHelperTest, TheOddsOfADrawCountTheRollsThatChooseEachQuality) {
       {{{S, 0}, {A, 0}}, {1, 0}},
       {{{B, -5}, {S, 10}}, {0, 5}},
       {{{B, 3}, {A, -2}, {S, 4}}, {3, 0, 2}},
-      {{{B, 2'000'000'000}, {SS, 2'000'000'000}}, {2'000'000'000, INT_MAX - 2'000'000'000}},
+      {{{B, 2'000'000'000}, {SS, 2'000'000'000}}, {2'000'000'000, 2'000'000'000}},
   };
   for (const auto& [weights, odds] : cases) EXPECT_EQ(RandomTypeQualityOdds(weights), odds);
 }
