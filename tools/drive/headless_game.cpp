@@ -134,9 +134,9 @@ void HeadlessGame::MoveOtherDeviceClock(double seconds) {
 }
 
 // The real time of the first start is 0.
-HeadlessGame::Device& HeadlessGame::OtherDevice() {
+HeadlessGame::DeviceState& HeadlessGame::OtherDevice() {
   if (!otherDevice_) {
-    otherDevice_ = Device{
+    otherDevice_ = DeviceState{
         .name = "simulated-other", .clockLessReal = kFirstStartTime, .bootBegan = -2 * kDay, .zone = "Asia/Shanghai"};
   }
   return *otherDevice_;

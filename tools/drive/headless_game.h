@@ -80,7 +80,7 @@ class HeadlessGame : public Harness {
   int boots_ = 1;
   std::uint64_t starts_ = 0;
   // The rest of the device, and the other device. Real time is when the present boot began plus the time since.
-  struct Device {
+  struct DeviceState {
     std::string name;
     double clockLessReal = 0;
     double bootBegan = 0;
@@ -89,12 +89,12 @@ class HeadlessGame : public Harness {
     bool isBootNamed = true;
     double uptimeShift = 0;
   };
-  Device device_{.name = "simulated", .bootBegan = -kFirstUptime, .zone = "Asia/Shanghai"};
-  std::optional<Device> otherDevice_;
+  DeviceState device_{.name = "simulated", .bootBegan = -kFirstUptime, .zone = "Asia/Shanghai"};
+  std::optional<DeviceState> otherDevice_;
   // The namespace of the start that runs, whose time since the device started the last Kill kept.
   double launchedShift_ = 0;
   void SettleDevice();
-  Device& OtherDevice();
+  DeviceState& OtherDevice();
   double RealTime() const { return device_.bootBegan + uptime_; }
   std::optional<Runtime> runtime_;
   std::optional<GameEntry> entry_;

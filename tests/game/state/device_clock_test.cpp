@@ -356,5 +356,21 @@ TEST_F(AcrossRebootsTest, TheAccountKeepsTheZoneItFirstHad) {
   EXPECT_EQ(TimeUtil::TimezoneOffset(), 14) << "a new account takes the device's";
 }
 
+TEST_F(AcrossRebootsTest, StampsPast2038KeepTheirCooldownsAndDays) {
+  MoveDeviceClock(20 * kYear);
+  Reboot();
+  ASSERT_GT(Now(), std::numeric_limits<std::int32_t>::max());
+  Mall().UpdateBoxAdInfo();
+  SpendAll();
+  Restart();
+  EXPECT_GT(GetSystem<MallSystem>().BoxCooldownSeconds(), 0);
+  EXPECT_LE(GetSystem<MallSystem>().BoxCooldownSeconds(), ConfigManager::Constants().WatchBoxADCD);
+  Mall().UpdateBoxAdInfo();
+  EXPECT_EQ(Mall().GetBoxADLeftNum(cfg::ADBoxType::LingYu), 0);
+  Restart(kDay);
+  Mall().UpdateBoxAdInfo();
+  EXPECT_GT(Mall().GetBoxADLeftNum(cfg::ADBoxType::LingYu), 0) << "refilled at midnight";
+}
+
 }  // namespace
 }  // namespace Game
