@@ -2,6 +2,8 @@
 // game's time never runs back, so nothing is given that waiting would not give, and what waiting gives comes once.
 #include <fmt/ranges.h>
 
+#include <functional>
+
 #include "framework/utils/time_util.h"
 #include "game/hub/dov_oroz_ovo/dov_oroz_ovo_model.h"
 #include "game/hub/mystery/mystery_model.h"
@@ -296,8 +298,6 @@ TEST_F(DeviceClockTest, AcrossRestartsZonesNamespacesAndDevicesTheGamesTimeNever
   for (const Walk& walk : kAcrossWalks) ExpectSameAsControl(walk);
 }
 
-using AcrossRebootsTest = GameTest;
-
 // Each is stamped while the clock runs two days ahead, by a game that did not keep its time yet.
 const struct {
   const char* what;
@@ -321,6 +321,20 @@ const struct {
      }},
 };
 
+class AcrossRebootsTest : public GameTest {
+ protected:
+  // Rewrites the clock's record as the game left it.
+  void EditClock(const std::function<JsonValue(const JsonValue&)>& edit) {
+    Quit();
+    ArchiveFiles files(SaveFolder(), GameSettings::Load(options.settings).archivePassword);
+    JsonValue records = files.Load().records;
+    const JsonValue* clock = records.Find("GameClockSaveData");
+    ASSERT_TRUE(clock);
+    records.Set("GameClockSaveData", edit(*clock));
+    files.Write(records);
+  }
+};
+
 TEST_F(AcrossRebootsTest, ASaveWrittenBeforeTheGameKeptItsTimeLoadsWithNothingLostAndNothingGiven) {
   MoveDeviceClock(2 * kDay);
   Reboot();
@@ -328,14 +342,10 @@ TEST_F(AcrossRebootsTest, ASaveWrittenBeforeTheGameKeptItsTimeLoadsWithNothingLo
   User().SaveData();
   Mall().SaveData();
   GetModel<MysteryModel>().SaveData();
-  Quit();
-  ArchiveFiles files(SaveFolder(), GameSettings::Load(options.settings).archivePassword);
-  JsonValue records = files.Load().records;
-  const JsonValue* clock = records.Find("GameClockSaveData");
-  ASSERT_TRUE(clock);
-  records.Set("GameClockSaveData", JsonValue(JsonValue::Object{{"bootId", *clock->Find("bootId")},
-                                                               {"offsetToUptime", *clock->Find("offsetToUptime")}}));
-  files.Write(records);
+  EditClock([](const JsonValue& clock) {
+    return JsonValue(
+        JsonValue::Object{{"bootId", *clock.Find("bootId")}, {"offsetToUptime", *clock.Find("offsetToUptime")}});
+  });
 
   MoveDeviceClock(-2 * kDay);
   Reboot(10);
@@ -370,6 +380,25 @@ TEST_F(AcrossRebootsTest, StampsPast2038KeepTheirCooldownsAndDays) {
   Restart(kDay);
   Mall().UpdateBoxAdInfo();
   EXPECT_GT(Mall().GetBoxADLeftNum(cfg::ADBoxType::LingYu), 0) << "refilled at midnight";
+}
+
+TEST_F(AcrossRebootsTest, AClockRecordThatDisagreesWithItselfGoesOnFromTheKeptTime) {
+  for (const char* field : {"offsetToUptime", "uptimeAtWrite"}) {
+    SCOPED_TRACE(field);
+    StartNewAccount();
+    Restart(kHour);
+    const double kept = std::trunc(Now());
+    EditClock([field](JsonValue clock) {
+      clock.Set(field, JsonValue(1e300));
+      return clock;
+    });
+    MoveDeviceClock(-kDay);
+    Restart(60);
+    EXPECT_NEAR(Now(), kept, 10) << "a start takes a second or two";
+    Restart(60);
+    EXPECT_NEAR(Now(), kept + 60, 20) << "and runs on from there";
+    MoveDeviceClock(kDay);
+  }
 }
 
 }  // namespace
