@@ -34,8 +34,11 @@ void HeadlessGame::Launch() {
   constexpr std::uint64_t kSeedStride = 1'000'003;
   runtime_.emplace(
       RuntimeOptions{.seed = *options.seed + kSeedStride * starts_++, .persistentFolder = options.dataDir});
-  WallClock::SetZone(TimeZone::Named("Asia/Shanghai"));
-  WallClock::SimulateBoot(fmt::format("simulated-boot-{}", boots_), uptime_);
+  SettleDevice();
+  launchedShift_ = device_.uptimeShift;
+  WallClock::SetZone(TimeZone::Named(device_.zone));
+  WallClock::SimulateBoot(device_.isBootNamed ? fmt::format("{}-boot-{}", device_.name, boots_) : std::string(),
+                          uptime_ + launchedShift_);
   WallClock::Simulate(unixTime_);
   RegisterEvent<ToastShownEvent>([this](const ToastShownEvent& toast) { toasts_.push_back(toast.content); });
   start_ = entry_.emplace(options).Start();
@@ -87,10 +90,56 @@ void HeadlessGame::Reboot(double secondsAway) {
   // The game starts a little while after the device.
   constexpr double kUptimeAtStart = 30;
   Quit();
+  SettleDevice();
   unixTime_ += secondsAway;
+  device_.bootBegan = RealTime() + secondsAway - kUptimeAtStart;
   uptime_ = kUptimeAtStart;
   ++boots_;
   Boot();
+}
+
+// Between a Kill and the next start: the Kill kept the time since the device started as the namespace counted it.
+void HeadlessGame::SettleDevice() {
+  uptime_ -= std::exchange(launchedShift_, 0);
+}
+
+void HeadlessGame::NameBoot(bool isNamed) {
+  device_.isBootNamed = isNamed;
+}
+
+void HeadlessGame::ShiftUptime(double seconds) {
+  device_.uptimeShift = seconds;
+}
+
+void HeadlessGame::SetDeviceZone(std::string zone) {
+  device_.zone = std::move(zone);
+}
+
+void HeadlessGame::CarrySave(double secondsAway) {
+  if (secondsAway < 0) throw std::invalid_argument("real time does not run back: to set the clock, MoveDeviceClock");
+  Quit();
+  SettleDevice();
+  const double real = RealTime();
+  device_.clockLessReal = unixTime_ - real;
+  device_.boots = boots_;
+  std::swap(device_, OtherDevice());
+  unixTime_ = real + device_.clockLessReal + secondsAway;
+  uptime_ = real - device_.bootBegan + secondsAway;
+  boots_ = device_.boots;
+  Boot();
+}
+
+void HeadlessGame::MoveOtherDeviceClock(double seconds) {
+  OtherDevice().clockLessReal += seconds;
+}
+
+// The real time of the first start is 0.
+HeadlessGame::DeviceState& HeadlessGame::OtherDevice() {
+  if (!otherDevice_) {
+    otherDevice_ = DeviceState{
+        .name = "simulated-other", .clockLessReal = kFirstStartTime, .bootBegan = -2 * kDay, .zone = "Asia/Shanghai"};
+  }
+  return *otherDevice_;
 }
 
 void HeadlessGame::JumpClock(double seconds) {

@@ -45,6 +45,21 @@ class HeadlessGame : public Harness {
   // begins again, and the boot has a new name.
   void Reboot(double secondsAway = 0);
 
+  // The device model, for the starts from the next one on. The device names its boot, as a kernel does, or leaves the
+  // name empty, as where it cannot be known.
+  void NameBoot(bool isNamed);
+  // The game starts in a time namespace of its own, which sees the same boot with that much more time since the device
+  // started (less when negative); 0 is the device's own count.
+  void ShiftUptime(double seconds);
+  // Such as "Pacific/Kiritimati".
+  void SetDeviceZone(std::string zone);
+  // Quits, and after that much real time starts the game with its data folder on the other of two devices. Both stay
+  // up, each with its own clock, time since it started, boot, zone and namespace. The other is first met up for two
+  // days, with the clock and zone this one had at the first start.
+  void CarrySave(double secondsAway = 0);
+  // Sets the clock of the device that the game is not on.
+  void MoveOtherDeviceClock(double seconds);
+
   // Lets time pass between two frames, and steps one.
   void JumpClock(double seconds);
 
@@ -64,6 +79,23 @@ class HeadlessGame : public Harness {
   double uptime_ = kFirstUptime;
   int boots_ = 1;
   std::uint64_t starts_ = 0;
+  // The rest of the device, and the other device. Real time is when the present boot began plus the time since.
+  struct DeviceState {
+    std::string name;
+    double clockLessReal = 0;
+    double bootBegan = 0;
+    int boots = 1;
+    std::string zone;
+    bool isBootNamed = true;
+    double uptimeShift = 0;
+  };
+  DeviceState device_{.name = "simulated", .bootBegan = -kFirstUptime, .zone = "Asia/Shanghai"};
+  std::optional<DeviceState> otherDevice_;
+  // The namespace of the start that runs, whose time since the device started the last Kill kept.
+  double launchedShift_ = 0;
+  void SettleDevice();
+  DeviceState& OtherDevice();
+  double RealTime() const { return device_.bootBegan + uptime_; }
   std::optional<Runtime> runtime_;
   std::optional<GameEntry> entry_;
   Task<> start_;

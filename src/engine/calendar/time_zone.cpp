@@ -40,6 +40,10 @@ TimeZone TimeZone::OfDevice() {
   return TimeZone(OrNull([] { return date::current_zone(); }));
 }
 
+std::string TimeZone::Name() const {
+  return zone_ ? std::string(zone_->name()) : std::string("UTC");
+}
+
 TimeSpan TimeZone::OffsetAtUtc(DateTime utc) const {
   return zone_ ? OffsetOf(zone_->get_info(date::sys_seconds(SinceEpoch(utc)))) : TimeSpan();
 }

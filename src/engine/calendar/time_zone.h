@@ -1,6 +1,7 @@
 // A zone of the system's time-zone database. A small value that any thread may use.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/calendar/date_time.h"
@@ -20,6 +21,9 @@ class TimeZone {
   static TimeZone Named(std::string_view name);
   // The zone named by TZ, else the system's, else UTC.
   static TimeZone OfDevice();
+
+  // The name that Named takes; "UTC" for UTC.
+  std::string Name() const;
 
   TimeSpan OffsetAtUtc(DateTime utc) const;
   // A reading that a clock change skips has the offset from before the change. One that it repeats has the offset from

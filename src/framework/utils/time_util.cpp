@@ -1,5 +1,6 @@
 #include "framework/utils/time_util.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,10 +15,22 @@ double DeviceOffset() {
   return WallClock::UnixTime() - WallClock::Uptime();
 }
 
+// The game's time is diffUnixTime plus the device's time since it started. A start that found less time since the
+// device started than its boot had kept counts it on from the kept count: the boot's count is uptimeSkew ahead.
 struct GameClock {
   double diffUnixTime = DeviceOffset();
   bool isFromServer = false;
+  std::optional<std::string> bootId;
+  double uptimeSkew = 0;
 };
+
+// Written at once, so they agree to the rounding of the time kept.
+constexpr double kAgreement = 1;
+
+bool Agrees(const KeptClock& kept) {
+  return std::isfinite(kept.uptime) && kept.uptime >= 0 &&
+         std::abs(kept.offset + kept.uptime - kept.unixTime) <= kAgreement;
+}
 
 DateTime ToDateTime(double unixTime, bool useUtc) {
   return useUtc ? ToUtcDateTime(unixTime) : ToLocalDateTime(unixTime);
@@ -41,19 +54,46 @@ void SetServerTime(double unixTime) {
   GameClock& clock = Global<GameClock>();
   clock.diffUnixTime = unixTime - WallClock::Uptime();
   clock.isFromServer = true;
+  clock.uptimeSkew = 0;
 }
 
-BootClock ResumeBootClock(const BootClock& kept) {
+bool IsInCalendar(double unixTime) {
+  return unixTime >= kFirstUnixTime && unixTime <= kLastUnixTime;
+}
+
+void ResumeBootClock(const KeptClock& kept) {
   GameClock& clock = Global<GameClock>();
-  const std::string boot = WallClock::BootId();
-  if (clock.isFromServer) {
-    // The server's time is kept as it stands.
-  } else if (!boot.empty() && kept.bootId == boot && std::isfinite(kept.offset)) {
-    clock.diffUnixTime = kept.offset;
-  } else {
-    clock.diffUnixTime = DeviceOffset();
+  const double uptime = WallClock::Uptime();
+  clock.bootId = WallClock::BootId();
+  clock.uptimeSkew = 0;
+  if (clock.isFromServer) return;
+  const bool isTimeKept = IsInCalendar(kept.unixTime);
+  const bool isSameBoot = !clock.bootId->empty() && kept.bootId == *clock.bootId;
+  if (isSameBoot && isTimeKept && Agrees(kept)) {
+    clock.uptimeSkew = std::max(0.0, kept.uptime - uptime);
+    clock.diffUnixTime = kept.offset + clock.uptimeSkew;
+    return;
   }
-  return {.bootId = boot, .offset = clock.diffUnixTime};
+  if (isSameBoot && !isTimeKept && IsInCalendar(kept.offset + uptime)) {
+    clock.diffUnixTime = kept.offset;
+    return;
+  }
+  double now = WallClock::UnixTime();
+  if (isTimeKept && (isSameBoot || !IsInCalendar(now) || now < kept.unixTime)) {
+    now = kept.unixTime;
+  } else {
+    // Nothing was kept, and the device's clock is all there is.
+    now = std::clamp(now, kFirstUnixTime, kLastUnixTime);
+  }
+  clock.diffUnixTime = now - uptime;
+}
+
+KeptClock KeepClock() {
+  const GameClock& clock = Global<GameClock>();
+  return {.bootId = clock.bootId.value_or(WallClock::BootId()),
+          .offset = clock.diffUnixTime - clock.uptimeSkew,
+          .uptime = WallClock::Uptime() + clock.uptimeSkew,
+          .unixTime = CurrentUnixTime()};
 }
 
 int TimezoneOffset() {
@@ -102,7 +142,7 @@ DayTurn TurnDay(DateTime& stamp, DateTime now) {
   const DateTime today = now.Date();
   if (stampDay == today) return DayTurn::Same;
   stamp = now;
-  return stampDay < today ? DayTurn::Later : DayTurn::PutRight;
+  return stampDay < today ? DayTurn::Later : DayTurn::Ahead;
 }
 
 DayTurn TurnDay(double& stampUnixTime, double now, bool useUtc) {
@@ -118,7 +158,7 @@ DayTurn TurnDayAtMidnight(double& nextDayUnixTime, double now) {
   if (now >= nextDayUnixTime) {
     turn = DayTurn::Later;
   } else if (ToLocalDateTime(nextDayUnixTime).Date() > nextMidnight) {
-    turn = DayTurn::PutRight;
+    turn = DayTurn::Ahead;
   }
   if (turn != DayTurn::Same) nextDayUnixTime = ToUnixTime(nextMidnight);
   return turn;

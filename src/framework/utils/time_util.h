@@ -1,8 +1,9 @@
 // The game's clock and its calendar questions. Times named unixTime are seconds since 1970, UTC.
 //
-// The clock is read from the device once a boot of the device, or set from the server, and then runs on the time since
-// the device started: setting the device's clock while the device stays up changes nothing in the game, even across
-// starts of the game, until the device restarts.
+// The game's time never runs back: the archive keeps the latest time the game wrote, and no start shows an earlier one.
+// Within one boot of the device the time runs on the time since the device started, so setting the device's clock
+// while the device stays up changes nothing in the game, even across starts of the game. The device's clock is read
+// again only where the boot cannot be followed, and only where it is later than the time kept.
 #pragma once
 
 #include <cstdint>
@@ -21,15 +22,32 @@ double CurrentUnixTime();
 // Holds over the device's clock for the rest of the run.
 void SetServerTime(double unixTime);
 
-// The game's clock in one boot of the device: the time is `offset` plus the device's time since it started.
-struct BootClock {
-  std::string bootId;
-  double offset = 0;
+// The times the game keeps and shows: from 1971 to the end of 9998. Outside them a time is damage. 0 stays free to mean
+// never, and the last year of the dates is left for the ends of periods bought near the end.
+inline constexpr double kFirstUnixTime = 31'536'000;
+inline constexpr double kLastUnixTime = 253'370'764'799;
+bool IsInCalendar(double unixTime);
+
+// What the archive keeps of the game's clock, written with every record.
+struct KeptClock {
+  std::string bootId;   // the boot of the device that wrote it; empty where it could not be named
+  double offset = 0;    // the game's time less the device's time since it started, in that boot
+  double uptime = 0;    // the device's time since it started, at the write, as that boot counts it for the game
+  double unixTime = 0;  // the game's time at the write; 0 in an archive written before it was kept
 };
-// Takes up the clock that an earlier start kept when it is of this boot; after a restart of the device, or on a device
-// whose boot cannot be named, it reads the device's clock afresh. A time set by the server holds over both. Gives the
-// clock to keep for the next start.
-BootClock ResumeBootClock(const BootClock& kept);
+// Sets the game's clock from what the archive kept:
+// - in the boot that kept it, the time runs on from the kept offset. A start that finds less time since the device
+//   started than was kept (one in a time namespace of its own) goes on from the kept time, and so do the starts after
+//   it, until the device's count passes the kept one;
+// - after a restart of the device, where the boot cannot be named, or for a save from another device, the game takes
+//   the device's clock where it is later than the kept time, and otherwise goes on from the kept time;
+// - a record that does not agree with itself, and a device's clock outside the calendar, are damage: the game goes on
+//   from the kept time.
+// An archive written before the time was kept takes up its offset in the same boot, and reads the clock afresh after a
+// restart of the device. A time set by the server holds over all of it.
+void ResumeBootClock(const KeptClock& kept);
+// The clock as it runs, to be kept with the next write.
+KeptClock KeepClock();
 // Whole hours east of UTC, without daylight saving.
 int TimezoneOffset();
 
@@ -63,14 +81,15 @@ DateTime ToZeroOfTheDay(DateTime dt);
 
 // How the day of a daily count stands against today.
 enum class DayTurn {
-  Same,      // the count goes on
-  Later,     // a later day has begun: the count starts again
-  PutRight,  // its day lay ahead of today, as when the clock ran ahead and has been put right: it counts as today
+  Same,   // the count goes on
+  Later,  // a later day has begun: the count starts again
+  Ahead,  // its day lies ahead of today, which only a save written before the game kept its time can hold
 };
 
-// Every daily count of the game decides its day here. Only a later day starts a count again, so setting the clock back
-// gives nothing. A day ahead of today counts as today, and the count is brought back to it without starting again, so
-// that the next real midnight starts it as usual. Unless the day is the same, the stamp of the count's day becomes now.
+// Every daily count of the game decides its day here. Only a later day starts a count again. The game's time never runs
+// back, so no count's day lies ahead of today, except in a save written before: that day counts as today, and the
+// stamp comes back to now, so that such a save loads with nothing lost and nothing given. Unless the day is the same,
+// the stamp of the count's day becomes now.
 DayTurn TurnDay(double& stampUnixTime, double now, bool useUtc = false);
 // The same for a stamp kept as a date and time, its date read against now's as both read.
 DayTurn TurnDay(DateTime& stamp, DateTime now);
@@ -78,11 +97,11 @@ DayTurn TurnDay(DateTime& stamp, DateTime now);
 // beyond the midnight after now, it becomes that midnight.
 DayTurn TurnDayAtMidnight(double& nextDayUnixTime, double now);
 
-// A moment of the past that lies ahead of now was stamped while the clock ran ahead: it counts as now. True when it
-// moved.
+// Only a save written before the game kept its time holds a moment of the past that lies ahead of now: it counts as
+// now. True when it moved.
 bool BringBack(double& stampUnixTime, double now);
-// A time that falls due every `period` seconds can lie at most a period ahead. One that lies further was set while the
-// clock ran ahead: it comes back along its grid to the first point after now. True when it moved.
+// A time that falls due every `period` seconds lies at most a period ahead. One that lies further, in a save written
+// before the game kept its time, comes back along its grid to the first point after now. True when it moved.
 bool BringDueBack(double& dueUnixTime, double now, double period);
 
 double GetFinishUnixTime(std::int64_t startUnixTime, int addMonths = 0, int addDays = 0, int addHours = 0,

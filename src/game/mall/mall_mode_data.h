@@ -1,6 +1,8 @@
-// The mall's record in the archive. Times are unix seconds.
+// The mall's record in the archive. Times are unix seconds. A stamp kept as a whole number has 64 bits, which an older
+// save's 32 load into unchanged.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,15 +20,15 @@ using BoughtFlags = OrderedMap<std::string, bool>;
 struct MallModeData {
   static constexpr std::string_view kStorageKey = "MallModeData";
 
-  int BoxLastWatchAdTime = 0;  // starts the cooldown that all boxes share
-  int BoxAdResetTime = 0;      // the local midnight at which the openings are refilled
+  std::int64_t BoxLastWatchAdTime = 0;  // starts the cooldown that all boxes share
+  std::int64_t BoxAdResetTime = 0;      // the local midnight at which the openings are refilled
   OrderedMap<cfg::ADBoxType, int> BoxWatchAdLeftNumDict;
   OrderedMap<cfg::ADBoxType, bool> DailyFreeBoxDict;  // true once taken
 
   bool IsHasBuyMonthCard = false;
   double MonthPrivilegeEndTime = 0;
   int MonthTodayWatchAdLeftCount = 0;
-  int MonthTodayWatchAdAdTime = 0;  // the local midnight of the day those waivers were granted
+  std::int64_t MonthTodayWatchAdAdTime = 0;  // the local midnight of the day those waivers were granted
   bool IsBuyForeverPrivilege = false;
 
   // The keys of a store's map are the goods on sale.

@@ -44,12 +44,13 @@ void MallModel::InitAdBoxTotalWeight() {
   }
 }
 
-// An opening stamped while the clock ran ahead counts as made now, so the cooldown is never longer than a full one.
+// An opening that lies ahead, in a save written before the game kept its time, counts as made now, so the cooldown is
+// never longer than a full one.
 void MallModel::SeedBoxes() {
   if (BoxAdResetTime == 0) SetBoxAdResetTime(TimeUtil::CurrentUnixTime());
-  double lastOpening = BoxLastWatchAdTime;
+  double lastOpening = static_cast<double>(BoxLastWatchAdTime);
   if (TimeUtil::BringBack(lastOpening, std::trunc(TimeUtil::CurrentUnixTime())))
-    BoxLastWatchAdTime = Saturate(lastOpening);
+    BoxLastWatchAdTime = Saturate<std::int64_t>(lastOpening);
   if (BoxWatchAdLeftNumDict.empty()) ReSetBoxWatchAdLeftNumDict();
   for (const auto& box : ConfigManager::Tables().AdBoxSetting) {
     BoxWatchAdLeftNumDict.try_emplace(box.Type, box.DayWatchTimes);
@@ -64,11 +65,11 @@ void MallModel::SetDailyFreeBoxDict(ADBoxType type, bool isTaken) {
 
 void MallModel::UpdateBoxAdInfo() {
   if (BoxAdResetTime <= 0) return;
-  const int previous = BoxAdResetTime;
-  double resetTime = previous;
+  const std::int64_t previous = BoxAdResetTime;
+  double resetTime = static_cast<double>(previous);
   const TimeUtil::DayTurn turn = TimeUtil::TurnDayAtMidnight(resetTime, TimeUtil::CurrentUnixTime());
   if (turn == TimeUtil::DayTurn::Same) return;
-  BoxAdResetTime = Saturate(resetTime);
+  BoxAdResetTime = Saturate<std::int64_t>(resetTime);
   if (turn == TimeUtil::DayTurn::Later && BoxAdResetTime - previous > kShortestDaySeconds) {
     ReSetBoxWatchAdLeftNumDict();
   }
@@ -76,7 +77,7 @@ void MallModel::UpdateBoxAdInfo() {
 }
 
 void MallModel::SetBoxAdResetTime(double now) {
-  BoxAdResetTime = Saturate(LocalMidnight(now, 1));
+  BoxAdResetTime = Saturate<std::int64_t>(LocalMidnight(now, 1));
 }
 
 void MallModel::ReSetBoxWatchAdLeftNumDict() {

@@ -127,7 +127,8 @@ class MallSystem : public AbstractSystem {
   void OnInit() override;
   void DrawShelf(MallType store, std::span<const cfg::Mall::CollectMallCfg> rows, int count);
   void ScheduleRefresh(MallType store, int period);
-  // Is the store's refresh due at `now`? One set while the clock ran ahead comes back within a period of now first.
+  // Is the store's refresh due at `now`? One that lies further ahead, in a save written before the game kept its time,
+  // comes back within a period of now first.
   bool IsRestockDue(MallType store, double now);
   std::vector<MallItemData> ListCurrencyStore(MallType store) const;
   std::vector<MallItemData> ListLimitedStore();

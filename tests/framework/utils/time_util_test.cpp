@@ -29,38 +29,69 @@ TEST_F(ClockTest, RunsOnWhateverTheDeviceClockIsSetTo) {
   EXPECT_EQ(SecondsElapsed(5011.25), 10);
 }
 
-TEST_F(ClockTest, TakesUpTheClockOfThisBootAndReadsTheDeviceAfresh) {
+TEST_F(ClockTest, NeverStartsBeforeTheTimeKeptAndRunsOnTheBootsCount) {
   constexpr double kUptime = 1000;
-  constexpr double kRead = 1'800'000'000;
-  constexpr double kSetBack = 1'700'000'000;
-  WallClock::SimulateBoot("this boot", kUptime);
-  WallClock::Simulate(kRead);
-  EXPECT_EQ(ResumeBootClock({}).offset, kRead - kUptime) << "an archive from before the clock was kept";
-  WallClock::Simulate(kSetBack);
-
+  constexpr double kKept = 1'800'000'000;
+  constexpr double kOffset = kKept - 900;
+  constexpr double kBehind = kKept - 86'400;
+  constexpr double kAhead = kKept + 86'400;
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  // Kept 100 seconds ago in this boot, as the device counts it.
+  const KeptClock here{"this boot", kOffset, 900, kKept};
   const struct {
     const char* what;
-    BootClock kept;
+    const char* boot;
+    double device;
+    KeptClock kept;
     double now;
   } cases[] = {
-      {"the same boot", {"this boot", kRead - kUptime}, kRead},
-      {"a boot before", {"a boot before", kRead - kUptime}, kSetBack},
-      {"nothing kept", {}, kSetBack},
-      {"a broken offset", {"this boot", std::numeric_limits<double>::quiet_NaN()}, kSetBack},
+      {"in its boot, whatever the clock says", "this boot", kBehind, here, kOffset + kUptime},
+      {"in its boot, the clock on", "this boot", kAhead, here, kOffset + kUptime},
+      {"less time since the start than kept",
+       "this boot",
+       kAhead,
+       {"this boot", kOffset, 1500, kOffset + 1500},
+       kOffset + 1500},
+      {"a record that disagrees", "this boot", kAhead, {"this boot", kOffset, 900, kKept + 3600}, kKept + 3600},
+      {"an offset out of the calendar", "this boot", kAhead, {"this boot", 1e300, 900, kKept}, kKept},
+      {"an offset that is no number", "this boot", kAhead, {"this boot", kNaN, 900, kKept}, kKept},
+      {"after a restart, the clock back", "a later boot", kBehind, here, kKept},
+      {"after a restart, the clock on", "a later boot", kAhead, here, kAhead},
+      {"no boot name, the clock back", "", kBehind, {"", kOffset, 900, kKept}, kKept},
+      {"no boot name, the clock on", "", kAhead, {"", kOffset, 900, kKept}, kAhead},
+      {"the clock past the calendar", "a later boot", 253'402'300'000, here, kKept},
+      {"the clock before it", "a later boot", -5, here, kKept},
+      {"nothing kept, the clock before the calendar", "a later boot", -5, {}, kFirstUnixTime},
+      {"nothing kept", "a later boot", kBehind, {}, kBehind},
+      {"written before the time was kept, its boot", "this boot", kBehind, {"this boot", kOffset}, kOffset + kUptime},
+      {"written before the time was kept, a restart", "a later boot", kBehind, {"this boot", kOffset}, kBehind},
   };
-  for (const auto& [what, kept, now] : cases) {
-    const BootClock clock = ResumeBootClock(kept);
-    EXPECT_EQ(CurrentUnixTime(), now) << what;
-    EXPECT_EQ(clock.bootId, "this boot") << what;
-    EXPECT_EQ(clock.offset, now - kUptime) << what;
+  for (const auto& [what, boot, device, kept, now] : cases) {
+    SCOPED_TRACE(what);
+    WallClock::SimulateBoot(boot, kUptime);
+    WallClock::Simulate(device);
+    ResumeBootClock(kept);
+    EXPECT_EQ(CurrentUnixTime(), now);
+
+    // What it keeps takes the next start of the boot on from there, and agrees with itself.
+    Step(60);
+    const KeptClock next = KeepClock();
+    EXPECT_EQ(next.unixTime, now + 1);
+    EXPECT_EQ(next.bootId, boot);
+    WallClock::SimulateBoot(boot, kUptime);
+    ResumeBootClock(next);
+    EXPECT_EQ(CurrentUnixTime(), now + 1) << "a start with less time since the device started";
+    WallClock::SimulateBoot(boot, next.uptime + 99);
+    ResumeBootClock(next);
+    EXPECT_EQ(CurrentUnixTime(), boot[0] ? now + 100 : std::max(now + 1, device + 100)) << "and with more";
   }
 
-  WallClock::SimulateBoot("", WallClock::Uptime());
-  ResumeBootClock({"", kRead - kUptime});
-  EXPECT_EQ(CurrentUnixTime(), kSetBack) << "a boot that cannot be named";
+  WallClock::Simulate(1e13);
+  ResumeBootClock({});
+  EXPECT_EQ(CurrentUnixTime(), kLastUnixTime) << "nothing kept, the clock past the calendar";
 
   SetServerTime(5000);
-  ResumeBootClock({"this boot", kRead - kUptime});
+  ResumeBootClock(here);
   EXPECT_EQ(CurrentUnixTime(), 5000) << "the server's time holds";
 }
 
@@ -103,16 +134,16 @@ TEST_F(ClockTest, AddsMonthsBeforeDays) {
   EXPECT_EQ(GetFinishUnixTime(start, 1, 1, -2, 3, 4), At("2026-03-01T08:03:04Z"));
 }
 
-TEST_F(ClockTest, ADayAheadCountsAsTodayAndComesBackToIt) {
+TEST_F(ClockTest, ALaterDayStartsACountAndADayAheadComesBackToToday) {
   using enum DayTurn;
   WallClock::SetZone(TimeZone::Named("Europe/Berlin"));
   const struct {
     const char* stamp;
     const char* now;
     DayTurn turn;
-  } cases[] = {{"2026-03-29 00:10", "2026-03-29 23:50", Same},     {"2026-03-28 23:50", "2026-03-29 00:10", Later},
-               {"2026-03-31 09:00", "2026-03-29 09:00", PutRight}, {"2026-03-29 09:00", "2026-03-29 08:00", Same},
-               {"2026-10-25 00:30", "2026-10-25 23:30", Same},     {"1970-01-01 01:00", "2026-10-25 23:30", Later}};
+  } cases[] = {{"2026-03-29 00:10", "2026-03-29 23:50", Same},  {"2026-03-28 23:50", "2026-03-29 00:10", Later},
+               {"2026-03-31 09:00", "2026-03-29 09:00", Ahead}, {"2026-03-29 09:00", "2026-03-29 08:00", Same},
+               {"2026-10-25 00:30", "2026-10-25 23:30", Same},  {"1970-01-01 01:00", "2026-10-25 23:30", Later}};
   for (const auto& [stamp, now, turn] : cases) {
     SCOPED_TRACE(fmt::format("{} at {}", stamp, now));
     double stamped = At(stamp);

@@ -42,6 +42,8 @@ void Flatten(const JsonValue& json, const std::string& path, std::vector<std::st
     if constexpr (std::same_as<T, JsonValue::Array>) {
       for (size_t i = 0; i < value.size(); ++i) Flatten(value[i], fmt::format("{}/{}", path, i), lines);
     } else if constexpr (std::same_as<T, double>) {
+      // The clock's record keeps the time since the device started, which every write changes as it does the time.
+      if (path == "/GameClockSaveData/uptimeAtWrite") return;
       const bool isUnixTime = value > 1e9 && value < 1e10;
       lines.push_back(isUnixTime ? fmt::format("{} = day {}", path, static_cast<std::int64_t>(value) / 86400)
                                  : fmt::format("{} = {}", path, value));

@@ -149,13 +149,13 @@ const struct {
     {"set back within the day", -2 * HeadlessGame::kHour, 0, false, false},
     {"run two days ahead", 2 * HeadlessGame::kDay, 0, true, true},
     {"put right", -2 * HeadlessGame::kDay, 0, false, false},
-    {"the next real local midnight", 0, 15 * HeadlessGame::kHour + 60, true, false},
-    {"the next real midnight in UTC", 0, 8 * HeadlessGame::kHour, false, true},
+    {"the next local midnight", 0, 15 * HeadlessGame::kHour + 60, true, false},
+    {"the next midnight in UTC", 0, 8 * HeadlessGame::kHour, false, true},
     {"the local midnight after", 0, 16 * HeadlessGame::kHour, true, false},
     {"the midnight in UTC after", 0, 8 * HeadlessGame::kHour, false, true},
 };
 
-TEST_F(DailyCountsTest, AClockPutRightStartsThemAtTheNextRealMidnightAndSettingItBackGivesNothing) {
+TEST_F(DailyCountsTest, AClockPutRightCountsEveryLaterDayOnceAndSettingItBackGivesNothing) {
   for (const DailyCount& count : kCounts) count.spend();
   for (const auto& [what, clockMove, wait, isLocalAfresh, isUtcAfresh] : kSteps) {
     if (clockMove != 0) {
@@ -173,7 +173,7 @@ TEST_F(DailyCountsTest, AClockPutRightStartsThemAtTheNextRealMidnightAndSettingI
   }
 }
 
-TEST_F(DailyCountsTest, PeriodicCountsComeBackWithinAPeriodOfAClockPutRight) {
+TEST_F(DailyCountsTest, PeriodicCountsRunOnFromAClockThatRanAheadAndWasPutRight) {
   const auto spendFreeDraw = [] {
     GetModel<LuckyModel>().GetLuckyPoolData(kLuckyPoolId)->SetLastFreeUseTime(Saturate(Now()));
   };
@@ -196,11 +196,13 @@ TEST_F(DailyCountsTest, PeriodicCountsComeBackWithinAPeriodOfAClockPutRight) {
   EXPECT_EQ(Mall().CollectMallRefreshTime, points + 2 * kDay);
   MoveDeviceClock(-2 * kDay);
   Reboot();
-  EXPECT_FALSE(hasFreeDraw()) << "put right";
-  EXPECT_EQ(Mall().CollectMallRefreshTime, points);
-  EXPECT_EQ(Mall().LimitedMallRefreshTime, limited);
-  Restart(freeDrawWait);
-  EXPECT_TRUE(hasFreeDraw()) << "a full wait after the clock was put right";
+  EXPECT_FALSE(hasFreeDraw()) << "put right, the game goes on two days ahead";
+  EXPECT_EQ(Mall().CollectMallRefreshTime, points + 2 * kDay);
+  EXPECT_EQ(Mall().LimitedMallRefreshTime, limited + 2 * kDay);
+  Restart(freeDrawWait - 60);
+  EXPECT_FALSE(hasFreeDraw());
+  Restart(60);
+  EXPECT_TRUE(hasFreeDraw()) << "a full wait after it was drawn";
 }
 
 }  // namespace

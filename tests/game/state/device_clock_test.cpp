@@ -1,12 +1,17 @@
-// The device's clock set back and forth: within one boot of the device the game does not see it, and across restarts
-// of the device nothing is given twice for a clock that ran ahead.
+// The device's clock, its zone, its boot and its count of the time since it started, moved every way a player can: the
+// game's time never runs back, so nothing is given that waiting would not give, and what waiting gives comes once.
 #include <fmt/ranges.h>
 
+#include <functional>
+
 #include "framework/utils/time_util.h"
+#include "game/hub/dov_oroz_ovo/dov_oroz_ovo_model.h"
 #include "game/hub/mystery/mystery_model.h"
+#include "game/hub/mystery/mystery_system.h"
 #include "game/mall/lucky/lucky_system.h"
 #include "game/mall/mall_system.h"
 #include "game/state/user/user_model.h"
+#include "storage/archive/archive_files.h"
 #include "support/game_test.h"
 
 namespace Game {
@@ -14,6 +19,9 @@ namespace {
 
 constexpr double kHour = HeadlessGame::kHour;
 constexpr double kDay = HeadlessGame::kDay;
+constexpr double kYear = 365 * kDay;
+constexpr const char* kHome = "Asia/Shanghai";
+constexpr const char* kFarEast = "Pacific/Kiritimati";
 
 MallModel& Mall() {
   return GetModel<MallModel>();
@@ -33,14 +41,22 @@ struct Given {
   int boxesLeft = 0;
   int boxCooldown = 0;
   bool quickClaimsAfresh = false;
+  bool chaptersAfresh = false;
   bool freeDraw = false;
+  int idleSeconds = 0;
+  int newbieDays = 0;
+  int overChargeDay = 0;
+  double weeklyPassEnd = 0;
   std::vector<double> restocks;
 
   bool operator==(const Given&) const = default;
   friend std::ostream& operator<<(std::ostream& out, const Given& given) {
-    return out << fmt::format("time {} power {} adPowerAfresh {} boxes {} cooldown {} quick {} draw {} restocks {}",
-                              given.gameTime, given.power, given.adPowerAfresh, given.boxesLeft, given.boxCooldown,
-                              given.quickClaimsAfresh, given.freeDraw, given.restocks);
+    return out << fmt::format(
+               "time {} power {} adPowerAfresh {} boxes {} cooldown {} quick {} chapters {} draw {} idle {} newbie {} "
+               "overCharge {} pass {} restocks {}",
+               given.gameTime, given.power, given.adPowerAfresh, given.boxesLeft, given.boxCooldown,
+               given.quickClaimsAfresh, given.chaptersAfresh, given.freeDraw, given.idleSeconds, given.newbieDays,
+               given.overChargeDay, given.weeklyPassEnd, given.restocks);
   }
 };
 
@@ -52,7 +68,12 @@ Given Read() {
   given.boxCooldown = GetSystem<MallSystem>().BoxCooldownSeconds();
   GetModel<MysteryModel>().SetPromptlyNum();
   given.quickClaimsAfresh = GetModel<MysteryModel>().Count == 0;
+  given.chaptersAfresh = GetModel<DovOrozOvoModel>().GetDailyChallengeTimes() == 0;
   given.freeDraw = GetSystem<LuckySystem>().IsHaveFreeTime(kLuckyPoolId);
+  given.idleSeconds = GetSystem<MysterySystem>().GetOnHookTime().seconds;
+  for (int day = 1; day <= 8; ++day) given.newbieDays += User().IsUnLockDay(day) ? 1 : 0;
+  given.overChargeDay = TimeUtil::GetCrossDaysSpan(User().OverChargeActivateUnixTime, Now());
+  given.weeklyPassEnd = Mall().WeeklyVIPEndTime;
   for (const MallType store : {MallType::CollectMall, MallType::LingYuMall, MallType::LimitedMall}) {
     given.restocks.push_back(Mall().GetRefreshTime(store));
   }
@@ -65,35 +86,48 @@ void SpendAll() {
   User().CurWatchAdPowerCount = 1;
   User().SaveData();
   Mall().GetSafeBoxWatchAdLeftNumDict()[cfg::ADBoxType::LingYu] = 0;
-  Mall().BoxLastWatchAdTime = Saturate(Now());
+  Mall().BoxLastWatchAdTime = Saturate<std::int64_t>(Now());
   Mall().SaveData();
   auto& mystery = GetModel<MysteryModel>();
   mystery.Count = 3;
-  mystery.SaveData();
+  mystery.SetOnHookTimeRefresh();
+  GetModel<DovOrozOvoModel>().AddDailyChallengeTimes();
   if (GetSystem<LuckySystem>().IsHaveFreeTime(kLuckyPoolId)) {
     GetModel<LuckyModel>().GetLuckyPoolData(kLuckyPoolId)->SetLastFreeUseTime(Saturate(Now()));
   }
 }
 
 enum class Move {
-  Clock,   // the player sets the device's clock; no time passes
+  // What only waits, and the control does too.
   Quit,    // the game is quit and started again after that long
   Killed,  // the same, killed
   Play,    // the game runs on for that long
+  Buy,     // a weekly pass is bought
+  // What the control leaves alone, or only waits for.
+  Clock,       // the player sets the device's clock; no time passes
+  Reboot,      // the device restarts after that long; the control quits and starts again
+  Carry,       // the save is carried to the other device after that long; the same
+  OtherClock,  // the other device's clock is set
+  Zone,        // the device's zone changes
+  Namespace,   // the game starts in a time namespace of its own, with that much more time since the device started
+  Unnamed,     // the device's boot cannot be named from now on
 };
 
 struct ClockStep {
   Move move;
-  double seconds;
+  double seconds = 0;
+  const char* zone = nullptr;
 };
 
 struct Walk {
   const char* what;
   std::vector<ClockStep> steps;
+  // What it must give the same as. Without one, the walk's own steps that only wait.
+  std::vector<ClockStep> control = {};
 };
 
-std::vector<ClockStep> Cycles(int times, std::vector<ClockStep> cycle) {
-  std::vector<ClockStep> steps;
+std::vector<ClockStep> Cycles(int times, std::vector<ClockStep> cycle, std::vector<ClockStep> before = {}) {
+  std::vector<ClockStep> steps = std::move(before);
   for (int i = 0; i < times; ++i) steps.insert(steps.end(), cycle.begin(), cycle.end());
   return steps;
 }
@@ -115,34 +149,93 @@ const Walk kWalks[] = {
      {{Move::Quit, 13 * kHour}, {Move::Clock, -kDay}, {Move::Quit, 2 * kHour}, {Move::Clock, kDay}, {Move::Quit, 0}}},
 };
 
+// Across restarts of the device, zones, namespaces, unnamed boots and other devices. A start on a clock behind the time
+// kept goes on from there, and counts the time away only once the clock is right again, so those starts follow no wait.
+const Walk kAcrossWalks[] = {
+    {"a day back and right again, a restart of the device each way",
+     Cycles(2, {{Move::Clock, -kDay}, {Move::Reboot, 0}, {Move::Clock, kDay}, {Move::Reboot, 0}})},
+    {"a year back and right again, a pass bought meanwhile",
+     {{Move::Clock, -kYear},
+      {Move::Reboot, 0},
+      {Move::Buy},
+      {Move::Play, kHour},
+      {Move::Clock, kYear},
+      {Move::Reboot, 60},
+      {Move::Quit, 8 * kDay}}},
+    {"no boot name, a day back and right, two starts a day",
+     Cycles(3, {{Move::Clock, -kDay}, {Move::Quit, 0}, {Move::Clock, kDay}, {Move::Killed, 12 * kHour}},
+            {{Move::Unnamed}})},
+    {"a namespace a day behind and out again",
+     Cycles(3, {{Move::Namespace, -kDay}, {Move::Quit, 0}, {Move::Namespace, 0}, {Move::Killed, 60}},
+            {{Move::Quit, 20 * kHour}})},
+    {"six carries in three minutes, to a device a day behind and back",
+     Cycles(3, {{Move::Carry, 0}, {Move::Carry, 60}}, {{Move::OtherClock, -kDay}})},
+    {"carried to a device a year behind, played there, and back",
+     {{Move::OtherClock, -kYear}, {Move::Carry, 0}, {Move::Play, 2 * kHour}, {Move::Carry, 60}}},
+    {"a zone fourteen hours east each evening, and home", Cycles(2, {{Move::Quit, 9 * kHour},
+                                                                     {Move::Zone, 0, kFarEast},
+                                                                     {Move::Quit, 60},
+                                                                     {Move::Zone, 0, kHome},
+                                                                     {Move::Quit, 2 * kHour},
+                                                                     {Move::Quit, 13 * kHour}})},
+    {"the clock past the calendar, and right again",
+     {{Move::Clock, 253'402'300'000 - HeadlessGame::kFirstStartTime},
+      {Move::Reboot, 0},
+      {Move::Clock, HeadlessGame::kFirstStartTime - 253'402'300'000},
+      {Move::Reboot, 60}}},
+    // A time since the start moved on, a clock moved on and a pass bought ahead give what waiting that long gives,
+    // once: the game stays ahead by as much.
+    {"a namespace a day ahead and out again",
+     Cycles(3, {{Move::Namespace, kDay}, {Move::Quit, 60}, {Move::Namespace, 0}, {Move::Quit, 0}}),
+     Cycles(2, {{Move::Quit, 60}, {Move::Quit, 0}}, {{Move::Clock, kDay}, {Move::Reboot, 60}, {Move::Quit, 0}})},
+    {"two days ahead and put right",
+     {{Move::Clock, 2 * kDay},
+      {Move::Reboot, 0},
+      {Move::Clock, -2 * kDay},
+      {Move::Reboot, 0},
+      {Move::Quit, 14 * kHour},
+      {Move::Killed, 10 * kHour},
+      {Move::Quit, kDay}},
+     {{Move::Clock, 2 * kDay},
+      {Move::Reboot, 0},
+      {Move::Quit, 0},
+      {Move::Quit, 14 * kHour},
+      {Move::Killed, 10 * kHour},
+      {Move::Quit, kDay}}},
+    {"a pass bought on a clock a year ahead, then put right",
+     {{Move::Clock, kYear},
+      {Move::Reboot, 0},
+      {Move::Buy},
+      {Move::Clock, -kYear},
+      {Move::Reboot, 0},
+      {Move::Quit, 6 * kDay},
+      {Move::Quit, 2 * kDay}},
+     {{Move::Clock, kYear},
+      {Move::Reboot, 0},
+      {Move::Buy},
+      {Move::Quit, 0},
+      {Move::Quit, 6 * kDay},
+      {Move::Quit, 2 * kDay}}},
+};
+
 // A new account on a device of its own, from the same first start.
 class Device : public HeadlessGame {
  public:
   Device() {
     options.adjustSettings.Add([](GameSettings& settings) { settings.enableGuide = false; });
     Boot();
+    User().OverChargeActivateUnixTime = Now();
+    User().SaveData();
   }
 
-  // What is given after each step but the clock's, each taken at once.
-  std::vector<Given> Play(const std::vector<ClockStep>& steps, bool movesClock) {
+  // What is given after each step that starts the game or plays it, each taken at once. The control takes the steps
+  // that only wait, and for a restart of the device or a carry it quits and waits as long.
+  std::vector<Given> Play(const std::vector<ClockStep>& steps, bool isControl) {
     std::vector<Given> given;
     SpendAll();
     Step();
-    for (const auto& [move, seconds] : steps) {
-      switch (move) {
-        case Move::Clock:
-          if (movesClock) MoveDeviceClock(seconds);
-          continue;
-        case Move::Quit:
-          Restart(seconds);
-          break;
-        case Move::Killed:
-          RestartAsIfKilled(seconds);
-          break;
-        case Move::Play:
-          JumpClock(seconds);
-          break;
-      }
+    for (const auto& [move, seconds, zone] : steps) {
+      if (!Take(move, seconds, zone, isControl)) continue;
       given.push_back(Read());
       SpendAll();
       Step();
@@ -150,100 +243,162 @@ class Device : public HeadlessGame {
     Quit();
     return given;
   }
+
+ private:
+  bool Take(Move move, double seconds, const char* zone, bool isControl) {
+    switch (move) {
+      case Move::Quit:
+        Restart(seconds);
+        return true;
+      case Move::Killed:
+        RestartAsIfKilled(seconds);
+        return true;
+      case Move::Play:
+        JumpClock(seconds);
+        return true;
+      case Move::Buy:
+        MallSystem::BuyProductDirectly("gift", {}, "2004");
+        return true;
+      case Move::Reboot:
+        isControl ? Restart(seconds) : Reboot(seconds);
+        return true;
+      case Move::Carry:
+        isControl ? Restart(seconds) : CarrySave(seconds);
+        return true;
+      default:
+        break;
+    }
+    if (isControl) return false;
+    if (move == Move::Clock) MoveDeviceClock(seconds);
+    if (move == Move::OtherClock) MoveOtherDeviceClock(seconds);
+    if (move == Move::Zone) SetDeviceZone(zone);
+    if (move == Move::Namespace) ShiftUptime(seconds);
+    if (move == Move::Unnamed) NameBoot(false);
+    return false;
+  }
 };
+
+void ExpectSameAsControl(const Walk& walk) {
+  const std::vector<Given> control =
+      walk.control.empty() ? Device().Play(walk.steps, true) : Device().Play(walk.control, false);
+  const std::vector<Given> walked = Device().Play(walk.steps, false);
+  ASSERT_EQ(walked.size(), control.size()) << walk.what;
+  for (std::size_t i = 0; i < walked.size(); ++i) {
+    EXPECT_EQ(walked[i], control[i]) << walk.what << ", after step " << i + 1;
+  }
+}
 
 class DeviceClockTest : public testing::Test, protected WatchedLog {};
 
 TEST_F(DeviceClockTest, WithinABootAClockSetAnyWayGivesNothingThatWaitingWouldNot) {
-  for (const Walk& walk : kWalks) {
-    const std::vector<Given> control = Device().Play(walk.steps, false);
-    const std::vector<Given> walked = Device().Play(walk.steps, true);
-    ASSERT_EQ(walked.size(), control.size());
-    for (std::size_t i = 0; i < walked.size(); ++i) {
-      EXPECT_EQ(walked[i], control[i]) << walk.what << ", after step " << i + 1;
-    }
-  }
+  for (const Walk& walk : kWalks) ExpectSameAsControl(walk);
 }
 
-using AcrossRebootsTest = GameTest;
-
-TEST_F(AcrossRebootsTest, AClockSetDuringABootIsSeenAtTheNextRestartOfTheDevice) {
-  // A start takes a second or two before it can be played.
-  constexpr double kStart = 10;
-  const double start = Now();
-  MoveDeviceClock(-kDay);
-  Step();
-  EXPECT_NEAR(Now(), start, 1) << "while it runs";
-  Restart(kHour);
-  EXPECT_NEAR(Now(), start + kHour, kStart) << "at the next start";
-  RestartAsIfKilled(kHour);
-  EXPECT_NEAR(Now(), start + 2 * kHour, 2 * kStart) << "at a start after a kill";
-  Reboot(kHour);
-  EXPECT_NEAR(Now(), start + 3 * kHour - kDay, 3 * kStart) << "after a restart of the device";
-  MoveDeviceClock(kDay);
-  Restart();
-  EXPECT_NEAR(Now(), start + 3 * kHour - kDay, 4 * kStart) << "put right, before the next restart of the device";
+TEST_F(DeviceClockTest, AcrossRestartsZonesNamespacesAndDevicesTheGamesTimeNeverRunsBack) {
+  for (const Walk& walk : kAcrossWalks) ExpectSameAsControl(walk);
 }
 
-TEST_F(AcrossRebootsTest, StaminaTakenWhileTheClockRanAheadIsGivenOnce) {
-  const cfg::VerticalDefine& constants = ConfigManager::Constants();
-  const double fourHours = 4 * kHour / constants.RecoverPowerTime * constants.RecoverPowerNum;
-  ASSERT_LE(fourHours, constants.UserMaxPowerNum) << "a cycle must not reach beyond a full bar";
-  int gained = 0;
-  const auto takeAll = [&] {
-    gained += User().Power();
-    User().ChangePower(-User().Power());
-    Step();
-  };
-  takeAll();
-  gained = 0;
-  // The bar fills while the clock runs ahead, and is spent once it is right again.
-  for (int cycle = 0; cycle < 3; ++cycle) {
-    MoveDeviceClock(4 * kHour);
-    Reboot();
-    gained += User().Power();
-    MoveDeviceClock(-4 * kHour);
-    Reboot();
-    User().ChangePower(-User().Power());
-    Step();
-  }
-  EXPECT_GE(gained, fourHours - 1) << "a clock run ahead cannot be told from time that passed";
-  EXPECT_LE(gained, fourHours + 1);
-
-  // What was taken ahead is then waited for, and no more.
-  Restart(4 * kHour);
-  EXPECT_LE(User().Power(), 1);
-  takeAll();
-  Restart(4 * kHour);
-  EXPECT_NEAR(User().Power(), fourHours, 1);
-}
-
-// Each is stamped while the clock runs two days ahead, which is then put right.
+// Each is stamped while the clock runs two days ahead, by a game that did not keep its time yet.
 const struct {
   const char* what;
   void (*stamp)();
   bool (*isBack)();
 } kStamps[] = {
-    {"ad boxes' cooldown", [] { Mall().BoxLastWatchAdTime = Saturate(Now()); },
+    {"ad boxes' cooldown", [] { Mall().BoxLastWatchAdTime = Saturate<std::int64_t>(Now()); },
      [] { return GetSystem<MallSystem>().BoxCooldownSeconds() <= ConfigManager::Constants().WatchBoxADCD; }},
-    {"free draw", [] { GetModel<LuckyModel>().GetLuckyPoolData(kLuckyPoolId)->SetLastFreeUseTime(Saturate(Now())); },
-     [] { return GetModel<LuckyModel>().GetLuckyPoolData(kLuckyPoolId)->LastFreeUseTime() <= Now(); }},
     {"over-charge offer's first day", [] { User().OverChargeActivateUnixTime = Now(); },
      [] { return User().OverChargeActivateUnixTime <= Now(); }},
     {"newbie period's first day", [] { User().NewbieTaskUnixTime = Now(); },
      [] { return User().NewbieTaskUnixTime <= Now() && User().IsUnLockDay(1) && !User().IsUnLockDay(2); }},
+    {"quick claims' day",
+     [] {
+       GetModel<MysteryModel>().SetPromptlyNum();
+       GetModel<MysteryModel>().Count = 3;
+     },
+     [] {
+       GetModel<MysteryModel>().SetPromptlyNum();
+       return GetModel<MysteryModel>().Count == 3 && GetModel<MysteryModel>().QuickUnixTime <= Now();
+     }},
 };
 
-TEST_F(AcrossRebootsTest, EveryStampOfThePastThatLiesAheadIsBroughtBack) {
+class AcrossRebootsTest : public GameTest {
+ protected:
+  // Rewrites the clock's record as the game left it.
+  void EditClock(const std::function<JsonValue(const JsonValue&)>& edit) {
+    Quit();
+    ArchiveFiles files(SaveFolder(), GameSettings::Load(options.settings).archivePassword);
+    JsonValue records = files.Load().records;
+    const JsonValue* clock = records.Find("GameClockSaveData");
+    ASSERT_TRUE(clock);
+    records.Set("GameClockSaveData", edit(*clock));
+    files.Write(records);
+  }
+};
+
+TEST_F(AcrossRebootsTest, ASaveWrittenBeforeTheGameKeptItsTimeLoadsWithNothingLostAndNothingGiven) {
   MoveDeviceClock(2 * kDay);
   Reboot();
   for (const auto& stamp : kStamps) stamp.stamp();
   User().SaveData();
   Mall().SaveData();
-  Step();
+  GetModel<MysteryModel>().SaveData();
+  EditClock([](const JsonValue& clock) {
+    return JsonValue(
+        JsonValue::Object{{"bootId", *clock.Find("bootId")}, {"offsetToUptime", *clock.Find("offsetToUptime")}});
+  });
+
   MoveDeviceClock(-2 * kDay);
   Reboot(10);
+  EXPECT_NEAR(Now(), kFirstStartTime + 10, 30) << "it reads the device's clock";
   for (const auto& stamp : kStamps) EXPECT_TRUE(stamp.isBack()) << stamp.what;
+  Restart(16 * kHour);
+  GetModel<MysteryModel>().SetPromptlyNum();
+  EXPECT_EQ(GetModel<MysteryModel>().Count, 0) << "the next midnight starts the day's counts";
+}
+
+TEST_F(AcrossRebootsTest, TheAccountKeepsTheZoneItFirstHad) {
+  const double midnight = TimeUtil::ToUnixTime(TimeUtil::ToZeroOfTheDay(TimeUtil::LocalNow()).AddDays(1));
+  SetDeviceZone(kFarEast);
+  Reboot();
+  EXPECT_EQ(TimeUtil::TimezoneOffset(), 8);
+  EXPECT_EQ(User().NextDayUnixTime, midnight);
+  StartNewAccount();
+  EXPECT_EQ(TimeUtil::TimezoneOffset(), 14) << "a new account takes the device's";
+}
+
+TEST_F(AcrossRebootsTest, StampsPast2038KeepTheirCooldownsAndDays) {
+  MoveDeviceClock(20 * kYear);
+  Reboot();
+  ASSERT_GT(Now(), std::numeric_limits<std::int32_t>::max());
+  Mall().UpdateBoxAdInfo();
+  SpendAll();
+  Restart();
+  EXPECT_GT(GetSystem<MallSystem>().BoxCooldownSeconds(), 0);
+  EXPECT_LE(GetSystem<MallSystem>().BoxCooldownSeconds(), ConfigManager::Constants().WatchBoxADCD);
+  Mall().UpdateBoxAdInfo();
+  EXPECT_EQ(Mall().GetBoxADLeftNum(cfg::ADBoxType::LingYu), 0);
+  Restart(kDay);
+  Mall().UpdateBoxAdInfo();
+  EXPECT_GT(Mall().GetBoxADLeftNum(cfg::ADBoxType::LingYu), 0) << "refilled at midnight";
+}
+
+TEST_F(AcrossRebootsTest, AClockRecordThatDisagreesWithItselfGoesOnFromTheKeptTime) {
+  for (const char* field : {"offsetToUptime", "uptimeAtWrite"}) {
+    SCOPED_TRACE(field);
+    StartNewAccount();
+    Restart(kHour);
+    const double kept = std::trunc(Now());
+    EditClock([field](JsonValue clock) {
+      clock.Set(field, JsonValue(1e300));
+      return clock;
+    });
+    MoveDeviceClock(-kDay);
+    Restart(60);
+    EXPECT_NEAR(Now(), kept, 10) << "a start takes a second or two";
+    Restart(60);
+    EXPECT_NEAR(Now(), kept + 60, 20) << "and runs on from there";
+    MoveDeviceClock(kDay);
+  }
 }
 
 }  // namespace

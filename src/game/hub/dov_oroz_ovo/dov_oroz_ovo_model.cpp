@@ -16,7 +16,7 @@ void DovOrozOvoModel::AfterLoadData() {
 void DovOrozOvoModel::RefreshDict() {
   const TimeUtil::DayTurn turn = TimeUtil::TurnDay(LastLoginTime, TimeUtil::LocalNow());
   if (turn == TimeUtil::DayTurn::Same) return;
-  if (turn == TimeUtil::DayTurn::PutRight) return SaveData();
+  if (turn == TimeUtil::DayTurn::Ahead) return SaveData();
   for (auto& [level, isClaimed] : HasGetRewardDict) isClaimed = false;
   for (auto& [id, clears] : DifficultyDict) clears = 0;
   for (auto& [id, chapter] : DailyBestRecordDict) chapter = 0;

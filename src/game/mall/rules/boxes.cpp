@@ -74,7 +74,7 @@ OrderedMap<int, int> OpenMany(int openings) {
 }  // namespace
 
 int MallSystem::BoxCooldownSeconds() const {
-  const double elapsed = TimeUtil::CurrentUnixTime() - model_->BoxLastWatchAdTime;
+  const double elapsed = TimeUtil::CurrentUnixTime() - static_cast<double>(model_->BoxLastWatchAdTime);
   return CeilToInt(ConfigManager::Constants().WatchBoxADCD - elapsed);
 }
 
@@ -98,7 +98,7 @@ bool MallSystem::OnWatchBoxAdSuccess(ADBoxType type, std::optional<ExtraRelicADP
   if (!box || model_->GetBoxADLeftNum(type) <= 0) return false;
   Rewards rewards;
   Open(*box, rewards, extraParam);
-  model_->BoxLastWatchAdTime = Saturate(TimeUtil::CurrentUnixTime());
+  model_->BoxLastWatchAdTime = Saturate<std::int64_t>(TimeUtil::CurrentUnixTime());
   GiveBoxRewards(std::move(rewards));
   if (IsOnMysteryPage(*box)) AddTaskProgress(TaskConst::ADBox);
   return true;
@@ -107,7 +107,7 @@ bool MallSystem::OnWatchBoxAdSuccess(ADBoxType type, std::optional<ExtraRelicADP
 bool MallSystem::BoxOneKeyGetReward() {
   const int openings = GetRewardRemainingTime();
   if (!model_->IsBuyForeverPrivilege || openings == 0) return false;
-  model_->BoxLastWatchAdTime = Saturate(TimeUtil::CurrentUnixTime());
+  model_->BoxLastWatchAdTime = Saturate<std::int64_t>(TimeUtil::CurrentUnixTime());
   AddTaskProgress(TaskConst::ADBox, openings);
   GiveBoxRewards(OpenMany(openings));
   return true;

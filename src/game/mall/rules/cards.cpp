@@ -58,17 +58,17 @@ void MallSystem::DoSubscribeNewVIPSucccess(const GetRewardEvent& sender) {
 
 void MallSystem::SetMonthTodayWatchAdInfo(double time) {
   model_->MonthTodayWatchAdLeftCount = MonthCardCfg().AdFreeCount;
-  model_->MonthTodayWatchAdAdTime = Saturate(LocalMidnight(time));
+  model_->MonthTodayWatchAdAdTime = Saturate<std::int64_t>(LocalMidnight(time));
   model_->SaveData();
 }
 
 void MallSystem::UpdateMonthCardInfo() {
   const double now = std::trunc(TimeUtil::CurrentUnixTime());
-  double grantDay = model_->MonthTodayWatchAdAdTime;
+  auto grantDay = static_cast<double>(model_->MonthTodayWatchAdAdTime);
   const TimeUtil::DayTurn turn = TimeUtil::TurnDay(grantDay, now);
   if (turn == TimeUtil::DayTurn::Later) SetMonthTodayWatchAdInfo(now);
-  if (turn != TimeUtil::DayTurn::PutRight) return;
-  model_->MonthTodayWatchAdAdTime = Saturate(LocalMidnight(now));
+  if (turn != TimeUtil::DayTurn::Ahead) return;
+  model_->MonthTodayWatchAdAdTime = Saturate<std::int64_t>(LocalMidnight(now));
   model_->SaveData();
 }
 

@@ -19,8 +19,8 @@ double RecoveryStep() {
 
 }  // namespace
 
-// The start of the newbie period and of the over-charge offer lie in the past; one that lies ahead was stamped while
-// the clock ran ahead.
+// The start of the newbie period and of the over-charge offer lie in the past; only a save written before the game kept
+// its time can hold one that lies ahead.
 void UserModel::AfterLoadData() {
   const double now = TimeUtil::CurrentUnixTime();
   if (NewbieTaskUnixTime == 0) NewbieTaskUnixTime = now;
