@@ -12,8 +12,9 @@ namespace cfg::pack {
 // Runs all of the rules below.
 void CheckAll(Validator& v);
 
-void CheckLinks(Validator& v);   // Every field that names a row of a table, as the game checks them at start.
-void CheckValues(Validator& v);  // Enum members, item references and the font, in every field of every table.
+void CheckLinks(Validator& v);  // Every field that names a row of a table, as the game checks them at start.
+void CheckValues(
+    Validator& v);  // Enum members, item references, finite numbers and the font, in every field of every table.
 void CheckItems(Validator& v);
 void CheckRandomPacks(Validator& v);  // Part of CheckItems.
 void CheckSouls(Validator& v);
