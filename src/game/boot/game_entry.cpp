@@ -115,9 +115,14 @@ Task<> GameEntry::Load(Action<float> onProgress) {
 // itself waits for them and stays on the main thread.
 Task<> GameEntry::LoadTables() {
   try {
-    // A big pack takes a moment to read and check, and the player sees the loading screen meanwhile.
-    if (!options_.pack.empty()) co_await NextFrame();
-    co_await ConfigManager::Init(std::bind_front(&ReadPack, options_.pack));
+    if (options_.pack.empty()) {
+      co_await ConfigManager::Init(std::bind_front(&ReadPack, options_.pack));
+    } else {
+      // A big pack takes a moment to decode and check, and the player sees the loading screen meanwhile.
+      co_await NextFrame();
+      const auto bytes = std::make_shared<const std::string>(co_await ReadPack(options_.pack, {}));
+      ConfigManager::Use(co_await RunOnWorker([bytes] { return ConfigManager::Decode(*bytes); }));
+    }
     if (!options_.patchTables.IsEmpty()) {
       auto& tables = const_cast<cfg::Tables&>(ConfigManager::Tables());
       options_.patchTables.Invoke(tables);
