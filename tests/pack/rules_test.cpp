@@ -244,6 +244,7 @@ TEST(Rules, FindOneFaultAmongSoundRows) {
       {"Vertical: {ZhenYuanTimes: 0}", "ZhenYuanTimes: scales a reward"},
       {"Vertical: {ZhenYuanTimes: -5}", "ZhenYuanTimes: scales a reward"},
       {"MysteryCardMall: {ID: 3001, PercentLY: -200}", "PercentLY: scales a reward"},
+      {"TalentTreeUpgrade: {ID: 10501, EffectValue: [-20]}", "TalentTreeUpgrade 10501, EffectValue: scales a reward"},
       {"TaskData: {ID: 9, TaskDataAndReward: [[{ADBox: 2}, {}, {}]]}", "a stage must give something"},
       {"TaskData: {ID: 9, TaskDataAndReward: [[{ADBox: 2}, {10008: 0}, {10008: 5}]]}", "a stage must give something"},
       {"Lock: [{ID: 1, IsLock: true}, {ID: 2, IsLock: true}, {ID: 3, IsLock: true}]",
@@ -270,6 +271,7 @@ TEST(Rules, RefuseANumberThatIsNotFiniteInAnyField) {
       {[](Tables& t) { t.DovOrozOvoDifficulty.DataList.front().Magnification = kNan; },
        "Magnification: nan is not a finite number"},
       {[](Tables& t) { t.OverflowGift.DataList.front().SkScale = kInfinity; }, "SkScale: inf is not a finite number"},
+      {[](Tables& t) { t.OverflowGift.DataList.front().SkPos.y = kNan; }, "SkPos: nan is not a finite number"},
   };
   for (const auto& [patch, message] : cases) {
     Tables tables;

@@ -27,6 +27,11 @@ struct FieldCheck {
     }
   }
 
+  void operator()(const Engine::Vec2& point) const {
+    (*this)(point.x);
+    (*this)(point.y);
+  }
+
   template <typename T>
   void operator()(const T& value) const {
     if constexpr (std::is_convertible_v<const T&, const std::vector<RewardWeight>&>) {
