@@ -20,8 +20,16 @@ Engine::Task<> Init(PackSource source) {
 }
 
 void Load(std::string_view pack) {
+  Use(Decode(pack));
+}
+
+std::unique_ptr<cfg::Tables> Decode(std::string_view pack) {
   auto tables = std::make_unique<cfg::Tables>();
   tables->Load(ConfigPack(pack));
+  return tables;
+}
+
+void Use(std::unique_ptr<cfg::Tables> tables) {
   Engine::Global<Loaded>().tables = std::move(tables);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ Engine::Task<> Init(PackSource source);
 // Reads and links all tables. A damaged pack throws ConfigFormatError, whose text names the entry and row and is fit
 // to show; the tables loaded before, if any, then stay.
 void Load(std::string_view pack);
+
+// Load in two steps, for a caller that reads a big pack away from the frames: the first touches nothing but the bytes,
+// and the second gives every feature the tables.
+std::unique_ptr<cfg::Tables> Decode(std::string_view pack);
+void Use(std::unique_ptr<cfg::Tables> tables);
 
 bool IsLoaded();
 

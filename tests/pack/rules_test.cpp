@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "config/encoding/config_pack.h"
+#include "config/pack/playable.h"
 #include "support/tables/rule_findings.h"
 
 namespace cfg::pack {
@@ -120,6 +122,62 @@ TEST(Rules, FindWhatWouldBreakALife) {
   }
 }
 
+// A round of plots holds the life in its year for good when none of its exits can be taken, whatever the life holds;
+// a round that a life can leave passes.
+TEST(Rules, RefuseARoundWhoseExitsCanNeverBeTaken) {
+  constexpr std::string_view kExit = "its events go round, and their exits can never be taken";
+  const std::pair<const char*, bool> cases[] = {
+      // Every value passes a test of 0 or less, and none passes one above the attribute's cap.
+      {"{ID: 2, text: b, test: {ZH: 0}, pass: 1, fail: 3}", true},
+      {"{ID: 2, text: b, test: {ZH: -5}, pass: 1, fail: 3}", true},
+      {"{ID: 2, text: b, test: {ZH: 11}, pass: 3, fail: 1}", true},
+      {"{ID: 2, text: b, test: {ZH: 10}, pass: 3, fail: 1}", false},
+      {"{ID: 2, text: b, test: {ZH: 1}, pass: 1, fail: 3}", false},
+      // An attribute without a row is always 0.
+      {"{ID: 2, text: b, test: {QY: 1}, pass: 3, fail: 1}", true},
+      // Of equal attributes the first is followed, and one that is always 0 never comes before another.
+      {"{ID: 2, text: b, TypeEvent: FromSelfAttrHigh, AttrCompare: [ZH, ZH], ListEvent: [1, 3]}", true},
+      {"{ID: 2, text: b, TypeEvent: FromSelfAttrHigh, AttrCompare: [ZH, QY], ListEvent: [1, 3]}", true},
+      {"{ID: 2, text: b, TypeEvent: FromSelfAttrHigh, AttrCompare: [ZH, TZ], ListEvent: [1, 3]}", false},
+      {"{ID: 2, text: b, TypeEvent: FromSelfAttrHigh, AttrCompare: [ZH, TZ], ListEvent: [3, 1]}", false},
+      // A fight with nothing in its attack is always won.
+      {"{ID: 2, text: b, battle: {WuLi: 0}, win: 1, lose: 3, die: 3}", true},
+      {"{ID: 2, text: b, battle: {WuLi: 1}, win: 1, lose: 3, die: 3}", false},
+      {"{ID: 2, text: b, battle: {WuLi: 0}, win: 3, lose: 1, die: 3}", false},
+      // A choice is the player's.
+      {"{ID: 2, text: b, choose: [{option: x, goto: 1}, {option: y, goto: 3}]}", false},
+  };
+  for (const auto& [round, refused] : cases) {
+    const std::string found =
+        RuleFindings(fmt::format("Period: {{ID: 1, Life: 50}}\n"
+                                 "Attr: [{{ID: 1, Key: ZH, MaxValue: 10}}, {{ID: 2, Key: TZ}}]\n"
+                                 "Plot1_1: [{{ID: 1, age: 0, text: a, next: 2}}, {}, {{ID: 3, text: c, end: Dead}}]",
+                                 round));
+    EXPECT_EQ(found.find(kExit) != std::string::npos, refused) << round << "\n" << found;
+    EXPECT_THAT(found, Not(HasSubstr("without an exit"))) << round;
+  }
+}
+
+// Only a chain that leads out of the round, by any of its targets, lets the life go on; a round deep in a long chain is
+// found as well as one at its head.
+TEST(Rules, FindEveryPlotOfARoundWithoutAnExit) {
+  const std::string found = RuleFindings(
+      "Period: {ID: 1, Life: 50}\n"
+      "Plot1_1:\n"
+      "  - {ID: 1, age: 0, text: a, next: 2}\n"
+      "  - {ID: 2, text: b, next: 3}\n"
+      "  - {ID: 3, text: c, choose: [{option: x, goto: 4}, {option: y, goto: 2}]}\n"
+      "  - {ID: 4, text: d, next: 3}\n"
+      "  - {ID: 5, age: 0, text: e, next: 6}\n"
+      "  - {ID: 6, text: f, next: 7}\n"
+      "  - {ID: 7, text: g, next: 6}\n"
+      "  - {ID: 8, age: 0, text: h, end: Succ}\n");
+  for (const char* plot : {"Plot1_1 2,", "Plot1_1 3,", "Plot1_1 4,", "Plot1_1 6,", "Plot1_1 7,"})
+    EXPECT_THAT(found, HasSubstr(std::string(plot) + " ListEvent: its events go round without an exit")) << plot;
+  for (const char* plot : {"Plot1_1 1,", "Plot1_1 5,"})
+    EXPECT_THAT(found, Not(HasSubstr(std::string(plot) + " ListEvent: its events go round"))) << plot;
+}
+
 TEST(Rules, FindOneFaultAmongSoundRows) {
   const std::pair<const char*, const char*> cases[] = {
       {"Item: {ID: 10009, Flag: power}", "Flag: belongs to an earlier item"},
@@ -174,9 +232,56 @@ TEST(Rules, FindOneFaultAmongSoundRows) {
       {"Plot1_1: [{ID: 990002, Index: 50, Pid: 1, Content: [x]}, {ID: 990001, Index: 5, Content: [y],"
        " ListPlotsAppear: [990002]}]",
        "not all of these plots can come before it"},
+      {"Fuben1: [{ID: 999001, Type: GF, Promotion: 2, Request: 999002, BeginPlotID: 999100},"
+       " {ID: 999002, Type: GF, Promotion: 2, Request: 999001, BeginPlotID: 999100}]\n"
+       "Fuben_1: {ID: 999100, text: x, end: LeaveFuben}",
+       "Fuben_1 999100: no life can come to this plot"},
+      {"Fuben1: {ID: 999003, Type: GF, Promotion: 2, ReqAge: 999, BeginPlotID: 999101}\n"
+       "Fuben_1: {ID: 999101, text: x, end: LeaveFuben}",
+       "Fuben1 999003, ReqAge: no life can enter this dungeon"},
+      {"DovOrozOvoDifficulty: {DifficultyId: 1, Magnification: -10}", "Magnification: scales a reward"},
+      {"DovOrozOvoDifficulty: {DifficultyId: 2, Magnification: 0}", "Magnification: scales a reward"},
+      {"Vertical: {ZhenYuanTimes: 0}", "ZhenYuanTimes: scales a reward"},
+      {"Vertical: {ZhenYuanTimes: -5}", "ZhenYuanTimes: scales a reward"},
+      {"MysteryCardMall: {ID: 3001, PercentLY: -200}", "PercentLY: scales a reward"},
+      {"TalentTreeUpgrade: {ID: 10501, EffectValue: [-20]}", "TalentTreeUpgrade 10501, EffectValue: scales a reward"},
+      {"TaskData: {ID: 9, TaskDataAndReward: [[{ADBox: 2}, {}, {}]]}", "a stage must give something"},
+      {"TaskData: {ID: 9, TaskDataAndReward: [[{ADBox: 2}, {10008: 0}, {10008: 5}]]}", "a stage must give something"},
+      {"Lock: [{ID: 1, IsLock: true}, {ID: 2, IsLock: true}, {ID: 3, IsLock: true}]",
+       "Lock: no difficulty can ever be opened"},
+      {"Lock: [{ID: 1, NeedPassPlotID: 119000}, {ID: 2, NeedPassPlotID: 0}]",
+       "Lock 1, NeedPassPlotID: opens only with a plot of its own difficulty"},
+      {"Lock: [{ID: 2, NeedPassPlotID: 139000}, {ID: 3, NeedPassPlotID: 129000}]",
+       "Lock 2, NeedPassPlotID: opens only with a plot of a difficulty that is never opened"},
   };
   const std::string base = Tavix::PatchedPack({});
   for (const auto& [patch, message] : cases) EXPECT_THAT(RuleFindings(patch, base), HasSubstr(message)) << patch;
+}
+
+// A number that is not finite cannot be written in the source, but a pack made by other means can hold one anywhere.
+TEST(Rules, RefuseANumberThatIsNotFiniteInAnyField) {
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  const std::pair<std::function<void(Tables&)>, const char*> cases[] = {
+      {[](Tables& t) { t.Vertical.DataList.front().AutoPlayPlotDelay = kNan; },
+       "Vertical 0, AutoPlayPlotDelay: nan is not a finite number"},
+      {[](Tables& t) { t.Vertical.DataList.front().DefaultHDCoefficient = -kInfinity; },
+       "DefaultHDCoefficient: -inf is not a finite number"},
+      {[](Tables& t) { t.Vertical.DataList.front().FuncZhenyuan.y = kNan; }, "FuncZhenyuan: nan is not a finite"},
+      {[](Tables& t) { t.DovOrozOvoDifficulty.DataList.front().Magnification = kNan; },
+       "Magnification: nan is not a finite number"},
+      {[](Tables& t) { t.OverflowGift.DataList.front().SkScale = kInfinity; }, "SkScale: inf is not a finite number"},
+      {[](Tables& t) { t.OverflowGift.DataList.front().SkPos.y = kNan; }, "SkPos: nan is not a finite number"},
+  };
+  for (const auto& [patch, message] : cases) {
+    Tables tables;
+    tables.Load(Tavix::ConfigPack(DefaultTables()));
+    patch(tables);
+    const std::vector<Problem> errors = FindErrors(tables);
+    EXPECT_TRUE(std::ranges::any_of(errors, [&](const Problem& error) {
+      return error.ToString().find(message) != std::string::npos;
+    })) << message;
+  }
 }
 
 }  // namespace

@@ -19,10 +19,8 @@ struct UnplayablePackError : std::runtime_error {
   std::vector<Problem> errors;
 };
 
-// The errors that the rules find, with no assets to look in.
+// The errors that the rules find, with no assets to look in. It reads nothing but the tables, so it may run on any
+// thread while nothing changes them.
 std::vector<Problem> FindErrors(const Tables& tables);
-
-// Throws UnplayablePackError unless the rules find nothing wrong.
-void RequirePlayable(const Tables& tables);
 
 }  // namespace cfg::pack

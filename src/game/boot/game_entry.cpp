@@ -111,10 +111,18 @@ Task<> GameEntry::Load(Action<float> onProgress) {
 // stop the game at the first life that reads it. It is refused here, before anything is started or saved. The default
 // pack was checked whole when it was built, so only its links are walked again; a pack given by hand gets every rule
 // that needs no assets, since a plot that loops or an event that the game cannot play would stick every life that meets
-// it.
+// it. Those rules read nothing but the tables, so they run on a worker while the loading screen is drawn; the game
+// itself waits for them and stays on the main thread.
 Task<> GameEntry::LoadTables() {
   try {
-    co_await ConfigManager::Init(std::bind_front(&ReadPack, options_.pack));
+    if (options_.pack.empty()) {
+      co_await ConfigManager::Init(std::bind_front(&ReadPack, options_.pack));
+    } else {
+      // A big pack takes a moment to decode and check, and the player sees the loading screen meanwhile.
+      co_await NextFrame();
+      const auto bytes = std::make_shared<const std::string>(co_await ReadPack(options_.pack, {}));
+      ConfigManager::Use(co_await RunOnWorker([bytes] { return ConfigManager::Decode(*bytes); }));
+    }
     if (!options_.patchTables.IsEmpty()) {
       auto& tables = const_cast<cfg::Tables&>(ConfigManager::Tables());
       options_.patchTables.Invoke(tables);
@@ -124,7 +132,10 @@ Task<> GameEntry::LoadTables() {
     if (options_.pack.empty()) {
       cfg::RequireLinks(ConfigManager::Tables());
     } else {
-      cfg::pack::RequirePlayable(ConfigManager::Tables());
+      const cfg::Tables* tables = &ConfigManager::Tables();
+      std::vector<cfg::pack::Problem> errors =
+          co_await RunOnWorker([tables] { return cfg::pack::FindErrors(*tables); });
+      if (!errors.empty()) throw cfg::pack::UnplayablePackError(std::move(errors));
     }
   } catch (const std::exception& error) {
     if (options_.pack.empty()) throw;

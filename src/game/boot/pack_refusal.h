@@ -8,7 +8,7 @@
 
 namespace Game {
 
-// The pack's errors are shown up to this many.
+// The most common kinds of the pack's errors are shown, up to this many.
 inline constexpr int kRefusalErrorsShown = 3;
 
 // The reason for the loading screen: that the file cannot be played, why, and how to start with the game's own tables.

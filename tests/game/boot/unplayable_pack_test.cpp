@@ -4,6 +4,7 @@
 
 #include "config/encoding/config_pack.h"
 #include "engine/assets/replace_file.h"
+#include "game/boot/loading_view.h"
 #include "pack/encoder.h"
 #include "storage/archive/archive_files.h"
 #include "support/game_test.h"
@@ -84,6 +85,23 @@ std::vector<Fault> Faults() {
          for (auto& weight : weights) weight.Value = 2'000'000'000;
        },
        "字段 WeightDict", "its weights add up to"},
+      // The rules' most common lines are told in Chinese too.
+      {"AutoPlayDelayIsNotANumber",
+       [](cfg::Tables& t) { t.Vertical.DataList.front().AutoPlayPlotDelay = std::numeric_limits<float>::quiet_NaN(); },
+       "字段 AutoPlayPlotDelay：nan 不是有效的数值", "AutoPlayPlotDelay: nan is not a finite number"},
+      {"ChapterWinTakesAway", [](cfg::Tables& t) { t.DovOrozOvoDifficulty.DataList.front().Magnification = -10; },
+       "这是奖励的倍数，必须大于 0", "Magnification: scales a reward, so it must be above 0"},
+      {"AdvertisementForfeitsTheLife", [](cfg::Tables& t) { t.Vertical.DataList.front().ZhenYuanTimes = 0; },
+       "这是奖励的倍数，必须大于 0", "ZhenYuanTimes: scales a reward, so it must be above 0"},
+      {"RoundWithoutAnExit",
+       [](cfg::Tables& t) {
+         PlotDefine& first = FirstWith(t.Plot1_1, Union);
+         PlotDefine& second = const_cast<PlotDefine&>(t.Plot1_1.Get(first.ListEvent[0]));
+         second.IsHaveEvent = true;
+         second.TypeEvent = Union;
+         second.ListEvent = {first.ID};
+       },
+       "剧情绕成一圈，没有出口", "its events go round without an exit"},
   };
 }
 
@@ -125,6 +143,43 @@ INSTANTIATE_TEST_SUITE_P(OneFaultEach, UnplayablePackTest, testing::ValuesIn(Fau
                          [](const auto& info) { return info.param.name; });
 
 using PackGivenByHandTest = UnplayablePackTest;
+
+// A refusal leads with the reasons that most rows share, each once, however the faults are ordered in the pack.
+TEST_F(PackGivenByHandTest, GivesTheMostCommonReasonsFirst) {
+  cfg::Tables tables;
+  tables.Load(ConfigPack(PatchedPack({})));
+  tables.Vertical.DataList.front().ZhenYuanTimes = 0;
+  tables.Vertical.DataList.front().AutoPlayPlotDelay = std::numeric_limits<float>::infinity();
+  tables.DovOrozOvoDifficulty.DataList.front().Magnification = -10;
+  FirstWith(tables.Plot1_1, TypeEvent::Consumable).TypeEvent = TypeEvent::MiniGame;
+  int dangling = 0;
+  for (PlotDefine& plot : tables.Plot1_1.DataList) {
+    if (plot.IsHaveEvent && plot.TypeEvent == TypeEvent::Union && dangling < 5) {
+      plot.ListEvent = {999'999'000 + dangling++};
+    }
+  }
+  UsePack(cfg::pack::WritePack(tables));
+  ExpectRefused(
+      {"最常见的 3 种原因如下", "在 Plot1_1 表中没有这一行（共 5 处）", "这是奖励的倍数，必须大于 0（共 2 处）"});
+}
+
+// The loading screen is drawn, and goes on being drawn, while a pack is read and checked.
+TEST_F(PackGivenByHandTest, IsCheckedBehindTheLoadingScreen) {
+  cfg::Tables tables;
+  tables.Load(ConfigPack(PatchedPack({})));
+  FirstWith(tables.Plot1_1, TypeEvent::Union).TypeEvent = TypeEvent::MiniGame;
+  UsePack(cfg::pack::WritePack(tables));
+  Launch();
+  int framesShown = 0;
+  for (int frame = 0; frame < 60 && !Shows("无法游玩"); ++frame) {
+    Step();
+    if (IsViewOpen<LoadingView>() && !IsViewOpening<LoadingView>() && Shows("正在推演天机")) ++framesShown;
+  }
+  EXPECT_GE(framesShown, 1) << "a frame of the loading screen came before the check's end";
+  EXPECT_TRUE(Shows("无法游玩"));
+  EXPECT_EQ(log.TakeErrors("cannot start"), 1);
+  Quit();
+}
 
 TEST_F(PackGivenByHandTest, ThatIsNoPackSaysSo) {
   std::string noise(4096, '\0');

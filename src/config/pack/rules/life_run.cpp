@@ -1,3 +1,6 @@
+#include <array>
+#include <optional>
+
 #include "config/pack/rules/rules.h"
 #include "config/schema.h"
 
@@ -13,6 +16,8 @@ void CheckConstants(Validator& v) {
   v.Require(c.TotalAssignAttr >= kLeastPoints, c, "TotalAssignAttr", "must be at least {}", kLeastPoints);
   v.Require(c.PlotYears / kYearsPerRefund <= c.ConsumePowerNum, c, "PlotYears", "dying early would earn stamina");
   v.Require(c.ParamBattleDead > c.ParamBattleFail, c, "ParamBattleDead", "must be above ParamBattleFail");
+  // The advertisement after a life multiplies all that it earned.
+  v.Require(c.ZhenYuanTimes > 0, c, "ZhenYuanTimes", "scales a reward, so it must be above 0");
   RequirePlaceholders(v, c, "BattleHurtInfoWuLi", c.BattleHurtInfoWuLi, 5);
   RequirePlaceholders(v, c, "BattleHurtInfoFaShu", c.BattleHurtInfoFaShu, 5);
   RequirePlaceholders(v, c, "BattleHurtInfoTeshu", c.BattleHurtInfoTeshu, 5);
@@ -80,6 +85,73 @@ void CheckHurts(Validator& v) {
   for (const auto& row : hurts) v.Sound(row, "EffName", "SFX/" + row.EffName + ".mp3");
 }
 
+// One difficulty as its unlock rule sees it.
+struct Difficulty {
+  int diff_set;
+  bool is_lock;  // closed whatever the player does
+  int need_plot;
+  Subject row;
+  std::string_view field;
+};
+
+// A difficulty opens once its NeedPassPlotID has been shown. A plot of a difficulty's own story or dungeons can be
+// shown only once that difficulty is open; one of another mode is taken to be within reach. `own` gives the tables of a
+// difficulty.
+void CheckOpening(Validator& v, Subject all, const std::vector<Difficulty>& difficulties,
+                  const std::function<std::vector<const PlotTable*>(int)>& own) {
+  // The difficulty whose plot this is, if it is one of theirs.
+  const auto ownerOf = [&](int plot) -> std::optional<int> {
+    if (plot == 0) return std::nullopt;
+    for (const Difficulty& difficulty : difficulties) {
+      const auto tables = own(difficulty.diff_set);
+      if (std::ranges::any_of(tables, [&](const PlotTable* table) { return table->Contains(plot); }))
+        return difficulty.diff_set;
+    }
+    return std::nullopt;
+  };
+  std::set<int> open;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Difficulty& difficulty : difficulties) {
+      if (difficulty.is_lock || open.contains(difficulty.diff_set)) continue;
+      const auto owner = ownerOf(difficulty.need_plot);
+      if (!owner || open.contains(*owner)) grew = open.insert(difficulty.diff_set).second || grew;
+    }
+  }
+  if (!v.Require(!open.empty() || difficulties.empty(), all, "", "no difficulty can ever be opened")) return;
+  for (const Difficulty& difficulty : difficulties) {
+    if (difficulty.is_lock) continue;
+    const auto owner = ownerOf(difficulty.need_plot);
+    const bool isOwn = owner && *owner == difficulty.diff_set;
+    v.Require(!isOwn, difficulty.row, difficulty.field, "opens only with a plot of its own difficulty");
+    v.Require(isOwn || open.contains(difficulty.diff_set), difficulty.row, difficulty.field,
+              "opens only with a plot of a difficulty that is never opened");
+  }
+}
+
+void CheckOpening(Validator& v) {
+  const Tables& t = v.tables;
+  std::vector<Difficulty> main;
+  for (const auto& row : t.Lock) main.push_back({row.DiffSet, row.IsLock, row.NeedPassPlotID, row, "NeedPassPlotID"});
+  CheckOpening(v, t.Lock, main, [&t](int diff_set) {
+    const std::array<std::vector<const PlotTable*>, 3> own{
+        {{&t.Plot1_1, &t.Fuben_1}, {&t.Plot1_2, &t.Fuben_2}, {&t.Plot1_3, &t.Fuben_3}}};
+    return diff_set >= 0 && diff_set < std::ssize(own) ? own[diff_set] : std::vector<const PlotTable*>{};
+  });
+  // The big plot's difficulties count from 1.
+  for (const auto& big : t.PlotBigLock) {
+    std::vector<Difficulty> levels;
+    for (const auto& level : big.PlotBigDiffLockData)
+      levels.push_back({level.DiffSet, false, level.NeedPassPlotID, big, "PlotBigDiffLockData"});
+    CheckOpening(v, big, levels, [&t](int diff_set) {
+      const std::array<std::vector<const PlotTable*>, 3> own{{{&t.PlotBig1001_1, &t.PlotBigFuben1001_1},
+                                                              {&t.PlotBig1001_2, &t.PlotBigFuben1001_2},
+                                                              {&t.PlotBig1001_3, &t.PlotBigFuben1001_3}}};
+      return diff_set >= 1 && diff_set <= std::ssize(own) ? own[diff_set - 1] : std::vector<const PlotTable*>{};
+    });
+  }
+}
+
 void CheckDifficulties(Validator& v) {
   for (const int diff_set : {0, 1, 2}) {
     RequireDifficulty(v, v.tables.Lock, "", diff_set);
@@ -90,6 +162,7 @@ void CheckDifficulties(Validator& v) {
   for (const auto& row : v.tables.Lock) {
     v.Sprite(row, "Icon", "CommonAtlas", row.Icon);
   }
+  CheckOpening(v);
 }
 
 void CheckSettlement(Validator& v, const Table<FinishRewardDefine, int>& rewards) {

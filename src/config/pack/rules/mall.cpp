@@ -50,6 +50,11 @@ void CheckFixedRows(Validator& v) {
   }
   for (const auto& card : t.MysteryCardMall) {
     v.Require(Engine::TryParse<int>(card.ID).has_value(), card, "ID", "must be a whole number");
+    // A card raises what a floor gives by these percentages; one below 0 would make its buyer earn less.
+    for (const auto& [field, percent] :
+         {std::pair{"PercentZY", card.PercentZY}, {"PercentLY", card.PercentLY}, {"PercentDrop", card.PercentDrop}}) {
+      v.Require(percent >= 0, card, field, "scales a reward, so it must not be below 0");
+    }
   }
   for (const char* id : {"3001", "3002", "3003"}) v.Needs(t.MysteryCardMall, id);
   v.Needs(t.PrivilegeMall, "8001");

@@ -205,8 +205,7 @@ void CheckSeenInLife(Validator& v, const PlotTable& story, const PlotDefine& plo
 void CheckDrop(Validator& v, const Plot::PlotEffectDefine& row) {
   RequirePara(v, row, 1);
   v.Names(row, "Para", row.Para, v.tables.Item);
-  RequireDrawable(v, row, "RewardWeights", row.RewardWeights,
-                  [&](const item::ItemCfg& item) { return Contains(row.Para, item.ID); });
+  RequireDrawable(v, row, "RewardWeights", row.RewardWeights, row.Para);
 }
 
 void CheckEffect(Validator& v, const Plot::PlotEffectDefine& row) {

@@ -37,6 +37,9 @@ void CheckTasks(Validator& v) {
       CheckTaskGoal(v, task, goal);
       const int before = std::exchange(targets[{goal.Level, goal.Stage}], goal.TargetValue);
       v.Require(goal.TargetValue > before, task, "TaskDataAndReward", "targets must rise from 1");
+      const auto gives = [](const item::Simple& goods) { return goods.Id != 0 && goods.Num > 0; };
+      v.Require(std::ranges::any_of(stage.Reward, gives), task, "TaskDataAndReward",
+                "a stage must give something: it is claimed for its Reward");
       v.Require(EnumText(goal.Kind) == task.TaskTypeStr, task, "TaskTypeStr", "differs from its stage, {}",
                 EnumText(goal.Kind));
       const auto type = counters.emplace(std::tuple{goal.Kind, goal.Level, goal.Stage}, task.Type).first->second;

@@ -48,8 +48,7 @@ void CheckPack(Validator& v, const item::ItemRandomCfg& pack) {
   const bool positive = std::ranges::any_of(pack.WeightDict, [](const RewardWeight& w) { return w.Value > 0; });
   v.Require(pack.WeightDict.empty() || positive, pack, "WeightDict",
             "needs a positive weight, or every draw gives its first quality");
-  RequireDrawable(v, pack, "WeightDict", pack.WeightDict,
-                  [&](const item::ItemCfg& item) { return Contains(pack.ContentList, item.ID); });
+  RequireDrawable(v, pack, "WeightDict", pack.WeightDict, pack.ContentList);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "config/pack/rules/rules.h"
 
 #include <limits>
+#include <set>
 
 #include "config/schema.h"
 
@@ -43,13 +44,35 @@ void RequireWeightSum(Validator& v, Subject subject, std::string_view field, std
   v.Require(sum <= kMost, subject, field, "its weights add up to {}, above {}", sum, kMost);
 }
 
-void RequireDrawable(Validator& v, Subject row, std::string_view field, const std::vector<RewardWeight>& weights,
-                     const std::function<bool(const item::ItemCfg&)>& is_candidate) {
+namespace {
+
+void RequireQualities(Validator& v, Subject row, std::string_view field, const std::vector<RewardWeight>& weights,
+                      const std::set<TypeQuality>& held) {
   for (const RewardWeight& weight : weights) {
-    const auto fits = [&](const item::ItemCfg& item) { return item.Quality == weight.Type && is_candidate(item); };
-    v.Require(weight.Value <= 0 || std::ranges::any_of(v.tables.Item, fits), row, field,
+    v.Require(weight.Value <= 0 || held.contains(weight.Type), row, field,
               "can draw quality {}, of which there is no item to give", EnumText(weight.Type));
   }
+}
+
+}  // namespace
+
+void RequireDrawable(Validator& v, Subject row, std::string_view field, const std::vector<RewardWeight>& weights,
+                     const std::function<bool(const item::ItemCfg&)>& is_candidate) {
+  if (std::ranges::none_of(weights, [](const RewardWeight& weight) { return weight.Value > 0; })) return;
+  std::set<TypeQuality> held;
+  for (const item::ItemCfg& item : v.tables.Item) {
+    if (is_candidate(item)) held.insert(item.Quality);
+  }
+  RequireQualities(v, row, field, weights, held);
+}
+
+void RequireDrawable(Validator& v, Subject row, std::string_view field, const std::vector<RewardWeight>& weights,
+                     const std::vector<int>& candidates) {
+  std::set<TypeQuality> held;
+  for (const int id : candidates) {
+    if (const item::ItemCfg* item = v.tables.Item.GetOrDefault(id)) held.insert(item->Quality);
+  }
+  RequireQualities(v, row, field, weights, held);
 }
 
 }  // namespace cfg::pack

@@ -12,8 +12,9 @@ namespace cfg::pack {
 // Runs all of the rules below.
 void CheckAll(Validator& v);
 
-void CheckLinks(Validator& v);   // Every field that names a row of a table, as the game checks them at start.
-void CheckValues(Validator& v);  // Enum members, item references and the font, in every field of every table.
+void CheckLinks(Validator& v);  // Every field that names a row of a table, as the game checks them at start.
+void CheckValues(
+    Validator& v);  // Enum members, item references, finite numbers and the font, in every field of every table.
 void CheckItems(Validator& v);
 void CheckRandomPacks(Validator& v);  // Part of CheckItems.
 void CheckSouls(Validator& v);
@@ -45,6 +46,9 @@ void RequirePlaceholders(Validator& v, Subject row, std::string_view field, std:
 // Every quality with a positive weight must have an item among the candidates.
 void RequireDrawable(Validator& v, Subject row, std::string_view field, const std::vector<RewardWeight>& weights,
                      const std::function<bool(const item::ItemCfg&)>& is_candidate);
+// The same with the candidates named by id, which are looked up rather than sought among all items.
+void RequireDrawable(Validator& v, Subject row, std::string_view field, const std::vector<RewardWeight>& weights,
+                     const std::vector<int>& candidates);
 
 // The game sums the weights of one draw, and works shares out from the sum: it must fit an int.
 void RequireWeightSum(Validator& v, Subject subject, std::string_view field, std::int64_t sum);

@@ -36,11 +36,13 @@ std::vector<int> CheckYears(Validator& v, const PlotTable& story) {
   const int last = years.empty() ? 0 : years.rbegin()->first;
   std::vector<int> starts;
   std::vector<int> gaps;
+  const PlotGraph graph(story);
+  const std::vector<bool> ending = graph.AlwaysReaches(EndsLife);
   constexpr int kYearSlots = 300;
   for (int year = 0; year <= std::min({oldest, kYearSlots - 1, last}) + (oldest > last ? 1 : 0); ++year) {
     const auto& plots = years[year];
     for (const PlotDefine* plot : plots) starts.push_back(plot->ID);
-    const auto ends = [&](const PlotDefine* plot) { return AlwaysReaches(story, plot->ID, EndsLife); };
+    const auto ends = [&](const PlotDefine* plot) { return ending[*graph.NodeOf(plot->ID)]; };
     if (std::ranges::none_of(plots, IsCertain)) {
       gaps.push_back(year);
     } else if (std::ranges::all_of(plots, ends)) {
@@ -78,23 +80,68 @@ bool Promotes(const Tables& tables, const PlotDefine& plot) {
   });
 }
 
-void CheckDungeon(Validator& v, const FubenTable& dungeons, const FubenDefine& row, const PlotTable& plots) {
+void CheckDungeon(Validator& v, const FubenTable& dungeons, const FubenDefine& row, const PlotGraph& graph,
+                  const std::vector<bool>& promoting, const PlotTable& plots) {
   v.Require(row.ID > 0, row, "ID", "must be above 0");
   v.Names(row, "BeginPlotID", row.BeginPlotID, plots);
   if (row.Request != 0) v.Names(row, "Request", row.Request, dungeons);
   if (row.Promotion != 0 || row.Type != FubenType::DJ) v.Names(row, "Promotion", row.Promotion, v.tables.Period);
-  const auto promotes = [&](const PlotDefine* plot) { return Promotes(v.tables, *plot); };
-  v.Require(row.Type != FubenType::DJ || std::ranges::any_of(Reachable(plots, {row.BeginPlotID}), promotes), row,
-            "BeginPlotID", "a tribulation must be able to promote");
+  const auto begin = graph.NodeOf(row.BeginPlotID);
+  v.Require(row.Type != FubenType::DJ || (begin && promoting[*begin]), row, "BeginPlotID",
+            "a tribulation must be able to promote");
+}
+
+// The dungeons that some life can enter: one needs its Request passed first, and the life must reach its ReqAge.
+std::set<int> Enterable(Validator& v, const FubenTable& dungeons) {
+  int oldest = 0;
+  for (const auto& period : v.tables.Period) oldest = std::max(oldest, period.Life);
+  std::map<int, bool> known;
+  for (const FubenDefine& first : dungeons) {
+    // Along the chain of requests, to its first dungeon or to one already known.
+    std::vector<const FubenDefine*> chain;
+    std::set<int> onChain;
+    bool enters = true;
+    for (const FubenDefine* row = &first; row;
+         row = row->Request == 0 ? nullptr : dungeons.GetOrDefault(row->Request)) {
+      if (const auto found = known.find(row->ID); found != known.end()) {
+        enters = found->second;
+        break;
+      }
+      // A request that comes round to itself is never met.
+      if (!onChain.insert(row->ID).second || row->ReqAge > oldest) {
+        enters = false;
+        break;
+      }
+      chain.push_back(row);
+      if (row->Request != 0 && !dungeons.Contains(row->Request)) {
+        enters = false;
+        break;
+      }
+    }
+    for (const FubenDefine* row : chain) known.emplace(row->ID, enters);
+  }
+  std::set<int> enterable;
+  for (const FubenDefine& row : dungeons) {
+    if (known[row.ID]) {
+      enterable.insert(row.ID);
+    } else {
+      v.Warn(row, row.ReqAge > oldest ? "ReqAge" : "Request", "no life can enter this dungeon");
+    }
+  }
+  return enterable;
 }
 
 // `big_difficulty` picks the rows of one difficulty from the table that the big plot's difficulties share.
 void CheckDungeons(Validator& v, const FubenTable& dungeons, const PlotTable& plots, int big_difficulty = 0) {
   std::vector<int> starts;
+  const PlotGraph graph(plots);
+  const std::vector<bool> promoting = graph.Leads([&](const PlotDefine& plot) { return Promotes(v.tables, plot); },
+                                                  [](const PlotDefine& plot) { return !EndsChain(plot); });
+  const std::set<int> enterable = Enterable(v, dungeons);
   for (const FubenDefine& row : dungeons) {
     if (big_difficulty != 0 && row.PlotBigDiff != big_difficulty) continue;
-    CheckDungeon(v, dungeons, row, plots);
-    starts.push_back(row.BeginPlotID);
+    CheckDungeon(v, dungeons, row, graph, promoting, plots);
+    if (enterable.contains(row.ID)) starts.push_back(row.BeginPlotID);
   }
   CheckAllShown(v, plots, std::move(starts));
   for (const PlotDefine& plot : plots) {

@@ -105,6 +105,9 @@ void CheckLevel(Validator& v, const TalentTreeCfg& node, const NodeKind& kind, c
   v.Require(level.EffectValue.size() >= kind.effect_values, level, "EffectValue", "needs {} value(s)",
             kind.effect_values);
   v.Require(kind.logic != "TanlentAttrDYDiscount" || !level.AddAttrs.empty(), level, "AddAttrs", "needs the discount");
+  // The share of a technique's price that the node adds to its sale.
+  v.Require(kind.logic != "TalentEventRemoveGF" || level.EffectValue.empty() || level.EffectValue[0] > 0, level,
+            "EffectValue", "scales a reward, so it must be above 0");
   if (kind.effect_values == 2 && level.EffectValue.size() >= 2) {
     v.Names(level, "EffectValue", level.EffectValue[1], v.tables.Talent);
   }

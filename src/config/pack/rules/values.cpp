@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "config/pack/rules/rules.h"
 #include "config/schema.h"
 
@@ -25,6 +27,11 @@ struct FieldCheck {
     }
   }
 
+  void operator()(const Engine::Vec2& point) const {
+    (*this)(point.x);
+    (*this)(point.y);
+  }
+
   template <typename T>
   void operator()(const T& value) const {
     if constexpr (std::is_convertible_v<const T&, const std::vector<RewardWeight>&>) {
@@ -34,6 +41,8 @@ struct FieldCheck {
       v.Require(!Engine::EnumName(value).empty(), row, field, "{} is no member of its enum", static_cast<int>(value));
     } else if constexpr (Engine::Record<T>) {
       ForEachStoredField(value, [&](std::string_view, const auto& inner) { (*this)(inner); });
+    } else if constexpr (std::is_floating_point_v<T>) {
+      v.Require(std::isfinite(value), row, field, "{} is not a finite number", value);
     } else if constexpr (std::is_same_v<T, std::string>) {
       v.Legible(row, field, value);
     } else if constexpr (std::ranges::range<T>) {
