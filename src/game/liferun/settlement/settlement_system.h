@@ -24,7 +24,8 @@ struct Settlement {
 
 class SettlementSystem : public AbstractSystem {
  public:
-  // Later calls for the same life answer the same settlement.
+  // In the frame the life ends, and on the disk when it returns. Later calls for the same life answer the same
+  // settlement.
   const Settlement& Settle(bool isSucc);
   // What a single claim pays.
   std::vector<cfg::item::Simple> Rewards() const;
