@@ -53,7 +53,7 @@ void OpenSettlement(FinishViewParam param) {
   GetSystem<BattleSystem>().Reset();
   CloseView<BattleView>();
   CloseView<ImmortalSelectTalentView>();
-  GetSystem<SettlementSystem>().Settle(param.isSucc);
+  GetSystem<SettlementSystem>().Settle(param.isSucc, param.isLocked);
   OpenView<FinishView>(param);
 }
 
@@ -97,6 +97,12 @@ void StaticHelper::SuccAction() {
   if (CurrentLife().HasEnded()) return;
   CurrentLife().IsSucc = true;
   OpenSettlement({.isSucc = true});
+}
+
+void StaticHelper::LockedAction() {
+  if (CurrentLife().HasEnded()) return;
+  CurrentLife().IsDead = true;
+  OpenSettlement({.isLocked = true});
 }
 
 }  // namespace Game
