@@ -51,6 +51,10 @@ bool IsHasData() {
   return Snapshot().IsHasSave;
 }
 
+GlobalStorageSaveData Peek() {
+  return Take();
+}
+
 void SaveData() {
   if (!CanSave()) return;
   Snapshot() = Take();

@@ -58,6 +58,8 @@ namespace GameStorageSystem {
 void Register(IStorageOperation* participant);
 
 bool IsHasData();
+// The snapshot as it would be taken now, neither kept nor written.
+GlobalStorageSaveData Peek();
 // Takes the snapshot now. From the first one on, until the stored life is forgotten, the snapshot also follows the
 // life by itself: at the end of every frame, and before the archive is flushed, it is taken again when anything in it
 // changed, so no screen of the life needs to save what it does.

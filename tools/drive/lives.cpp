@@ -65,6 +65,7 @@ void EnterChapters(int difficulty) {
 
 std::string EndingOf(const FinishViewParam& finish) {
   if (finish.isSucc) return "success";
+  if (finish.isLocked) return "loop";
   if (finish.isDeadNatual) return "old_age";
   return PlotManager::Instance().PlotError() ? "plot_error" : "death";
 }

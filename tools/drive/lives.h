@@ -18,7 +18,7 @@ struct LifePlan {
 
 struct LifeReport {
   int age = 0;
-  std::string ending;      // success, old_age, death, plot_error or stuck
+  std::string ending;      // success, old_age, death, plot_error, loop (ended by the game) or stuck
   std::vector<int> plots;  // as shown
   int level = 0;           // the account's, once the life is paid
   int errors = 0;          // logged meanwhile

@@ -9,6 +9,7 @@
 #include "game/liferun/battle/battle_system.h"
 #include "game/liferun/run_screens.h"
 #include "game/liferun/settlement/finish_view.h"
+#include "game/liferun/settlement/settlement_system.h"
 #include "game/liferun/story/plot_manager.h"
 #include "game/mall/mall_system.h"
 #include "game/state/life/user_data_manager.h"
@@ -46,10 +47,13 @@ void AbandonStoredLife() {
   GetModel<PartnerModel>().starSelectedIdex = 0;
 }
 
+// The settlement is decided in the frame the life ends, not when its screen comes up a few frames later: from then on
+// no start offers the life again, and a start after a quit or a kill pays what was drawn.
 void OpenSettlement(FinishViewParam param) {
   GetSystem<BattleSystem>().Reset();
   CloseView<BattleView>();
   CloseView<ImmortalSelectTalentView>();
+  GetSystem<SettlementSystem>().Settle(param.isSucc, param.isLocked);
   OpenView<FinishView>(param);
 }
 
@@ -93,6 +97,12 @@ void StaticHelper::SuccAction() {
   if (CurrentLife().HasEnded()) return;
   CurrentLife().IsSucc = true;
   OpenSettlement({.isSucc = true});
+}
+
+void StaticHelper::LockedAction() {
+  if (CurrentLife().HasEnded()) return;
+  CurrentLife().IsDead = true;
+  OpenSettlement({.isLocked = true});
 }
 
 }  // namespace Game

@@ -19,6 +19,8 @@ void ContinueGame();
 // Each ends the life and opens its settlement, unless it has ended already. `isLifeOver` is a death of old age.
 void DeadAction(bool isLifeOver);
 void SuccAction();
+// For a life whose story goes round for good: it fails, says why, and gives back the stamina its start took.
+void LockedAction();
 
 }  // namespace StaticHelper
 }  // namespace Game

@@ -29,7 +29,9 @@ Task<> ToastPlayer::Show(UIToastParam param) {
 
 void ToastPlayer::Dress(SceneObject& toast, const UIToastParam& param) {
   toast.SetAsLastSibling();
-  toast.GetOrAddComponent<Canvas>()->SetSorting(static_cast<int>(param.sortingLayer), param.sortingOrder + ++order_);
+  if (isOverViews) {
+    toast.GetOrAddComponent<Canvas>()->SetSorting(static_cast<int>(param.sortingLayer), param.sortingOrder + ++order_);
+  }
 
   if (const Handle<Text> text = toast.GetComponentInChildren<Text>()) {
     text->SetText(param.content);

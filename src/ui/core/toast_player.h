@@ -1,4 +1,4 @@
-// The root of all toasts. A toast that has played waits in the pool of its template.
+// The root of all toasts, or of those of one view. A toast that has played waits in the pool of its template.
 #pragma once
 
 #include <deque>
@@ -12,6 +12,10 @@ namespace Tavix {
 class ToastPlayer : public Component {
  public:
   Task<> Show(UIToastParam param);
+
+  // The manager's player draws its toasts over every view, on the layer that each asks for. A player inside a view
+  // draws them in the view, under whatever opens over it.
+  bool isOverViews = true;
 
  private:
   void Dress(SceneObject& toast, const UIToastParam& param);

@@ -191,6 +191,33 @@ TEST_F(RunPopupTest, NoticesOfPeriodsCanAlwaysBeLeft) {
   EXPECT_FALSE(IsViewOpen<PromotionResultView>());
 }
 
+// A gain floats up in the run screen, so a dialog that opens in the same year is drawn over it.
+TEST_F(RunPopupTest, TheGainsOfAYearRiseUnderTheDialogsItOpens) {
+  for (const bool isTribulation : {false, true}) {
+    const char* title = isTribulation ? "天劫将至" : "仙灵蜕变";
+    SCOPED_TRACE(title);
+    Begin(fmt::format(R"(
+Plot1_1: [{{ID: 1, age: 0, text: 生}}, {{ID: 2, age: 1, text: 长, gain: {{ZH: 5}}}}]
+Fuben1: [{{ID: 9, Type: DJ, ReqAge: {}, Promotion: 1, BeginPlotID: 80}}]
+Fuben_1: [{{ID: 80, text: 雷, end: PassFuben}}])",
+                      isTribulation ? 1 : 5));
+    if (!isTribulation) Story().PetUpDict[1] = 1;
+    Click(kStory);
+    std::vector<std::string> texts;
+    const auto index = [&texts](std::string_view part) {
+      return std::ranges::find_if(texts,
+                                  [part](const std::string& text) { return text.find(part) != std::string::npos; }) -
+             texts.begin();
+    };
+    ASSERT_TRUE(WaitUntil([&] {
+      texts = Texts();
+      return index(title) < std::ssize(texts) && index("智慧 +") < std::ssize(texts);
+    }));
+    EXPECT_LT(index("智慧 +"), index(title)) << "drawn from the back to the front";
+    Click(isTribulation ? "RobSureView/btnCancel" : "ImmortalSelectTalentView/selectTalentButton");
+  }
+}
+
 TEST_F(RunPopupTest, TheRadarFillsExactlyItsOutline) {
   Boot();
   const Handle<Radar> radar = SceneObject::Create("Radar")->AddComponent<Radar>();

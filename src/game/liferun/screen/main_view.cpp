@@ -35,7 +35,13 @@ void JudgeUpStage() {
 
 void MainView::OnCreate() {
   BindButtons();
-  ui->status->Listen(ui->bubble);
+  // The gains float up in this screen, so that a dialog that opens in the same year covers them.
+  const Handle<SceneObject> notices = SceneObject::Create("Notices", &ui->GetObject());
+  notices->layer = ui->GetObject().layer;
+  notices->Transform().Fill();
+  const Handle<ToastPlayer> player = notices->AddComponent<ToastPlayer>();
+  player->isOverViews = false;
+  ui->status->Listen(ui->bubble, player);
   PlayMusic("BGM/Game_BGM.mp3");
 }
 

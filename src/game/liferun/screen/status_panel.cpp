@@ -2,6 +2,7 @@
 
 #include "config/config_manager.h"
 #include "engine/canvas/screen.h"
+#include "framework/events/event_bus.h"
 #include "game/companions/companion_events.h"
 #include "game/liferun/attributes/reduction_cap.h"
 #include "game/liferun/story/plot_manager.h"
@@ -30,8 +31,9 @@ int FinalValue(AttrType type) {
 
 }  // namespace
 
-void StatusPanel::Listen(Handle<DetailBubble> bubble) {
+void StatusPanel::Listen(Handle<DetailBubble> bubble, Handle<ToastPlayer> notices) {
   bubble_ = bubble;
+  noticePlayer_ = notices;
   for (size_t i = 0; i < kShownAttrs.size(); ++i) {
     attrButtons.at(i)->onClick.Set({WatchLife(), [this, i] { ExplainAttribute(i); }});
   }
@@ -137,14 +139,16 @@ void StatusPanel::ShowNextNotice() {
   const float height = notice.isFromPeriod ? 166 : 336;
   const float rise = notice.isFromPeriod ? 350 : 300;
   const char* color = notice.amount < 0 ? "#E73939" : "#44B861";
-  ShowToast({.assetName = "UIFlutter",
-             .content = Coloring(fmt::format("{} {:+}", notice.label, notice.amount), color),
-             .screenPoint = Screen::kSize / 2 + Vec2{0, height},
-             .fadeinDuration = 1,
-             .fadeinOffset = rise,
-             .fadeoutDuration = 0.2F,
-             .fadeoutOffset = rise,
-             .stay = 0});
+  std::string content = Coloring(fmt::format("{} {:+}", notice.label, notice.amount), color);
+  SendEvent(ToastShownEvent{content});
+  noticePlayer_->Show({.assetName = "UIFlutter",
+                       .content = std::move(content),
+                       .screenPoint = Screen::kSize / 2 + Vec2{0, height},
+                       .fadeinDuration = 1,
+                       .fadeinOffset = rise,
+                       .fadeoutDuration = 0.2F,
+                       .fadeoutOffset = rise,
+                       .stay = 0});
 }
 
 }  // namespace Game

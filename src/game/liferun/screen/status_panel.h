@@ -6,6 +6,7 @@
 #include "engine/animation/skeleton_graphic.h"
 #include "game/liferun/run_stage.h"
 #include "game/liferun/screen/detail_bubble.h"
+#include "ui/core/toast_player.h"
 
 namespace Game {
 
@@ -13,8 +14,9 @@ struct GFGiveTalentEvent;
 
 class StatusPanel : public Component {
  public:
-  // Before the life's first plot, whose effects may already give a talent or reach a limit.
-  void Listen(Handle<DetailBubble> bubble);
+  // Before the life's first plot, whose effects may already give a talent or reach a limit. The notices of gains float
+  // up on `notices`.
+  void Listen(Handle<DetailBubble> bubble, Handle<ToastPlayer> notices);
   // Shows the figures as they stand, with no effect of a rise.
   void Show();
   // Every frame.
@@ -45,6 +47,7 @@ class StatusPanel : public Component {
   void OnGFGiveTalentEvent(const GFGiveTalentEvent& event);
 
   Handle<DetailBubble> bubble_;
+  Handle<ToastPlayer> noticePlayer_;
   std::deque<GainNotice> notices_;
   // As they are shown.
   std::vector<int> attrValues_;

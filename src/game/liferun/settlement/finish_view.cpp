@@ -46,8 +46,9 @@ void FinishView::ShowEnding(const Settlement& settlement) {
   ui->goRootDead->SetActive(!settlement.isSucc);
 
   ui->textDeadDesc->GetObject().SetActive(settlement.IsWholeLife());
-  ui->textDeadDesc->SetText("{}享年: {}", Param().isDeadNatual ? "你已寿终正寝，" : "很不幸你已进入轮回！",
-                            CurrentLife().LifeCurr());
+  const char* how = Param().isDeadNatual ? "你已寿终正寝，" : "很不幸你已进入轮回！";
+  if (settlement.isLocked) how = "此生际遇周而复始，只得就此了结。";
+  ui->textDeadDesc->SetText("{}享年: {}", how, CurrentLife().LifeCurr());
   if (settlement.IsWholeLife()) return;
   ui->textSuccDesc->SetText(settlement.wasClearedBefore ? "恭喜通关,奖励已获取过，已达最高层" : "恭喜通关");
 }
@@ -73,7 +74,10 @@ void FinishView::ShowRewards(const Settlement& settlement) {
     cell.Show(reward.Id, fmt::format("+{}", reward.Num));
   });
 
-  ui->PowerObj->SetActive(settlement.IsWholeLife());
+  if (settlement.isLocked && !isPaid) {
+    ui->bgTextObj->GetComponent<Text>()->SetText("此番际遇周而复始，再无变数，\n只得就此了结。");
+  }
+  ui->PowerObj->SetActive(settlement.IsWholeLife() || settlement.refundPower > 0);
   ui->PowerText->SetText("本次体力返还：{}",
                          StringExtension::Coloring(std::to_string(settlement.refundPower), ColorString::blueColor));
   ui->buttonThreeTimes->GetObject().SetActive(isPaid);

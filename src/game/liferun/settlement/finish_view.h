@@ -11,6 +11,7 @@ struct Settlement;
 struct FinishViewParam : UIViewParam {
   bool isSucc = false;
   bool isDeadNatual = false;  // of old age
+  bool isLocked = false;      // its story went round for good
 };
 
 struct FinishViewController : UIController {

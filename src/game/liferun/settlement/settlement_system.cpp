@@ -11,6 +11,7 @@
 #include "game/liferun/battle/battle_system.h"
 #include "game/liferun/life_cycle.h"
 #include "game/liferun/run_screens.h"
+#include "game/liferun/start/new_life.h"
 #include "game/liferun/story/plot_manager.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
@@ -76,10 +77,10 @@ void ShowChapterGains(std::span<const Simple> rewards, int times, Action<> onCon
 
 }  // namespace
 
-const Settlement& SettlementSystem::Settle(bool isSucc) {
+const Settlement& SettlementSystem::Settle(bool isSucc, bool isLocked) {
   if (settlement_) return *settlement_;
   (isSucc ? CurrentLife().IsSucc : CurrentLife().IsDead) = true;
-  settlement_ = {.plotType = PlotManager::Instance().PlotType, .isSucc = isSucc};
+  settlement_ = {.plotType = PlotManager::Instance().PlotType, .isSucc = isSucc, .isLocked = isLocked};
   isGetReward_ = false;
   GetSystem<ItemBagSystem>().initEachGame();
   GameStorageSystem::ClearData();
@@ -91,7 +92,17 @@ const Settlement& SettlementSystem::Settle(bool isSucc) {
   } else {
     SettleChapter();
   }
+  if (isLocked) {
+    const int owed = SaturatingSub(StaminaCostOfLife(), settlement_->refundPower);
+    if (owed > 0) {
+      settlement_->refundPower = SaturatingAdd(settlement_->refundPower, owed);
+      GetModel<UserModel>().ChangePower(owed);
+    }
+  }
   ExchangeUnclaimed({.goods = GoodsAndExperience(), .chapterRewards = settlement_->chapterRewards});
+  // On the disk before any screen shows what was drawn: a kill, however soon, finds either the life as it stood
+  // before its end or its settlement, never the settlement shown and the life still stored.
+  StorageManager::Flush();
   return *settlement_;
 }
 

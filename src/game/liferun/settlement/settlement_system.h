@@ -14,6 +14,7 @@ namespace Game {
 struct Settlement {
   PLOTTYPE plotType = PLOTTYPE::PlotType1;
   bool isSucc = false;
+  bool isLocked = false;  // its story went round for good, which gives back all the stamina its start took
   int refundPower = 0;
   bool wasClearedBefore = false;  // a mystery floor, which pays only once
   std::vector<cfg::item::Simple> chapterRewards;
@@ -24,8 +25,9 @@ struct Settlement {
 
 class SettlementSystem : public AbstractSystem {
  public:
-  // Later calls for the same life answer the same settlement.
-  const Settlement& Settle(bool isSucc);
+  // In the frame the life ends, and on the disk when it returns. Later calls for the same life answer the same
+  // settlement.
+  const Settlement& Settle(bool isSucc, bool isLocked = false);
   // What a single claim pays.
   std::vector<cfg::item::Simple> Rewards() const;
   // Whether there is anything that a voucher would multiply.

@@ -140,15 +140,27 @@ void ChargeNewLife() {
   switch (PlotManager::Instance().PlotType) {
     case PLOTTYPE::PlotType1:
     case PLOTTYPE::PlotType3:
-      user.ChangePower(-ConfigManager::Constants().ConsumePowerNum);
+      user.ChangePower(-StaminaCostOfLife());
       AddTaskProgress(TaskConst::Rebirth);
       break;
     case PLOTTYPE::PlotType2:
       AddTaskProgress(TaskConst::ChallengeMystery);
       break;
     case PLOTTYPE::PlotType4:
-      user.ChangePower(-DovOrozOvoSystem::CostOf(GetModel<DovOrozOvoModel>().Difficulty));
+      user.ChangePower(-StaminaCostOfLife());
       break;
+  }
+}
+
+int StaminaCostOfLife() {
+  switch (PlotManager::Instance().PlotType) {
+    case PLOTTYPE::PlotType1:
+    case PLOTTYPE::PlotType3:
+      return ConfigManager::Constants().ConsumePowerNum;
+    case PLOTTYPE::PlotType4:
+      return DovOrozOvoSystem::CostOf(GetModel<DovOrozOvoModel>().Difficulty);
+    default:
+      return 0;
   }
 }
 

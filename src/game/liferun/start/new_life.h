@@ -16,6 +16,8 @@ void EndowNewLife(const StartingPoints& points, int soulId);
 // its start screens were promised. The entries and the start screens only test what they need, so that leaving a life,
 // or losing it to a kill, before it begins costs and counts nothing.
 void ChargeNewLife();
+// The stamina that ChargeNewLife takes for a life of the mode and difficulty chosen.
+int StaminaCostOfLife();
 // The start screens sold something of the life for a voucher (PromiseVoucher): the life spends one as it begins.
 void OweVoucherForNewLife();
 bool IsVoucherOwedByNewLife();

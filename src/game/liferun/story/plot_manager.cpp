@@ -40,6 +40,7 @@ void PlotManager::ResetValue() {
   offersPlotId_ = 0;
   offers_.clear();
   shownYears_.clear();
+  rounds_.Reset();
   ResetFuben();
 }
 
@@ -94,10 +95,21 @@ void PlotManager::GetNextPlot() {
   if (plotError_) {
     if (!filterLog.isOpenPlotDebug) StaticHelper::DeadAction(false);
   } else if (IsInEvent()) {
+    if (IsLockedInItsYear()) return StaticHelper::LockedAction();
     RunPlotEvent(*current_);
   } else {
     ContentIndexAdd();
   }
+}
+
+bool PlotManager::IsLockedInItsYear() {
+  GlobalStorageSaveData life = GameStorageSystem::Peek();
+  // The years on screen are no part of what the story reads.
+  life.fields.Set("ShownYears", JsonValue());
+  if (!rounds_.IsLocked(contentIndex_, ToJsonText(life.fields), IsPlotEventOpen(*current_))) return false;
+  Log::Warning("The story of year {} has come round to plot {} with nothing changed; the life ends there",
+               contentIndex_, current_->ID);
+  return true;
 }
 
 void PlotManager::ContentIndexAdd() {

@@ -17,6 +17,7 @@
 #include "game/liferun/run_events.h"
 #include "game/liferun/story/plot_filter_log.h"
 #include "game/liferun/story/plot_picker.h"
+#include "game/liferun/story/story_rounds.h"
 #include "game/state/life/run_mode.h"
 #include "storage/game_storage_system.h"
 
@@ -43,7 +44,8 @@ class PlotManager final : public IStorageOperation {
 
   // The current plot; the year's is picked if there is none.
   const PlotDefine* GetBeginPlot();
-  // Does nothing while a choice or a shop awaits the player.
+  // Does nothing while a choice or a shop awaits the player. Ends the life when the year's story has come round to
+  // where it stood, with nothing changed (StoryRounds).
   void GetNextPlot();
   void ContentIndexAdd();
   void AddContentIndex(int add);
@@ -154,6 +156,7 @@ class PlotManager final : public IStorageOperation {
   };
 
   StoryChoice Choice() const;
+  bool IsLockedInItsYear();
   void SetContentIndex(int index);
   void SetCurPlotDefine(const PlotDefine* plot);
   void FindEndings();
@@ -168,6 +171,7 @@ class PlotManager final : public IStorageOperation {
   const Table* story_;
   const Table* fubenPlots_;
   PlotPicker picker_;
+  StoryRounds rounds_;
 
   int contentIndex_ = 0;
   const PlotDefine* current_ = nullptr;

@@ -1,0 +1,164 @@
+// The end of a life, from the frame it is reached to the screen of its settlement, left by a quit or a kill.
+#include <thread>
+
+#include "debug/bot/auto_test.h"
+#include "drive/lives.h"
+#include "drive/saved_json.h"
+#include "game/hub/hub_screens.h"
+#include "game/liferun/settlement/finish_view.h"
+#include "game/state/life/user_data_manager.h"
+#include "storage/archive/file_system.h"
+#include "storage/game_storage_system.h"
+#include "storage/record_store.h"
+#include "support/game_test.h"
+
+namespace Game {
+namespace {
+
+using enum PLOTTYPE;
+
+// Two years in each mode. The whole lives draw many kinds of goods by chance, so that a second draw would show.
+constexpr std::string_view kShortLives = R"(
+replace: [Plot1_1, PlotBig1001_1, PlotMystery_1, PlotDovOrozOvo_1, Fuben_1, Fuben1, FinishReward, BigFinishReward]
+FinishReward:
+  - {ID: 10, MinYear: 0, Diffculty: 0, NumRange: {1: 8..12, 2: 3..5, 3: 3..5, 4: 3..5, 6: 1..2, 8: 4..6},
+     RewardWeights: {B: 40, A: 30, S: 20, SS: 10}}
+BigFinishReward:
+  - {ID: 10, MinYear: 0, Diffculty: 1, PlotBigId: 1001, NumRange: {1: 8..12, 2: 3..5, 3: 3..5, 4: 3..5, 8: 4..6},
+     RewardWeights: {B: 40, A: 30, S: 20, SS: 10}}
+Plot1_1: [{ID: 1, age: 0, text: 生}, {ID: 2, age: 1, text: 亡, end: Dead}]
+PlotBig1001_1: [{ID: 1, age: 0, text: 生}, {ID: 2, age: 1, text: 成, end: Succ}]
+PlotMystery_1: [{ID: 1, age: 0, text: 生}, {ID: 2, age: 1, text: 成, end: Succ}]
+PlotDovOrozOvo_1: [{ID: 1, age: 0, text: 生}, {ID: 2, age: 1, Years: 章一：终, text: 终, end: Succ}])";
+
+enum class Leaving { Stay, Quit, Kill };
+
+// A disk on which each write takes a while: the archive's worker is still at it some frames after it was asked.
+struct SlowDisk : FileSystem {
+  void Sync(const std::filesystem::path& path) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    FileSystem::Sync(path);
+  }
+};
+
+// Each record of the archive as its JSON, by name.
+using Records = std::map<std::string, std::string>;
+
+Records RecordsNow() {
+  Records records;
+  const JsonValue archive = Global<RecordStore>().Encode();
+  for (const auto& [key, value] : archive.AsObject()) records[key] = ToJsonText(value);
+  return records;
+}
+
+// The names of the records in which the two differ.
+std::vector<std::string> Differing(const Records& expected, const Records& actual) {
+  std::set<std::string> names;
+  for (const Records* side : {&expected, &actual}) {
+    for (const auto& [name, json] : *side) {
+      const Records& other = side == &expected ? actual : expected;
+      if (!other.contains(name) || other.at(name) != json) names.insert(name);
+    }
+  }
+  return {names.begin(), names.end()};
+}
+
+class EndingALifeTest : public GameTest, public testing::WithParamInterface<PLOTTYPE> {
+ protected:
+  EndingALifeTest() { UseTables(kShortLives); }
+  // Every life is played by a game of its own.
+  void SetUp() override {}
+
+  struct Outcome {
+    Records account;  // once at home again
+    // In the archive's file, as the frame that ended the life left it.
+    bool isLifeOnDiskAtTheEnd = false;
+    std::string unclaimedOnDiskAtTheEnd;
+    bool isLifeOffered = false;  // by the start after leaving
+    int framesToTheScreen = 0;   // of the settlement, after the frame of the end
+  };
+
+  // A new account on the same seed, so that up to the moment it leaves each game plays and draws as the others do. The
+  // bot plays the life, and is gone from the frame that ends it.
+  Outcome Play(Leaving leaving, int frames) {
+    HeadlessGame game(GameOptions{.pack = options.pack, .seed = 5, .refuseBrokenLinks = false});
+    game.options.adjustSettings.Add([](GameSettings& settings) {
+      settings.enableGuide = false;
+      settings.switches = {.freeAd = false};
+    });
+    if (leaving == Leaving::Stay) game.options.disk = std::make_shared<SlowDisk>();
+    game.Boot();
+    BeginLife(game, {.mode = GetParam()});
+    {
+      AutoTest bot;
+      bot.Run();
+      if (!game.WaitUntil([] { return CurrentLife().HasEnded(); }, 120))
+        throw std::runtime_error("the life never ends");
+    }
+    Outcome outcome;
+    if (leaving == Leaving::Stay) {
+      const JsonValue archive = ReadSavedJson(game);
+      const JsonValue* life = archive.Find(GlobalStorageSaveData::kStorageKey);
+      outcome.isLifeOnDiskAtTheEnd = life && FromJson<GlobalStorageSaveData>(*life).IsHasSave;
+      const JsonValue* unclaimed = archive.Find("UnclaimedRewards");
+      outcome.unclaimedOnDiskAtTheEnd = unclaimed ? ToJsonText(*unclaimed) : "";
+    }
+    game.Step(frames);
+    if (leaving == Leaving::Stay) {
+      game.WaitUntil([&outcome] {
+        if (IsTopView<FinishView>() && !IsViewOpening<FinishView>()) return true;
+        ++outcome.framesToTheScreen;
+        return false;
+      });
+      game.WaitUntil([&game] { return game.Tap("buttonOnce"); });
+    } else {
+      leaving == Leaving::Quit ? game.Restart() : game.RestartAsIfKilled();
+      outcome.isLifeOffered = game.Shows("有上次轮回数据");
+    }
+    // The chapters' rewards come in a dialog, which credits them.
+    game.WaitUntil([&game] {
+      const Handle<UIView> top = GetTopView();
+      if (!top || IsTopView<VitalSpiritView>()) return true;
+      if (top->Name() == "GainsDialogView") {
+        game.Tap("GainsDialogView/sureButton");
+      } else if (!top->IsOpening()) {
+        top->Close();
+      }
+      return false;
+    });
+    game.StepSeconds(1);
+    outcome.account = RecordsNow();
+    return outcome;
+  }
+};
+
+// Whatever frame the game is left in, from the one that ends the life to the settlement on the screen, the next start
+// has forgotten the life and pays what was drawn at its end, once: the account is the one of a player who stayed and
+// took the settlement.
+TEST_P(EndingALifeTest, ALifeEndsForGoodInTheFrameItEnds) {
+  Kill();
+  const Outcome control = Play(Leaving::Stay, 0);
+  ASSERT_GT(control.framesToTheScreen, 0);
+  // However slow the disk, no kill can come between the end on the screen and the end on the disk.
+  EXPECT_FALSE(control.isLifeOnDiskAtTheEnd);
+  EXPECT_THAT(control.unclaimedOnDiskAtTheEnd, testing::ContainsRegex("\\{\"Id\":[0-9]+"));
+  for (const Leaving leaving : {Leaving::Quit, Leaving::Kill}) {
+    for (int frames = 0; frames <= control.framesToTheScreen + 2; ++frames) {
+      SCOPED_TRACE(fmt::format("{} {} frames after the end", leaving == Leaving::Quit ? "a quit" : "a kill", frames));
+      const Outcome left = Play(leaving, frames);
+      EXPECT_FALSE(left.isLifeOffered);
+      EXPECT_THAT(Differing(control.account, left.account), testing::IsEmpty());
+    }
+  }
+}
+
+std::string NameOf(const testing::TestParamInfo<PLOTTYPE>& mode) {
+  constexpr std::array<const char*, 5> kNames{"", "MainStory", "Mystery", "BigPlot", "Chapters"};
+  return kNames.at(static_cast<size_t>(mode.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, EndingALifeTest, testing::Values(PlotType1, PlotType3, PlotType2, PlotType4),
+                         &NameOf);
+
+}  // namespace
+}  // namespace Game
