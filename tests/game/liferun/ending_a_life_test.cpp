@@ -51,11 +51,13 @@ Records RecordsNow() {
   return records;
 }
 
-// The names of the records in which the two differ.
+// The names of the records in which the two differ. The clock's record is left out: it keeps the time of the latest
+// write, which a start moves on as it does the time.
 std::vector<std::string> Differing(const Records& expected, const Records& actual) {
   std::set<std::string> names;
   for (const Records* side : {&expected, &actual}) {
     for (const auto& [name, json] : *side) {
+      if (name == "GameClockSaveData") continue;
       const Records& other = side == &expected ? actual : expected;
       if (!other.contains(name) || other.at(name) != json) names.insert(name);
     }
