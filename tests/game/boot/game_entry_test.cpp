@@ -33,7 +33,7 @@ class GameEntryTest : public GameTest {
 
 TEST_F(GameEntryTest, ACostIsNeverSavedWithoutItsReward) {
   ItemHelper::AddItem(kCost, 20);
-  Step();
+  Step(2);
   const int wealth = Wealth();
   for (int frames = 0; frames < 5; ++frames) {
     Trade();
