@@ -25,13 +25,16 @@ class GameTest : public testing::Test, protected WatchedLog, protected HeadlessG
  protected:
   GameTest() {
     options.adjustSettings.Add([](GameSettings& settings) { settings.enableGuide = false; });
-    if (const auto folder = RealKill::VictimFolder()) options.dataDir = *folder;
+    if (const auto folder = RealKill::VictimFolder()) ownFolder_ = std::exchange(options.dataDir, *folder);
   }
 
   // The harness's kill, or a real one (see real_kill.h).
   void RestartAsIfKilled(double secondsAway = 0) {
     const int kill = ++kills_;
-    if (RealKill::VictimFolder() && RealKill::VictimKill() == kill) RealKill::KillThisProcess();
+    if (RealKill::VictimFolder() && RealKill::VictimKill() == kill) {
+      std::filesystem::remove_all(ownFolder_);  // the harness's own, which it cannot remove once killed
+      RealKill::KillThisProcess();
+    }
     if (RealKill::IsOn()) {
       const std::filesystem::path left = RealKill::RunVictim(kill);
       Kill();
@@ -107,6 +110,7 @@ class GameTest : public testing::Test, protected WatchedLog, protected HeadlessG
 
  private:
   int kills_ = 0;
+  std::filesystem::path ownFolder_;
 
   [[noreturn]] void ThrowUnpressed(std::string_view what) const {
     std::string message = fmt::format("cannot press {}; the screen shows:", what);
