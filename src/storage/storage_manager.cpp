@@ -47,6 +47,12 @@ void OnEndOfFrame() {
   WriteIfRequested(archive);
 }
 
+// With stepped frames a write reaches the disk in the frame after the one that asked for it, and a kill between the two
+// loses it, as a real kill may.
+void LandTheLastWrite() {
+  Global<Archive>().writer->WaitUntilIdle();
+}
+
 void FlushIf(bool leaving) {
   if (leaving) Flush();
 }
@@ -60,6 +66,10 @@ ArchiveStatus Open(const std::filesystem::path& folder, const std::string& passw
   auto [status, records] = files.Load();
   Global<RecordStore>().Load(std::move(records));
   archive.writer.emplace(std::move(files));
+  if (Application::IsStepped()) {
+    archive.writer->HoldEachWrite();
+    FrameLoop::AddHook(Phase::FrameStart, &LandTheLastWrite);
+  }
 
   FrameLoop::AddHook(Phase::Cleanup, &OnEndOfFrame);
   Application::OnQuit().Add(&Flush);

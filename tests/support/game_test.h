@@ -10,6 +10,7 @@
 #include "drive/headless_game.h"
 #include "framework/architecture/architecture.h"
 #include "support/engine_test.h"
+#include "support/real_kill.h"
 #include "support/tables/test_tables.h"
 #include "ui/core/views.h"
 
@@ -24,6 +25,23 @@ class GameTest : public testing::Test, protected WatchedLog, protected HeadlessG
  protected:
   GameTest() {
     options.adjustSettings.Add([](GameSettings& settings) { settings.enableGuide = false; });
+    if (const auto folder = RealKill::VictimFolder()) ownFolder_ = std::exchange(options.dataDir, *folder);
+  }
+
+  // The harness's kill, or a real one (see real_kill.h).
+  void RestartAsIfKilled(double secondsAway = 0) {
+    const int kill = ++kills_;
+    if (RealKill::VictimFolder() && RealKill::VictimKill() == kill) {
+      std::filesystem::remove_all(ownFolder_);  // the harness's own, which it cannot remove once killed
+      RealKill::KillThisProcess();
+    }
+    if (RealKill::IsOn()) {
+      const std::filesystem::path left = RealKill::RunVictim(kill);
+      Kill();
+      RealKill::CopySaves(left, options.dataDir);
+      std::filesystem::remove_all(left);
+    }
+    HeadlessGame::RestartAsIfKilled(secondsAway);
   }
 
   void SetUp() override { Boot(); }
@@ -91,6 +109,9 @@ class GameTest : public testing::Test, protected WatchedLog, protected HeadlessG
   }
 
  private:
+  int kills_ = 0;
+  std::filesystem::path ownFolder_;
+
   [[noreturn]] void ThrowUnpressed(std::string_view what) const {
     std::string message = fmt::format("cannot press {}; the screen shows:", what);
     for (const std::string& text : Texts()) message += fmt::format(" [{}]", text);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/calendar/wall_clock.h"
+#include "engine/core/kill.h"
 #include "framework/events/event_bus.h"
 #include "storage/storage_manager.h"
 #include "ui/core/toast.h"
@@ -51,12 +52,19 @@ bool HeadlessGame::WaitUntilStarted() {
 }
 
 void HeadlessGame::Quit() {
-  if (IsRunning()) Application::NotifyQuit();
-  Kill();
+  if (!IsRunning()) return;
+  Application::NotifyQuit();
+  TearDown();
 }
 
+// A write that the archive's worker has not landed is lost, and nothing that is torn down saves anything.
 void HeadlessGame::Kill() {
   if (!IsRunning()) return;
+  Application::NotifyKilled();
+  TearDown();
+}
+
+void HeadlessGame::TearDown() {
   unixTime_ = WallClock::UnixTime();
   uptime_ = WallClock::Uptime();
   start_ = {};

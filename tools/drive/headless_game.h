@@ -33,7 +33,8 @@ class HeadlessGame : public Harness {
 
   // As the player would: everything is saved.
   void Quit();
-  // As the system would: only what earlier frames wrote is left.
+  // As the system would, between two frames: only what the disk holds is left. The write that the last frame asked for
+  // has not landed yet, and is lost with everything else that was not on the disk.
   void Kill();
   // Quits or kills, lets that much real time pass with the device up, and boots.
   void Restart(double secondsAway = 0);
@@ -72,6 +73,8 @@ class HeadlessGame : public Harness {
   GameOptions options;
 
  private:
+  void TearDown();
+
   TemporaryFolder temporaryFolder_;
   std::vector<std::string> toasts_;
   // The device as the game last left it: its clock, its time since it started, and the name of its boot.

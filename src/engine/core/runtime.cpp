@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/global.h"
+#include "engine/core/kill.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/task.h"
@@ -20,6 +21,7 @@ struct ApplicationState {
   RuntimeOptions options{.dataFolder = DataBesideProgram()};
   bool running = false;
   bool quitRequested = false;
+  bool killed = false;
   Event<> onQuit;
   Event<bool> onPause;
   Event<bool> onFocus;
@@ -88,6 +90,14 @@ Event<bool>& OnFocus() {
 
 void NotifyQuit() {
   OnQuit().InvokeGuarded();
+}
+
+void NotifyKilled() {
+  State().killed = true;
+}
+
+bool IsKilled() {
+  return State().killed;
 }
 
 void NotifyPause(bool paused) {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/replace_file.h"
 #include "engine/core/global.h"
+#include "engine/core/kill.h"
 #include "engine/core/runtime.h"
 
 namespace Engine::Preferences {
@@ -83,7 +84,7 @@ void DeleteAll() {
 
 void Save() {
   Store& store = Global<Store>();
-  if (!store.changed || store.file.empty()) return;
+  if (!store.changed || store.file.empty() || Application::IsKilled()) return;
   store.changed =
       !Guard([&] { ReplaceFile(store.file, store.values.dump(2, ' ', false, Json::error_handler_t::replace)); });
 }

@@ -20,7 +20,7 @@ void SetString(const std::string& key, std::string value);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 
-// A failure is logged and leaves the old file as it was.
+// A failure is logged and leaves the old file as it was. Once the process is being killed it writes nothing.
 void Save();
 
 }  // namespace Engine::Preferences

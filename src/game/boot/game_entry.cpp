@@ -96,9 +96,13 @@ Task<> GameEntry::Load(Action<float> onProgress) {
   onProgress(kTablesShare);
   co_await NextFrame();
 
-  if (archiveStatus_ == ArchiveStatus::Lost && !co_await ArchiveDialogs::AskForNewAccount()) {
-    Application::Quit();
-    co_return;
+  if (archiveStatus_ == ArchiveStatus::Lost) {
+    if (!co_await ArchiveDialogs::AskForNewAccount()) {
+      Application::Quit();
+      co_return;
+    }
+    // A new account takes nothing of the old one, not even from the files of before the archive.
+    Global<GameSave>() = GameSave();
   }
   co_await GameStart::OnStart([onProgress](float progress) { onProgress(std::lerp(kTablesShare, 1.0F, progress)); });
   StorageManager::HoldWritesWhile(&IsRewardPending);

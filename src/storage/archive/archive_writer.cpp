@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/kill.h"
+
 namespace Tavix {
 
 ArchiveWriter::ArchiveWriter(ArchiveFiles files) : files_(std::move(files)), thread_(&ArchiveWriter::Work, this) {}
@@ -10,6 +12,7 @@ ArchiveWriter::~ArchiveWriter() {
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
+    abandons_ = Engine::Application::IsKilled();
   }
   changed_.notify_all();
   thread_.join();
@@ -25,7 +28,15 @@ void ArchiveWriter::Submit(JsonValue records) {
 
 void ArchiveWriter::WaitUntilIdle() {
   std::unique_lock lock(mutex_);
+  isHeld_ = false;
+  changed_.notify_all();
   changed_.wait(lock, [this] { return !waiting_ && !writing_; });
+  isHeld_ = holdsEachWrite_;
+}
+
+void ArchiveWriter::HoldEachWrite() {
+  const std::lock_guard lock(mutex_);
+  holdsEachWrite_ = isHeld_ = true;
 }
 
 std::optional<ArchiveWriter::Outcome> ArchiveWriter::TakeOutcome() {
@@ -36,8 +47,8 @@ std::optional<ArchiveWriter::Outcome> ArchiveWriter::TakeOutcome() {
 void ArchiveWriter::Work() {
   std::unique_lock lock(mutex_);
   while (true) {
-    changed_.wait(lock, [this] { return waiting_ || stopping_; });
-    if (!waiting_) return;
+    changed_.wait(lock, [this] { return (waiting_ && !isHeld_) || stopping_; });
+    if (!waiting_ || abandons_) return;
     JsonValue records = *std::exchange(waiting_, std::nullopt);
     writing_ = true;
     lock.unlock();

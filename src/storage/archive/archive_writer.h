@@ -19,12 +19,16 @@ class ArchiveWriter {
   };
 
   explicit ArchiveWriter(ArchiveFiles files);
-  // Finishes what was submitted.
+  // Finishes what was submitted, unless the process is being killed: then a write that has not begun never does.
   ~ArchiveWriter();
 
   // Replaces a state that is still waiting: only the newest is worth writing.
   void Submit(JsonValue records);
+  // Begins what is waiting, even when held, and waits for it.
   void WaitUntilIdle();
+  // From now on a write that is submitted waits for the next WaitUntilIdle, so that whether a kill finds it done does
+  // not depend on how fast the worker was.
+  void HoldEachWrite();
   // How the latest write ended; nothing when none has ended since the last call.
   std::optional<Outcome> TakeOutcome();
 
@@ -38,7 +42,10 @@ class ArchiveWriter {
   std::optional<JsonValue> waiting_;
   std::optional<Outcome> outcome_;
   bool writing_ = false;
+  bool isHeld_ = false;
+  bool holdsEachWrite_ = false;
   bool stopping_ = false;
+  bool abandons_ = false;
   std::thread thread_;
 };
 

@@ -1,4 +1,6 @@
 #include "drive/saved_json.h"
+#include "framework/utils/security/aes.h"
+#include "game/boot/game_settings.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/static_helper.h"
 #include "storage/archive/archive_files.h"
@@ -33,7 +35,7 @@ class GameEntryTest : public GameTest {
 
 TEST_F(GameEntryTest, ACostIsNeverSavedWithoutItsReward) {
   ItemHelper::AddItem(kCost, 20);
-  Step();
+  Step(2);
   const int wealth = Wealth();
   for (int frames = 0; frames < 5; ++frames) {
     Trade();
@@ -81,6 +83,23 @@ TEST_F(GameEntryTest, WithNoGoodCopyThePlayerDecides) {
   EXPECT_EQ(ItemHelper::GetCount(kCost), owned - 20);
   Quit();
   EXPECT_EQ(disk.Read(SaveFolder() / "archive.sav.damaged-1"), "rubbish");
+}
+
+// Begun in place of a save that cannot be read, an account takes nothing of the old one, even where a file from before
+// the archive still holds a record of it.
+TEST_F(GameEntryTest, ANewAccountInPlaceOfALostOneTakesNothingOfIt) {
+  const int fresh = ItemHelper::GetCount(kCost);
+  ItemHelper::AddItem(kCost, 20);
+  const std::string password = GameSettings::Load(options.settings).archivePassword;
+  Quit();
+  const std::string items = ReadSavedJson(*this).Find("ItemSaveData")->Dump();
+  disk.Write(SaveFolder() / "ItemSaveData", std::string(AsText(AES::Encrypt(AsBytes(items), password))));
+  Damage(ArchiveFiles::kMainName);
+  Damage(ArchiveFiles::kBackupName);
+  Launch();
+  ClickText("从头开始");
+  ASSERT_TRUE(WaitUntilStarted());
+  EXPECT_EQ(ItemHelper::GetCount(kCost), fresh);
 }
 
 TEST_F(GameEntryTest, ADiskThatRefusesShowsAnAlert) {

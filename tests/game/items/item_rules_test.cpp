@@ -175,7 +175,7 @@ TEST_F(SoulsTest, RaisingAllSpendsWhatReachesAndNeverTouchesTheTables) {
   EXPECT_EQ(raised.front().Value, 13);
   EXPECT_EQ(Souls().getSoulBaseCfg(kSword)->BaseEffect.front().Value, 10);
 
-  Step();
+  Step(2);  // The frame's write lands in the next.
   RestartAsIfKilled();
   EXPECT_EQ(SoulModel().SoulLevelDict, (OrderedMap<int, int>{{kSword, 3}, {kBell, 20}}));
   EXPECT_EQ(Souls().getSoulCurBaseAttrs(kSword), raised);

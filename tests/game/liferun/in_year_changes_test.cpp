@@ -189,8 +189,9 @@ INSTANTIATE_TEST_SUITE_P(, InYearChangeTest,
 
 class LeavingAroundAChangeTest : public InYearChangeFixture, public testing::WithParamInterface<InYearChange> {};
 
-// Left in any frame around the change. A kill in the change's own frame, before its end has come, undoes it with all
-// it cost; from the next frame on, and after a quit in any frame, it stands whole.
+// Left in any frame around the change. A kill before the change's write has landed (in its own frame, or in the next,
+// in which the write reaches the disk) undoes it with all it cost; from then on, and after a quit in any frame, it
+// stands whole.
 TEST_P(LeavingAroundAChangeTest, LeavesItWholeOrUndone) {
   const InYearChange& change = GetParam();
   for (const Leaving leaving : {Leaving::Kill, Leaving::Quit}) {
@@ -201,7 +202,7 @@ TEST_P(LeavingAroundAChangeTest, LeavesItWholeOrUndone) {
       const std::string before = Standing();
       PressNow(change.taps.back());
       Step(frames);
-      const std::string after = frames == 0 && leaving == Leaving::Kill ? before : Standing();
+      const std::string after = frames <= 1 && leaving == Leaving::Kill ? before : Standing();
 
       Continue(leaving, change.place);
       EXPECT_EQ(Standing(), after);

@@ -211,6 +211,7 @@ class LeavingALifeTest : public GameTest, public testing::WithParamInterface<PLO
         Restart();
         break;
       case Way::Kill:
+        Step();  // for the last frame's write to land
         RestartAsIfKilled();
         break;
     }

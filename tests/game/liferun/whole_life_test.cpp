@@ -84,6 +84,7 @@ TEST_F(WholeLifeTest, AKillAtAnyMomentLosesAndDoublesNothing) {
     Step();
     const std::string stored = ToJsonText(StorageManager::GetOrCreateStorageModel<GlobalStorageSaveData>());
     EXPECT_EQ(LifeAsText(), stored) << "unsaved at " << name;
+    Step();  // for the write to land
     RestartAsIfKilled();
     Click("UIAlertView/btnConfirm");
     StepSeconds(2);

@@ -1,6 +1,12 @@
 #include "game/mall/lucky/lucky_system.h"
 
+#include "engine/format/arithmetic.h"
+#include "engine/prefs/preferences.h"
+#include "framework/utils/time_util.h"
+#include "game/boot/game_settings.h"
 #include "mall_test.h"
+#include "storage/archive/archive_files.h"
+#include "storage/archive/file_system.h"
 
 namespace Game {
 namespace {
@@ -28,6 +34,21 @@ class LuckySystemTest : public MallTest {
   static LuckySystem& Lucky() { return GetSystem<LuckySystem>(); }
   static auto Picked(int itemId) {
     return std::ranges::count(Lucky().TempRewardInfo(), itemId, &cfg::Lucky::LuckyItemCfg::ItemID);
+  }
+  // The picks held, five of the fine goods making one.
+  static int Goods() { return Count(kCommon) + Count(kFine) / 5 + Count(kRare) + Count(kPromised); }
+
+  // Quits, and leaves the folder as an earlier version of the game did: the account's archive without the free draws,
+  // and the device's preferences holding the first pool's.
+  void LeaveAsBefore(std::optional<std::int64_t> lastFreeDraw) {
+    const std::string password = GameSettings::Load(options.settings).archivePassword;
+    Quit();
+    ArchiveFiles files(SaveFolder(), password);
+    JsonValue::Object records = files.Load().records.AsObject();
+    std::erase_if(records, [](const auto& record) { return record.key == LuckySaveData::kStorageKey; });
+    files.Write(JsonValue(std::move(records)));
+    FileSystem().Write(options.dataDir / "preferences.json",
+                       lastFreeDraw ? fmt::format(R"({{"1_LastTime":{}}})", *lastFreeDraw) : "{}");
   }
 };
 
@@ -67,7 +88,7 @@ TEST_F(LuckySystemTest, PaysWithTheFreeDrawThenTicketsThenLingYu) {
   SetCount(kTicket, 1);
   SetCount(kLingYu, 30);
   EXPECT_EQ(Lucky().OneLuckyDraw(1), Success);
-  Step();
+  Step(2);  // The frame's write lands in the next.
   RestartAsIfKilled();
   WatchTasks();
   EXPECT_EQ(Lucky().OneLuckyDraw(1), Success);
@@ -82,6 +103,70 @@ TEST_F(LuckySystemTest, PaysWithTheFreeDrawThenTicketsThenLingYu) {
   EXPECT_EQ(Lucky().TenLuckyDraw(1), NotEnough);
   EXPECT_EQ(Lucky().Cost2.Num, 280);
   EXPECT_EQ(Lucky().OneLuckyDraw(1), Success);
+}
+
+// The time of the free draw goes to the disk in the same write as the goods it gave, whatever frame the game is left
+// in.
+TEST_F(LuckySystemTest, AFreeDrawIsSavedWithItsGoodsOrNotAtAll) {
+  for (const bool isKilled : {true, false}) {
+    for (const int frames : {0, 1, 2, 5}) {
+      SCOPED_TRACE(fmt::format("{} {} frames after the draw", isKilled ? "killed" : "quit", frames));
+      StartNewAccount();
+      ASSERT_TRUE(Lucky().IsHaveFreeTime(1));
+      ASSERT_EQ(Lucky().OneLuckyDraw(1), Success);
+      Step(frames);
+      isKilled ? RestartAsIfKilled() : Restart();
+      EXPECT_EQ(Goods(), Lucky().IsHaveFreeTime(1) ? 0 : 1);
+      if (!isKilled || frames >= 2) EXPECT_EQ(Goods(), 1) << "the write had landed";
+    }
+  }
+}
+
+// Nothing of it is the device's: it stays spent without the preferences, and a new account, begun afresh or in place of
+// a damaged one, has its own.
+TEST_F(LuckySystemTest, TheFreeDrawIsTheAccountsAlone) {
+  ASSERT_EQ(Lucky().OneLuckyDraw(1), Success);
+  Quit();
+  std::filesystem::remove(options.dataDir / "preferences.json");
+  Boot();
+  EXPECT_FALSE(Lucky().IsHaveFreeTime(1));
+
+  StartNewAccount();
+  EXPECT_TRUE(Lucky().IsHaveFreeTime(1)) << "a new account";
+
+  ASSERT_EQ(Lucky().OneLuckyDraw(1), Success);
+  Quit();
+  for (const auto name : {ArchiveFiles::kMainName, ArchiveFiles::kBackupName}) {
+    FileSystem().Write(SaveFolder() / name, "rubbish");
+  }
+  Launch();
+  ClickText("从头开始");
+  ASSERT_TRUE(WaitUntilStarted());
+  EXPECT_TRUE(Lucky().IsHaveFreeTime(1)) << "a new account in place of a damaged one";
+}
+
+// An account saved when the device kept the free draws finds the draw as it was left, neither spent nor given; the
+// device's copy goes once the archive holds it. A new account takes nothing of the device's.
+TEST_F(LuckySystemTest, AnAccountFromBeforeFindsItsFreeDrawAsItLeftIt) {
+  const struct {
+    std::optional<double> secondsAgo;
+    bool isFree;
+  } cases[] = {{60, false}, {std::nullopt, true}, {2 * kHour, true}, {-kDay, false}};
+  for (const auto& [secondsAgo, isFree] : cases) {
+    SCOPED_TRACE(secondsAgo.value_or(-1));
+    const double now = TimeUtil::CurrentUnixTime();
+    LeaveAsBefore(secondsAgo ? std::optional(Saturate<std::int64_t>(now - *secondsAgo)) : std::nullopt);
+    Boot();
+    EXPECT_EQ(Lucky().IsHaveFreeTime(1), isFree);
+    Restart();
+    EXPECT_EQ(Lucky().IsHaveFreeTime(1), isFree);
+    EXPECT_FALSE(Preferences::HasKey("1_LastTime"));
+  }
+
+  LeaveAsBefore(Saturate<std::int64_t>(TimeUtil::CurrentUnixTime()));
+  std::filesystem::remove_all(SaveFolder());
+  Boot();
+  EXPECT_TRUE(Lucky().IsHaveFreeTime(1));
 }
 
 TEST_F(LuckySystemTest, AnEmptyOrUnknownPoolChargesNothingAndCountsForNoTask) {

@@ -50,6 +50,7 @@ TEST_F(StoreTest, PointsBuyUpToTheLimitWhichOutlivesARestart) {
   EXPECT_EQ(Count(kTicket), 3);
   EXPECT_EQ(progress[TaskConst::JiFenBuy], 1);
 
+  Step();  // for the purchase's write to land
   RestartAsIfKilled();
   SetCount(Points(), 500);
   OpenStore(StoreMainViewParam::kCollectTab);

@@ -100,7 +100,7 @@ LuckyDrawResult LuckySystem::Draw(int poolId, const DrawKind& kind) {
   picks_ = Tally(DoLuckDraw(*pool, kind.count), kind.count > kRoundSize);
   if (picks_.empty()) return LuckyDrawResult::Error;
   if (isFree) {
-    pool->SetLastFreeUseTime(Saturate(TimeUtil::CurrentUnixTime()));
+    pool->SetLastFreeUseTime(Saturate<std::int64_t>(TimeUtil::CurrentUnixTime()));
   } else if (!UseItemEnough(Cost1) && !UseItemEnough(Cost2)) {
     return LuckyDrawResult::Error;
   }
@@ -114,7 +114,7 @@ bool LuckySystem::IsHaveFreeTime(int poolId) const {
   return pool && TimeUtil::CurrentUnixTime() - pool->LastFreeUseTime() >= pool->Cfg->FreeRecoverTime;
 }
 
-int LuckySystem::GetLastFreeTime(int poolId) const {
+std::int64_t LuckySystem::GetLastFreeTime(int poolId) const {
   const LuckyPoolData* pool = model_->GetLuckyPoolData(poolId);
   return pool ? pool->LastFreeUseTime() : 0;
 }

@@ -18,7 +18,7 @@ class LuckySystem : public AbstractSystem {
   LuckyDrawResult HundredLuckyDraw(int poolId);
 
   bool IsHaveFreeTime(int poolId) const;
-  int GetLastFreeTime(int poolId) const;
+  std::int64_t GetLastFreeTime(int poolId) const;
   static bool CheckIsItemEnough(cfg::item::Simple cost);
 
   const Picks& TempRewardInfo() const { return picks_; }

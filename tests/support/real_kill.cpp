@@ -1,0 +1,98 @@
+#include "support/real_kill.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace Engine::RealKill {
+namespace {
+
+constexpr const char* kOn = "MORVATH_REAL_KILLS";
+constexpr const char* kFolder = "MORVATH_VICTIM_FOLDER";
+constexpr const char* kKill = "MORVATH_VICTIM_KILL";
+
+std::string TailOf(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string all = text.str();
+  constexpr size_t kTail = 3000;
+  return all.size() > kTail ? all.substr(all.size() - kTail) : all;
+}
+
+}  // namespace
+
+bool IsOn() {
+  return std::getenv(kOn) != nullptr && !VictimFolder();
+}
+
+std::optional<std::filesystem::path> VictimFolder() {
+  const char* folder = std::getenv(kFolder);
+  return folder ? std::optional<std::filesystem::path>(folder) : std::nullopt;
+}
+
+int VictimKill() {
+  const char* kill = std::getenv(kKill);
+  return kill ? std::atoi(kill) : 0;
+}
+
+void KillThisProcess() {
+  std::raise(SIGKILL);
+  std::abort();
+}
+
+std::filesystem::path RunVictim(int kill) {
+  std::string pattern = std::filesystem::temp_directory_path() / "morvath-victim-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make the victim's folder");
+  const std::filesystem::path folder = pattern;
+  const std::filesystem::path log = folder / "victim.log";
+
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  const std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
+  std::vector<std::string> variables{fmt::format("{}={}", kFolder, folder.string()), fmt::format("{}={}", kKill, kill)};
+  for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+  std::vector<char*> environment;
+  for (std::string& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
+  std::string program = std::filesystem::read_symlink("/proc/self/exe");
+  std::vector<char*> arguments{program.data(), const_cast<char*>(filter.c_str()), nullptr};
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t victim = 0;
+  const int spawned = posix_spawn(&victim, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) throw std::runtime_error("cannot start the victim");
+  int status = 0;
+  waitpid(victim, &status, 0);
+  if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+    throw std::runtime_error(fmt::format("the victim of kill {} was not killed:\n{}", kill, TailOf(log)));
+  }
+  return folder;
+}
+
+void CopySaves(const std::filesystem::path& from, const std::filesystem::path& to) {
+  for (const char* name : {"UserData", "preferences.json"}) {
+    std::filesystem::remove_all(to / name);
+    if (std::filesystem::exists(from / name)) {
+      std::filesystem::copy(from / name, to / name, std::filesystem::copy_options::recursive);
+    }
+  }
+}
+
+}  // namespace Engine::RealKill

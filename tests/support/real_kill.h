@@ -1,0 +1,25 @@
+// Real kills for the kill tables. With MORVATH_REAL_KILLS set, GameTest's RestartAsIfKilled runs the test again in a
+// process of its own, which plays the same frames and is ended by SIGKILL where the harness would kill, and the test
+// goes on from the folder that process left. The harness is deterministic, so both reach the same state.
+//
+//   MORVATH_REAL_KILLS=1 build/dev/tests/game-tests --gtest_filter='LeavingAroundAChange*'
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace Engine::RealKill {
+
+bool IsOn();
+// In a process that is to be killed: its data folder, and the kill of the test at which it dies, from 1.
+std::optional<std::filesystem::path> VictimFolder();
+int VictimKill();
+[[noreturn]] void KillThisProcess();
+
+// Runs the current test as a victim of its `kill`-th kill and waits for it to die by SIGKILL; throws otherwise. Gives
+// the data folder it left, which the caller removes.
+std::filesystem::path RunVictim(int kill);
+// Makes `to` hold the saves and preferences that `from` holds.
+void CopySaves(const std::filesystem::path& from, const std::filesystem::path& to);
+
+}  // namespace Engine::RealKill
