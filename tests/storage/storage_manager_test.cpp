@@ -34,6 +34,13 @@ struct Pouch {
   MORVATH_FIELDS(stones, pills, paths, opened)
 };
 
+struct Almanac {
+  static constexpr std::string_view kStorageKey = "Almanac";
+
+  DateTime since;
+  MORVATH_FIELDS(since)
+};
+
 class PouchModel : public SavedModel<Pouch> {
  public:
   PouchModel() : SavedModel("OldPouch") { Init(); }
@@ -73,12 +80,40 @@ TEST_F(StorageManagerTest, WhatThisVersionDoesNotKnowSurvivesAndWhatItRemovedSta
                       R"("paths":[1],"opened":null,"charm":"x"},"Future":{"a":[1]}})");
 }
 
-TEST_F(StorageManagerTest, ARecordOfTheWrongShapeIsNamedAndKept) {
-  OpenWith(R"({"Pouch":{"pills":{"1":{"grade":"high"}}}})");
-  EXPECT_THAT([] { PouchModel(); }, testing::ThrowsMessage<JsonError>(HasSubstr("Pouch: pills: grade: expected")));
-  GameStorageSystem::DeleteData();
-  StorageManager::Flush();
-  EXPECT_THAT(OnDisk(), HasSubstr("high"));
+// A copy holding a record that the game reads and cannot decode is as unusable as a damaged file: the start falls back
+// to the copy before it, and the choice is the player's when there is none.
+TEST_F(StorageManagerTest, ARecordOfTheWrongShapeIsDamageAndTheCopyBeforeItStandsIn) {
+  const std::string_view wrong[] = {
+      R"({"Pouch":{"stones":{}}})",
+      R"({"Pouch":{"stones":1e300}})",
+      R"({"Pouch":{"stones":"5"}})",
+      R"({"Pouch":{"stones":2.5}})",
+      R"({"Pouch":{"pills":[1]}})",
+      R"({"Pouch":{"pills":{"x":{}}}})",
+      R"({"Pouch":{"pills":{"1":{"grade":"high"}}}})",
+      R"({"Pouch":{"paths":{"a":1}}})",
+      R"({"Pouch":[]})",
+      R"({"Pouch":{"opened":"soon"}})",
+      R"({"Almanac":{"since":"no date"}})",
+      R"({"Almanac":{"since":7}})",
+      R"({"Almanac":{"since":"2024-02-30T00:00:00"}})",
+  };
+  for (const std::string_view json : wrong) {
+    SCOPED_TRACE(json);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove(entry);
+    ArchiveFiles files(folder.Path(), kPassword);
+    files.Load();
+    files.Write(JsonValue::Parse(R"({"Pouch":{"stones":5},"Almanac":{}})"));
+    files.Write(JsonValue::Parse(json));
+    RestartEngine();
+    EXPECT_EQ(StorageManager::Open(folder.Path(), kPassword), ArchiveStatus::Recovered);
+    EXPECT_EQ(PouchModel().stones, 5);
+    EXPECT_NO_THROW(StorageManager::GetStorageModel<Almanac>());
+
+    std::filesystem::remove(folder.Path() / ArchiveFiles::kBackupName);
+    RestartEngine();
+    EXPECT_EQ(StorageManager::Open(folder.Path(), kPassword), ArchiveStatus::Lost);
+  }
 }
 
 TEST_F(StorageManagerTest, AWriteHoldsTheStateAtTheFramesEndAndWaitsWhileHeld) {
