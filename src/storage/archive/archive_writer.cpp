@@ -28,6 +28,11 @@ void ArchiveWriter::WaitUntilIdle() {
   changed_.wait(lock, [this] { return !waiting_ && !writing_; });
 }
 
+bool ArchiveWriter::WaitUntilIdle(std::chrono::milliseconds most) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, most, [this] { return !waiting_ && !writing_; });
+}
+
 std::optional<ArchiveWriter::Outcome> ArchiveWriter::TakeOutcome() {
   const std::lock_guard lock(mutex_);
   return std::exchange(outcome_, std::nullopt);

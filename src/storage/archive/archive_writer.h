@@ -1,6 +1,7 @@
 // Writes archives on a thread of its own, so that a slow disk never holds up a frame.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,8 @@ class ArchiveWriter {
   // Replaces a state that is still waiting: only the newest is worth writing.
   void Submit(JsonValue records);
   void WaitUntilIdle();
+  // False when the write still goes on after `most`.
+  bool WaitUntilIdle(std::chrono::milliseconds most);
   // How the latest write ended; nothing when none has ended since the last call.
   std::optional<Outcome> TakeOutcome();
 
