@@ -3,12 +3,16 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include "framework/utils/security/aes.h"
 #include "storage/archive/archive_files.h"
 #include "storage/game_storage_system.h"
 #include "storage/saved_model.h"
 #include "support/engine_test.h"
+#include "support/odd_files.h"
 
 namespace Tavix {
 namespace {
@@ -155,6 +159,40 @@ TEST_F(StorageManagerTest, AFullDiskIsReportedOnceAndTheWriteTriedAgain) {
   StepSeconds(6);
   Reopen();
   EXPECT_EQ(PouchModel().stones, 8);
+}
+
+// A flush, as on losing focus or at quit, gives a disk that does not answer a few seconds and goes on; the write ends
+// by itself once the disk answers.
+TEST_F(StorageManagerTest, AFlushWaitsForASlowDiskOnlySoLong) {
+  struct StuckDisk : FileSystem {
+    void Write(const std::filesystem::path& file, std::string_view bytes) override {
+      std::unique_lock lock(mutex);
+      answered.wait(lock, [this] { return answers; });
+      FileSystem::Write(file, bytes);
+    }
+    void Answer() {
+      {
+        const std::lock_guard lock(mutex);
+        answers = true;
+      }
+      answered.notify_all();
+    }
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool answers = false;
+  };
+  const HangBound bound;
+  const auto disk = std::make_shared<StuckDisk>();
+  Reopen(disk);
+  StorageManager::SetStorageModel(Pouch{.stones = 9});
+  const auto start = std::chrono::steady_clock::now();
+  StorageManager::Flush();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+  EXPECT_EQ(log.TakeWarnings("disk is slow"), 1);
+  disk->Answer();
+  StorageManager::Flush();
+  Reopen();
+  EXPECT_EQ(PouchModel().stones, 9);
 }
 
 TEST_F(StorageManagerTest, AModelFallsBackToItsLegacyFileAndThenItsBackup) {
