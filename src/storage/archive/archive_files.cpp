@@ -17,7 +17,7 @@ ArchiveFiles::ArchiveFiles(const std::filesystem::path& folder, std::string pass
 
 namespace {
 
-// A folder, a pipe or a link: nothing that a write leaves, and in the way of the writes to come.
+// Anything at the name, a dangling link included.
 bool IsThere(const std::filesystem::path& file) {
   std::error_code ignored;
   return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
@@ -79,8 +79,8 @@ std::optional<JsonValue> ArchiveFiles::Decode(const Copy& copy) {
     if (!records.IsObject()) return std::nullopt;
     RecordStore::Check(records);
     return records;
-  } catch (const JsonError&) {
-    return std::nullopt;  // Sealed, yet not an archive: as unusable as a damaged file.
+  } catch (const std::exception&) {
+    return std::nullopt;  // Sealed, yet not an archive the game can use: as unusable as a damaged file.
   }
 }
 
