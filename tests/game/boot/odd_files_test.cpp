@@ -3,6 +3,7 @@
 #include "support/odd_files.h"
 
 #include "engine/assets/regular_file.h"
+#include "engine/prefs/preferences.h"
 #include "game/boot/game_settings.h"
 #include "game/state/bag/item_helper.h"
 #include "storage/archive/archive_files.h"
@@ -46,6 +47,25 @@ TEST_F(OddFilesTest, TheArchiveOrThePreferencesBeingNoFileStopNothing) {
     EXPECT_EQ(ItemHelper::GetCount(kStone), owned);
     EXPECT_FALSE(Shows("存档已恢复"));
   }
+}
+
+// A link left where the game writes is replaced by the game's file; what it points to is never written, nor made.
+TEST_F(OddFilesTest, NothingIsWrittenThroughALinkInTheDataFolder) {
+  const HangBound bound(60);
+  const int owned = ItemHelper::AddItem(kStone, 20)->LeftNum;
+  Quit();
+  std::ofstream(target_) << "theirs";
+  const fs::path nowhere = outside_.Path() / "nowhere";
+  fs::create_symlink(target_, SaveFolder() / ArchiveFiles::kTemporaryName);
+  fs::create_symlink(nowhere, options.dataDir / "preferences.json.new");
+  Boot();
+  ItemHelper::AddItem(kStone, 1);
+  Preferences::SetInt("level", 2);
+  Restart();
+  EXPECT_EQ(ItemHelper::GetCount(kStone), owned + 1);
+  EXPECT_EQ(Preferences::GetInt("level"), 2);
+  EXPECT_EQ(ReadRegularFile(target_, 100), "theirs");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
 }
 
 // A copy that opens and holds a record the game cannot decode is damage, as much as one that does not open.
