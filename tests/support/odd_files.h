@@ -17,7 +17,7 @@ struct OddFile {
   std::string_view kind;
   // Puts it at `file`. `outside` is a file of another folder, which a link may point to.
   std::function<void(const std::filesystem::path& file, const std::filesystem::path& outside)> make;
-  bool isLinkToAFile = false;  // What a file named by the player may well be.
+  bool isLinkToAFile = false;  // Read as the file it points to.
 };
 
 inline std::vector<OddFile> OddFiles() {
@@ -39,6 +39,7 @@ inline std::vector<OddFile> OddFiles() {
          fs::create_symlink(outside, file);
        }},
       {"a dangling link", [](const fs::path& file, const fs::path& outside) { fs::create_symlink(outside, file); }},
+      {"a link to itself", [](const fs::path& file, const fs::path&) { fs::create_symlink(file.filename(), file); }},
       {"a link to a file",
        [](const fs::path& file, const fs::path& outside) {
          std::ofstream(outside) << "outside";

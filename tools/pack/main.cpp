@@ -27,7 +27,7 @@ struct Options {
 };
 
 void Load(const std::string& file, Tables& tables) {
-  const auto bytes = Engine::ReadRegularFile(file, Tavix::ConfigPack::kMostBytes, Engine::Links::Followed);
+  const auto bytes = Engine::ReadRegularFile(file, Tavix::ConfigPack::kMostBytes);
   if (!bytes) throw std::runtime_error(fmt::format("there is no pack {}", file));
   tables.Load(Tavix::ConfigPack(*bytes));
 }

@@ -36,7 +36,7 @@ std::string_view AssetFile::BaseName() const {
 std::string AssetFile::Read() const {
   // Downloads and their catalog live in the data folder, where anything may stand in a file's place.
   constexpr std::size_t kMostBytes = std::size_t{256} << 20;
-  auto content = ReadRegularFile(path, kMostBytes, Links::Followed);
+  auto content = ReadRegularFile(path, kMostBytes);
   if (!content) throw std::runtime_error(fmt::format("Cannot read {}", path.string()));
   return std::move(*content);
 }

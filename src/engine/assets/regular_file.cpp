@@ -18,7 +18,6 @@ namespace {
 
 std::string_view KindOf(mode_t mode) {
   if (S_ISDIR(mode)) return "a folder";
-  if (S_ISLNK(mode)) return "a link";
   if (S_ISFIFO(mode)) return "a pipe";
   if (S_ISSOCK(mode)) return "a socket";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
@@ -52,21 +51,19 @@ class Descriptor {
 
 }  // namespace
 
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::size_t mostBytes, Links links) {
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::size_t mostBytes) {
   // The name is looked at before it is opened, so that no device is ever opened and no pipe waited on; the open then
-  // neither waits nor follows a link that was put there meanwhile, and what it opened is looked at again.
+  // does not wait on what was put there meanwhile, and what it opened is looked at again.
   struct stat status{};
-  if ((links == Links::Followed ? ::stat : ::lstat)(file.c_str(), &status) != 0) {
+  if (::stat(file.c_str(), &status) != 0) {
     if (errno == ENOENT) return std::nullopt;
+    if (errno == ELOOP) throw UnusableFileError(fmt::format("{} is a link that leads round in a loop", file.string()));
     FailOn(file);
   }
   RequireRegular(file, status, mostBytes);
-  const Descriptor in(
-      ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (links == Links::Refused ? O_NOFOLLOW : 0)));
+  const Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (in.Get() < 0) {
     if (errno == ENOENT) return std::nullopt;
-    if (errno == ELOOP)
-      throw UnusableFileError(fmt::format("{} is a link, not a file the game can read", file.string()));
     FailOn(file);
   }
   if (::fstat(in.Get(), &status) != 0) FailOn(file);

@@ -11,22 +11,16 @@
 
 namespace Engine {
 
-// Something is at the name, but no regular file the game can take: a folder, a pipe, a device, a link where links are
-// refused, or more bytes than such a file ever holds.
+// Something is at the name, but no regular file the game can take: a folder, a pipe, a device, or more bytes than such
+// a file ever holds. A link is taken for what it points to.
 class UnusableFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-enum class Links {
-  Refused,   // The game's own files: it never makes a link, so one is not its file.
-  Followed,  // A file that the player names.
-};
-
-// Nothing when the name is free. Throws UnusableFileError as above, and std::system_error when the file is there and
-// cannot be read. Never waits on a pipe or a device: it opens none.
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::size_t mostBytes,
-                                           Links links = Links::Refused);
+// Nothing when the name is free, or a link there points nowhere. Throws UnusableFileError as above, and
+// std::system_error when the file is there and cannot be read. Never waits on a pipe or a device: it opens none.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::size_t mostBytes);
 
 // Removes a file or a link at the name, never what a link points to. A free name is no failure; a folder throws.
 void RemoveFileOrLink(const std::filesystem::path& file);

@@ -67,7 +67,7 @@ DataNode DataNode::Load(const std::filesystem::path& file) {
   constexpr std::size_t kMostBytes = std::size_t{1} << 20;
   std::optional<std::string> text;
   try {
-    text = ReadRegularFile(file, kMostBytes, Links::Followed);
+    text = ReadRegularFile(file, kMostBytes);
   } catch (const std::exception& error) {
     throw DataError(error.what());  // It names the file.
   }

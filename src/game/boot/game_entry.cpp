@@ -60,7 +60,7 @@ ArchiveStatus OpenArchive(const GameOptions& options, const std::string& passwor
 Task<std::string> ReadPack(std::filesystem::path file, std::string address) {
   if (file.empty()) {
     if (const Handle<TextAsset> pack = Assets::Get<TextAsset>(address)) co_return pack->Text();
-  } else if (auto bytes = ReadRegularFile(file, ConfigPack::kMostBytes, Links::Followed)) {
+  } else if (auto bytes = ReadRegularFile(file, ConfigPack::kMostBytes)) {
     co_return std::move(*bytes);
   }
   throw std::runtime_error(fmt::format("the table pack {} is missing", file.empty() ? address : file.string()));

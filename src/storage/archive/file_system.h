@@ -16,8 +16,8 @@ class FileSystem {
 
   virtual ~FileSystem() = default;
 
-  // Nothing when the file does not exist. Something there that is no regular file of at most kMostBytes, a link
-  // included, throws Engine::UnusableFileError: it is as unusable as a damaged file.
+  // Nothing when the file does not exist. Something there that is no regular file of at most kMostBytes throws
+  // Engine::UnusableFileError: it is as unusable as a damaged file.
   virtual std::optional<std::string> Read(const std::filesystem::path& file);
   // Creates the file anew, so that a link left at its name is replaced, never written through.
   virtual void Write(const std::filesystem::path& file, std::string_view bytes);

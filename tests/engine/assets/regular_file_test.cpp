@@ -20,7 +20,7 @@ class RegularFileTest : public testing::Test {
  protected:
   fs::path At(std::string_view name) const { return folder_.Path() / name; }
   fs::path Outside(std::string_view name) const { return outside_.Path() / name; }
-  static std::string Content(const fs::path& file) { return ReadRegularFile(file, kBound, Links::Followed).value(); }
+  static std::string Content(const fs::path& file) { return ReadRegularFile(file, kBound).value(); }
 
   TemporaryFolder folder_;
   TemporaryFolder outside_;
@@ -28,22 +28,20 @@ class RegularFileTest : public testing::Test {
 
 TEST_F(RegularFileTest, OnlyARegularFileWithinTheBoundIsRead) {
   const HangBound bound;
-  for (const Links links : {Links::Refused, Links::Followed}) {
-    for (const OddFile& odd : OddFiles()) {
-      SCOPED_TRACE(fmt::format("{}, links {}", odd.kind, links == Links::Followed ? "followed" : "refused"));
-      fs::remove_all(folder_.Path() / "file");
-      fs::remove_all(Outside("target"));
-      odd.make(At("file"), Outside("target"));
-      const auto start = std::chrono::steady_clock::now();
-      if (odd.isLinkToAFile && links == Links::Followed) {
-        EXPECT_EQ(ReadRegularFile(At("file"), kBound, links), "outside");
-      } else if (odd.kind == "a dangling link" && links == Links::Followed) {
-        EXPECT_EQ(ReadRegularFile(At("file"), kBound, links), std::nullopt);
-      } else {
-        EXPECT_THROW(ReadRegularFile(At("file"), kBound, links), UnusableFileError);
-      }
-      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+  for (const OddFile& odd : OddFiles()) {
+    SCOPED_TRACE(odd.kind);
+    fs::remove_all(folder_.Path() / "file");
+    fs::remove_all(Outside("target"));
+    odd.make(At("file"), Outside("target"));
+    const auto start = std::chrono::steady_clock::now();
+    if (odd.isLinkToAFile) {
+      EXPECT_EQ(ReadRegularFile(At("file"), kBound), "outside");
+    } else if (odd.kind == "a dangling link") {
+      EXPECT_EQ(ReadRegularFile(At("file"), kBound), std::nullopt);
+    } else {
+      EXPECT_THROW(ReadRegularFile(At("file"), kBound), UnusableFileError);
     }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
   }
   EXPECT_EQ(ReadRegularFile(At("missing"), kBound), std::nullopt);
   ReplaceFile(At("whole"), std::string(kBound, 'x'));

@@ -70,12 +70,16 @@ TEST_F(PreferencesTest, AFileTheyCannotUseIsSetAsideAtOnce) {
     RestartEngine();
     EXPECT_EQ(GetInt("level", 7), 7);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
-    EXPECT_EQ(log.TakeWarnings("damaged"), 1);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".damaged-1")));
+    // A link that leads nowhere is no file, and is replaced by the first save.
+    const bool isFile = kind.kind != "a dangling link";
+    EXPECT_EQ(log.TakeWarnings("damaged"), isFile ? 1 : 0);
+    EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(file)), !isFile);
+    EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".damaged-1")), isFile);
     SetInt("level", 2);
     Save();
     if (kind.isLinkToAFile) EXPECT_EQ(ReadRegularFile(outside.Path() / "target", 100), "outside");
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::regular);
+    EXPECT_FALSE(kind.kind == "a dangling link" && std::filesystem::exists(outside.Path() / "target"));
     for (const auto& entry : std::filesystem::directory_iterator(Application::PersistentFolder())) {
       if (entry.path().string().find(".damaged-") != std::string::npos) std::filesystem::remove_all(entry.path());
     }

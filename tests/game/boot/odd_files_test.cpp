@@ -41,7 +41,7 @@ TEST_F(OddFilesTest, TheArchiveOrThePreferencesBeingNoFileStopNothing) {
     Boot();
     EXPECT_TRUE(Shows("存档已恢复"));
     EXPECT_EQ(ItemHelper::GetCount(kStone), owned);
-    EXPECT_EQ(log.TakeWarnings("preferences start afresh"), 1);
+    EXPECT_EQ(log.TakeWarnings("preferences start afresh"), odd.kind == "a dangling link" ? 0 : 1);
     ClickText("确定");
     Restart();
     EXPECT_EQ(ItemHelper::GetCount(kStone), owned);
