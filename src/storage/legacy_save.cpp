@@ -16,10 +16,12 @@ void GameSave::Read(std::string_view filename, const std::function<void(const Js
   FileSystem disk;
   for (const std::string_view suffix : {"", ".bak"}) {
     const std::filesystem::path file = folder_ / fmt::format("{}{}", filename, suffix);
-    const auto bytes = disk.Read(file);
-    if (!bytes) continue;
     try {
+      const auto bytes = disk.Read(file);
+      if (!bytes) continue;
       return decode(JsonValue::Parse(AsText(AES::Decrypt(AsBytes(*bytes), password_))));
+    } catch (const std::system_error&) {
+      throw;  // There and unreadable, it may be perfectly good.
     } catch (const std::exception& error) {
       Log::Warning("The old save {} cannot be read: {}", file.string(), error.what());
       Guard([&] { disk.SetAside(file); });

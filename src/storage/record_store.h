@@ -16,6 +16,9 @@ concept StorageModel = Record<T> && requires { std::string_view(T::kStorageKey);
 class RecordStore {
  public:
   void Load(JsonValue stored) { stored_ = std::move(stored); }
+  // Decodes each record of a type that this game reads, as Get would. Throws JsonError, naming the first that does not
+  // decode, so that a copy holding one is as unusable as a damaged file instead of stopping the game when it is read.
+  static void Check(const JsonValue& records);
   bool IsInUse() const { return !entries_.empty(); }
 
   // The live records as they are now, then the stored ones that nobody asked for.
@@ -23,6 +26,7 @@ class RecordStore {
 
   template <StorageModel T>
   T* Get() {
+    static_cast<void>(kChecked<T>);
     if (Slot<T>* slot = Find<T>()) return slot->live;
     const JsonValue* json = stored_.Find(T::kStorageKey);
     try {
@@ -54,6 +58,14 @@ class RecordStore {
   }
 
  private:
+  using Decode = void (*)(const JsonValue&);
+  static void AddCheck(std::string_view key, Decode decode);
+
+  // Every type that is ever read is checked: Get names it here, before the game begins.
+  template <class T>
+  static inline const bool kChecked =
+      (AddCheck(T::kStorageKey, [](const JsonValue& json) { static_cast<void>(FromJson<T>(json)); }), true);
+
   struct Entry {
     virtual ~Entry() = default;
     virtual JsonValue Encode(const JsonValue* earlier) const = 0;

@@ -10,6 +10,8 @@ namespace Tavix::StorageManager {
 namespace {
 
 constexpr double kRetrySeconds = 5;
+// A disk that has not answered by then is left to finish on its own, so that no frame and no quit hangs on it.
+constexpr std::chrono::seconds kMostFlushWait(5);
 
 struct Archive {
   std::optional<FolderLock> lock;
@@ -89,7 +91,8 @@ void Flush() {
   archive.beforeWrite.InvokeGuarded();
   archive.requested = true;
   WriteIfRequested(archive);
-  archive.writer->WaitUntilIdle();
+  if (!archive.writer->WaitUntilIdle(kMostFlushWait))
+    Log::Warning("The disk is slow; the game's save goes on meanwhile");
   CheckLastWrite(archive);
 }
 

@@ -49,7 +49,8 @@ Event<>& BeforeWrite();
 // Asks for a write at the end of the frame. There is no cloud copy, so `uploadNow` changes nothing.
 void SaveData(bool uploadNow = false);
 
-// Writes now and waits for the disk. Quitting, pausing and losing focus do this by themselves.
+// Writes now and waits for the disk, for a few seconds at most. Quitting, pausing and losing focus do this by
+// themselves.
 void Flush();
 
 // Writes wait while `isUnsettled` answers true: a cost is paid and its reward is still on its way.

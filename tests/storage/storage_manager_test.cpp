@@ -3,12 +3,16 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include "framework/utils/security/aes.h"
 #include "storage/archive/archive_files.h"
 #include "storage/game_storage_system.h"
 #include "storage/saved_model.h"
 #include "support/engine_test.h"
+#include "support/odd_files.h"
 
 namespace Tavix {
 namespace {
@@ -32,6 +36,13 @@ struct Pouch {
   std::vector<Path> paths;
   std::optional<double> opened;
   MORVATH_FIELDS(stones, pills, paths, opened)
+};
+
+struct Almanac {
+  static constexpr std::string_view kStorageKey = "Almanac";
+
+  DateTime since;
+  MORVATH_FIELDS(since)
 };
 
 class PouchModel : public SavedModel<Pouch> {
@@ -73,12 +84,40 @@ TEST_F(StorageManagerTest, WhatThisVersionDoesNotKnowSurvivesAndWhatItRemovedSta
                       R"("paths":[1],"opened":null,"charm":"x"},"Future":{"a":[1]}})");
 }
 
-TEST_F(StorageManagerTest, ARecordOfTheWrongShapeIsNamedAndKept) {
-  OpenWith(R"({"Pouch":{"pills":{"1":{"grade":"high"}}}})");
-  EXPECT_THAT([] { PouchModel(); }, testing::ThrowsMessage<JsonError>(HasSubstr("Pouch: pills: grade: expected")));
-  GameStorageSystem::DeleteData();
-  StorageManager::Flush();
-  EXPECT_THAT(OnDisk(), HasSubstr("high"));
+// A copy holding a record that the game reads and cannot decode is as unusable as a damaged file: the start falls back
+// to the copy before it, and the choice is the player's when there is none.
+TEST_F(StorageManagerTest, ARecordOfTheWrongShapeIsDamageAndTheCopyBeforeItStandsIn) {
+  const std::string_view wrong[] = {
+      R"({"Pouch":{"stones":{}}})",
+      R"({"Pouch":{"stones":1e300}})",
+      R"({"Pouch":{"stones":"5"}})",
+      R"({"Pouch":{"stones":2.5}})",
+      R"({"Pouch":{"pills":[1]}})",
+      R"({"Pouch":{"pills":{"x":{}}}})",
+      R"({"Pouch":{"pills":{"1":{"grade":"high"}}}})",
+      R"({"Pouch":{"paths":{"a":1}}})",
+      R"({"Pouch":[]})",
+      R"({"Pouch":{"opened":"soon"}})",
+      R"({"Almanac":{"since":"no date"}})",
+      R"({"Almanac":{"since":7}})",
+      R"({"Almanac":{"since":"2024-02-30T00:00:00"}})",
+  };
+  for (const std::string_view json : wrong) {
+    SCOPED_TRACE(json);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove(entry);
+    ArchiveFiles files(folder.Path(), kPassword);
+    files.Load();
+    files.Write(JsonValue::Parse(R"({"Pouch":{"stones":5},"Almanac":{}})"));
+    files.Write(JsonValue::Parse(json));
+    RestartEngine();
+    EXPECT_EQ(StorageManager::Open(folder.Path(), kPassword), ArchiveStatus::Recovered);
+    EXPECT_EQ(PouchModel().stones, 5);
+    EXPECT_NO_THROW(StorageManager::GetStorageModel<Almanac>());
+
+    std::filesystem::remove(folder.Path() / ArchiveFiles::kBackupName);
+    RestartEngine();
+    EXPECT_EQ(StorageManager::Open(folder.Path(), kPassword), ArchiveStatus::Lost);
+  }
 }
 
 TEST_F(StorageManagerTest, AWriteHoldsTheStateAtTheFramesEndAndWaitsWhileHeld) {
@@ -120,6 +159,40 @@ TEST_F(StorageManagerTest, AFullDiskIsReportedOnceAndTheWriteTriedAgain) {
   StepSeconds(6);
   Reopen();
   EXPECT_EQ(PouchModel().stones, 8);
+}
+
+// A flush, as on losing focus or at quit, gives a disk that does not answer a few seconds and goes on; the write ends
+// by itself once the disk answers.
+TEST_F(StorageManagerTest, AFlushWaitsForASlowDiskOnlySoLong) {
+  struct StuckDisk : FileSystem {
+    void Write(const std::filesystem::path& file, std::string_view bytes) override {
+      std::unique_lock lock(mutex);
+      answered.wait(lock, [this] { return answers; });
+      FileSystem::Write(file, bytes);
+    }
+    void Answer() {
+      {
+        const std::lock_guard lock(mutex);
+        answers = true;
+      }
+      answered.notify_all();
+    }
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool answers = false;
+  };
+  const HangBound bound;
+  const auto disk = std::make_shared<StuckDisk>();
+  Reopen(disk);
+  StorageManager::SetStorageModel(Pouch{.stones = 9});
+  const auto start = std::chrono::steady_clock::now();
+  StorageManager::Flush();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+  EXPECT_EQ(log.TakeWarnings("disk is slow"), 1);
+  disk->Answer();
+  StorageManager::Flush();
+  Reopen();
+  EXPECT_EQ(PouchModel().stones, 9);
 }
 
 TEST_F(StorageManagerTest, AModelFallsBackToItsLegacyFileAndThenItsBackup) {

@@ -1,6 +1,5 @@
 // morvath-pack: compiles the tables' YAML into a pack, validates a pack, or prints one.
 
-#include <fcntl.h>
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
@@ -8,9 +7,9 @@
 #include "config/encoding/config_pack.h"
 #include "config/pack/rules/rules.h"
 #include "config/text_form.h"
+#include "engine/assets/regular_file.h"
 #include "engine/assets/replace_file.h"
 #include "engine/core/runtime.h"
-#include "framework/utils/file_descriptor.h"
 #include "pack/compiler/compiler.h"
 #include "pack/encoder.h"
 
@@ -28,7 +27,9 @@ struct Options {
 };
 
 void Load(const std::string& file, Tables& tables) {
-  tables.Load(Tavix::ConfigPack(Tavix::FileDescriptor(file, O_RDONLY).ReadAll()));
+  const auto bytes = Engine::ReadRegularFile(file, Tavix::ConfigPack::kMostBytes);
+  if (!bytes) throw std::runtime_error(fmt::format("there is no pack {}", file));
+  tables.Load(Tavix::ConfigPack(*bytes));
 }
 
 // Prints the problems, and answers whether they are few enough to go on.

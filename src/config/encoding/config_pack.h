@@ -13,6 +13,10 @@ namespace Tavix {
 
 class ConfigPack {
  public:
+  // A file given as a pack is read only up to this: the game's own is a megabyte, and a pack of a hundred thousand
+  // plots is some tens.
+  static constexpr std::size_t kMostBytes = std::size_t{256} << 20;
+
   // Throws NotAPackError. A pack that ends inside its last blob keeps as much of the blob as there is.
   explicit ConfigPack(std::string_view bytes);
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+
+#include "engine/assets/regular_file.h"
 
 namespace Engine {
 namespace {
@@ -34,11 +34,11 @@ std::string_view AssetFile::BaseName() const {
 }
 
 std::string AssetFile::Read() const {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(fmt::format("Cannot read {}", path.string()));
-  std::ostringstream content;
-  content << in.rdbuf();
-  return std::move(content).str();
+  // Downloads and their catalog live in the data folder, where anything may stand in a file's place.
+  constexpr std::size_t kMostBytes = std::size_t{256} << 20;
+  auto content = ReadRegularFile(path, kMostBytes);
+  if (!content) throw std::runtime_error(fmt::format("Cannot read {}", path.string()));
+  return std::move(*content);
 }
 
 void AssetIndex::AddFolder(const std::filesystem::path& folder) {

@@ -4,9 +4,9 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <utility>
+
+#include "engine/assets/regular_file.h"
 
 namespace Engine {
 namespace {
@@ -63,12 +63,16 @@ DataNode DataNode::Parse(std::string_view yaml, std::string fileName) {
 }
 
 DataNode DataNode::Load(const std::filesystem::path& file) {
-  std::error_code ignored;
-  const std::ifstream stream(file, std::ios::binary);
-  if (!stream || std::filesystem::is_directory(file, ignored)) throw DataError(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return Parse(text.view(), file.string());
+  // A settings file is a few lines; a pipe or a device given in its place is never waited on.
+  constexpr std::size_t kMostBytes = std::size_t{1} << 20;
+  std::optional<std::string> text;
+  try {
+    text = ReadRegularFile(file, kMostBytes);
+  } catch (const std::exception& error) {
+    throw DataError(error.what());  // It names the file.
+  }
+  if (!text) throw DataError(file.string() + ": cannot be read");
+  return Parse(*text, file.string());
 }
 
 const DataNode* DataNode::Find(std::string_view wanted) const {

@@ -1,8 +1,8 @@
 #include "engine/prefs/preferences.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/regular_file.h"
 #include "engine/assets/replace_file.h"
 #include "engine/core/global.h"
 #include "engine/core/kill.h"
@@ -13,18 +13,38 @@ namespace {
 
 using Json = nlohmann::json;
 
+// A few settings of a device fill a few hundred bytes, one level deep.
+constexpr std::size_t kMostBytes = std::size_t{1} << 20;
+constexpr int kMostDepth = 32;
+
+struct TooDeep : std::runtime_error {
+  TooDeep() : std::runtime_error("nested too deeply") {}
+};
+
+Json Parsed(const std::string& text) {
+  return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+    if (depth > kMostDepth) throw TooDeep();
+    return true;
+  });
+}
+
 struct Store {
-  // With no persistent folder the values last for the run.
+  // With no persistent folder the values last for the run. A file that cannot be used is set aside, and the device's
+  // settings start from their defaults.
   Store() {
     if (Application::PersistentFolder().empty()) return;
     file = Application::PersistentFolder() / "preferences.json";
     Application::OnQuit().Add(&Save);
-    std::ifstream in(file);
-    if (!in) return;
-    values = Json::parse(in, nullptr, false);
-    if (values.is_object()) return;
+    try {
+      const auto text = ReadRegularFile(file, kMostBytes);
+      if (!text) return;
+      values = Parsed(*text);
+      if (values.is_object()) return;
+    } catch (const std::exception&) {
+    }
     Log::Warning("{} is damaged; the preferences start afresh", file.string());
     values = Json::object();
+    Guard([this] { std::filesystem::rename(file, FreeDamagedName(file)); });
   }
 
   std::filesystem::path file;
@@ -86,7 +106,7 @@ void Save() {
   Store& store = Global<Store>();
   if (!store.changed || store.file.empty() || Application::IsKilled()) return;
   store.changed =
-      !Guard([&] { ReplaceFile(store.file, store.values.dump(2, ' ', false, Json::error_handler_t::replace)); });
+      !Guard([&] { ReplaceFile(store.file, store.values.dump(-1, ' ', false, Json::error_handler_t::replace)); });
 }
 
 }  // namespace Engine::Preferences

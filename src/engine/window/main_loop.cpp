@@ -42,6 +42,7 @@ void MainLoop::Run() {
     due = std::max(due + FramePeriod(isVisible_), SteadyClock::now());
     std::this_thread::sleep_until(due);
   }
+  QuitDeadline::Begin();
   Application::NotifyQuit();
 }
 

@@ -1,10 +1,12 @@
 #include "game/boot/game_entry.h"
 
 #include "config/config_manager.h"
+#include "config/encoding/config_pack.h"
 #include "config/links.h"
 #include "config/pack/playable.h"
 #include "debug/developer_tools.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/regular_file.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/runtime.h"
 #include "engine/core/wait.h"
@@ -58,7 +60,7 @@ ArchiveStatus OpenArchive(const GameOptions& options, const std::string& passwor
 Task<std::string> ReadPack(std::filesystem::path file, std::string address) {
   if (file.empty()) {
     if (const Handle<TextAsset> pack = Assets::Get<TextAsset>(address)) co_return pack->Text();
-  } else if (auto bytes = FileSystem().Read(file)) {
+  } else if (auto bytes = ReadRegularFile(file, ConfigPack::kMostBytes)) {
     co_return std::move(*bytes);
   }
   throw std::runtime_error(fmt::format("the table pack {} is missing", file.empty() ? address : file.string()));
@@ -148,6 +150,9 @@ Task<> GameEntry::LoadTables() {
 }
 
 int PlayInWindow(const GameOptions& options, const std::function<void()>& beforeStart) {
+  // Outlives everything below, so that neither a start nor a quit keeps a game that was asked to end.
+  constexpr std::chrono::seconds kMostQuitTime(10);
+  const QuitDeadline deadline(kMostQuitTime);
   Log::SetConsoleLevel(options.dev ? LogLevel::Info : LogLevel::Warning);
   const Runtime runtime({.stepped = false, .seed = options.seed, .persistentFolder = options.dataDir});
   GameEntry entry(options);

@@ -1,5 +1,10 @@
 #include "storage/archive/archive_files.h"
 
+#include <sys/stat.h>
+
+#include "engine/assets/regular_file.h"
+#include "storage/record_store.h"
+
 namespace Tavix {
 
 ArchiveFiles::ArchiveFiles(const std::filesystem::path& folder, std::string password, std::shared_ptr<FileSystem> disk)
@@ -10,25 +15,37 @@ ArchiveFiles::ArchiveFiles(const std::filesystem::path& folder, std::string pass
       cipher_(std::move(password)),
       disk_(std::move(disk)) {}
 
+namespace {
+
+// Anything at the name, a dangling link included.
+bool IsThere(const std::filesystem::path& file) {
+  std::error_code ignored;
+  return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
+}
+
+}  // namespace
+
 ArchiveFiles::Loaded ArchiveFiles::Load() {
-  const auto main = disk_->Read(main_);
+  const auto main = Read(main_);
   if (auto records = Decode(main)) {
     hasMain_ = true;
+    SetAsideWhatIsInTheWay({temporary_, backup_});
     return {ArchiveStatus::Loaded, std::move(*records)};
   }
   if (main) damaged_.push_back(main_);
 
   // A whole temporary file is always newer than the backup.
-  const auto temporary = disk_->Read(temporary_);
+  const auto temporary = Read(temporary_);
   if (auto records = Decode(temporary)) {
     temporaryIsNewest_ = true;
+    SetAsideWhatIsInTheWay({backup_});
     return {main ? ArchiveStatus::Recovered : ArchiveStatus::Loaded, std::move(*records)};
   }
   // Usually a write that never finished. With no readable main file beside it, though, it may as well be the newest
   // whole write, sealed under another password, so it is kept.
   if (temporary) damaged_.push_back(temporary_);
 
-  const auto backup = disk_->Read(backup_);
+  const auto backup = Read(backup_);
   if (auto records = Decode(backup)) return {ArchiveStatus::Recovered, std::move(*records)};
   if (backup) damaged_.push_back(backup_);
   return {main || backup ? ArchiveStatus::Lost : ArchiveStatus::New, JsonValue(JsonValue::Object())};
@@ -38,29 +55,49 @@ void ArchiveFiles::Write(const JsonValue& records) {
   SettleFiles();
   disk_->Write(temporary_, cipher_.Seal(records.Dump()));
   disk_->Sync(temporary_);
-  if (hasMain_ && std::filesystem::exists(main_)) disk_->Rename(main_, backup_);
+  if (hasMain_ && IsThere(main_)) disk_->Rename(main_, backup_);
   hasMain_ = false;
   temporaryIsNewest_ = true;
   SettleFiles();
   disk_->Sync(folder_);
 }
 
-std::optional<JsonValue> ArchiveFiles::Decode(const std::optional<std::string>& bytes) {
-  const auto text = bytes ? cipher_.Open(*bytes) : std::nullopt;
+ArchiveFiles::Copy ArchiveFiles::Read(const std::filesystem::path& file) {
+  try {
+    auto bytes = disk_->Read(file);
+    return {.present = bytes.has_value(), .bytes = std::move(bytes)};
+  } catch (const Engine::UnusableFileError&) {
+    return {.present = true};
+  }
+}
+
+std::optional<JsonValue> ArchiveFiles::Decode(const Copy& copy) {
+  const auto text = copy.bytes ? cipher_.Open(*copy.bytes) : std::nullopt;
   if (!text) return std::nullopt;
   try {
-    if (JsonValue records = JsonValue::Parse(*text); records.IsObject()) return records;
-  } catch (const JsonError&) {
-    return std::nullopt;  // Sealed, yet not an archive: as unusable as a damaged file.
+    JsonValue records = JsonValue::Parse(*text);
+    if (!records.IsObject()) return std::nullopt;
+    RecordStore::Check(records);
+    return records;
+  } catch (const std::exception&) {
+    return std::nullopt;  // Sealed, yet not an archive the game can use: as unusable as a damaged file.
   }
-  return std::nullopt;
+}
+
+// Names that the copy in use never read. What a write leaves there is a regular file, which the writes to come replace;
+// anything else, such as a folder, would stop each of them.
+void ArchiveFiles::SetAsideWhatIsInTheWay(std::initializer_list<std::filesystem::path> files) {
+  for (const auto& file : files) {
+    struct stat status{};
+    if (::lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) damaged_.push_back(file);
+  }
 }
 
 void ArchiveFiles::SettleFiles() {
   for (; !damaged_.empty(); damaged_.pop_back()) {
-    if (std::filesystem::exists(damaged_.back())) disk_->SetAside(damaged_.back());
+    if (IsThere(damaged_.back())) disk_->SetAside(damaged_.back());
   }
-  if (temporaryIsNewest_ && std::filesystem::exists(temporary_)) {
+  if (temporaryIsNewest_ && IsThere(temporary_)) {
     disk_->Rename(temporary_, main_);
     hasMain_ = true;
   }

@@ -29,13 +29,23 @@ class ArchiveFiles {
                std::shared_ptr<FileSystem> disk = std::make_shared<FileSystem>());
 
   // Changes nothing on disk, so a player who mistyped the password and quits has lost nothing. A file that exists but
-  // cannot be read throws: it may be perfectly good.
+  // cannot be read throws: it may be perfectly good. A copy that is no regular file, or holds a record that does not
+  // decode, is damaged.
   Loaded Load();
   // Call Load first. Throws when the disk refuses; the write may then be tried again.
   void Write(const JsonValue& records);
 
  private:
-  std::optional<JsonValue> Decode(const std::optional<std::string>& bytes);
+  // What is at one of the three names. Something there that is no regular file is a copy that cannot be used.
+  struct Copy {
+    bool present = false;
+    std::optional<std::string> bytes;
+    explicit operator bool() const { return present; }
+  };
+
+  Copy Read(const std::filesystem::path& file);
+  std::optional<JsonValue> Decode(const Copy& copy);
+  void SetAsideWhatIsInTheWay(std::initializer_list<std::filesystem::path> files);
   void SettleFiles();
 
   std::filesystem::path folder_;

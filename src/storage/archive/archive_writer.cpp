@@ -39,6 +39,15 @@ void ArchiveWriter::HoldEachWrite() {
   holdsEachWrite_ = isHeld_ = true;
 }
 
+bool ArchiveWriter::WaitUntilIdle(std::chrono::milliseconds most) {
+  std::unique_lock lock(mutex_);
+  isHeld_ = false;
+  changed_.notify_all();
+  if (!changed_.wait_for(lock, most, [this] { return !waiting_ && !writing_; })) return false;
+  isHeld_ = holdsEachWrite_;
+  return true;
+}
+
 std::optional<ArchiveWriter::Outcome> ArchiveWriter::TakeOutcome() {
   const std::lock_guard lock(mutex_);
   return std::exchange(outcome_, std::nullopt);

@@ -1,6 +1,7 @@
 // Writes archives on a thread of its own, so that a slow disk never holds up a frame.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -26,6 +27,8 @@ class ArchiveWriter {
   void Submit(JsonValue records);
   // Begins what is waiting, even when held, and waits for it.
   void WaitUntilIdle();
+  // The same, for `most` at longest: false when the write still goes on then.
+  bool WaitUntilIdle(std::chrono::milliseconds most);
   // From now on a write that is submitted waits for the next WaitUntilIdle, so that whether a kill finds it done does
   // not depend on how fast the worker was.
   void HoldEachWrite();

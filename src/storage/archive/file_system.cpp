@@ -1,24 +1,25 @@
 #include "storage/archive/file_system.h"
 
 #include <fcntl.h>
-#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/assets/regular_file.h"
 #include "framework/utils/file_descriptor.h"
 
 namespace Tavix {
 
 std::optional<std::string> FileSystem::Read(const std::filesystem::path& file) {
-  if (!std::filesystem::exists(file)) return std::nullopt;
-  return FileDescriptor(file, O_RDONLY).ReadAll();
+  return Engine::ReadRegularFile(file, kMostBytes);
 }
 
 void FileSystem::Write(const std::filesystem::path& file, std::string_view bytes) {
-  FileDescriptor(file, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+  FileDescriptor(Engine::CreateFileAnew(file, S_IRUSR | S_IWUSR)).WriteAll(bytes);
 }
 
 void FileSystem::Sync(const std::filesystem::path& path) {
-  FileDescriptor(path, O_RDONLY).Run(::fsync);
+  // Whatever is there by now, it is not waited on.
+  FileDescriptor(path, O_RDONLY | O_NONBLOCK).Run(::fsync);
 }
 
 void FileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -26,10 +27,7 @@ void FileSystem::Rename(const std::filesystem::path& from, const std::filesystem
 }
 
 void FileSystem::SetAside(const std::filesystem::path& file) {
-  for (int number = 1;; ++number) {
-    const std::filesystem::path aside = fmt::format("{}.damaged-{}", file.string(), number);
-    if (!std::filesystem::exists(aside)) return Rename(file, aside);
-  }
+  Rename(file, Engine::FreeDamagedName(file));
 }
 
 }  // namespace Tavix

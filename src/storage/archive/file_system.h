@@ -11,10 +11,15 @@ namespace Tavix {
 // Every operation throws std::system_error when it fails.
 class FileSystem {
  public:
+  // Far more than any account's archive holds.
+  static constexpr std::size_t kMostBytes = std::size_t{64} << 20;
+
   virtual ~FileSystem() = default;
 
-  // Nothing when the file does not exist.
+  // Nothing when the file does not exist. Something there that is no regular file of at most kMostBytes throws
+  // Engine::UnusableFileError: it is as unusable as a damaged file.
   virtual std::optional<std::string> Read(const std::filesystem::path& file);
+  // Creates the file anew, so that a link left at its name is replaced, never written through.
   virtual void Write(const std::filesystem::path& file, std::string_view bytes);
   // Returns once the file's bytes, or the folder's names, are on the disk.
   virtual void Sync(const std::filesystem::path& path);

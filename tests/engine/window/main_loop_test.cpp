@@ -1,8 +1,12 @@
 #include "engine/window/main_loop.h"
 
 #include <SDL2/SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "engine/canvas/graphic.h"
 #include "engine/core/frame_loop.h"
@@ -96,6 +100,66 @@ TEST_F(MainLoopTest, AHiddenWindowPausesAndDrawsNothing) {
   Run({[&] { SDL_HideWindow(window); }, [] {}, [&] { SDL_ShowWindow(window); }});
   EXPECT_EQ(graphic->paints, 2);
   EXPECT_EQ(pauses, (std::vector{true, false}));
+}
+
+// How a process that ran `scenario` ended, and how long after it began; a hang is killed after five seconds.
+std::pair<int, std::chrono::steady_clock::duration> RunApart(const std::function<void()>& scenario) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    scenario();
+    _exit(0);
+  }
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5)) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return {status, std::chrono::steady_clock::now() - start};
+}
+
+// A game asked to end ends within the bound, whatever holds it: a step that never returns, or a quit that waits for
+// a disk that never answers. Asked twice, it ends at once; a quit that finishes in time is left alone.
+TEST(QuitDeadline, EndsAGameThatWasAskedToEndWithinTheBound) {
+  using namespace std::chrono_literals;
+  const auto hang = [] { std::this_thread::sleep_for(60s); };
+  const auto [signalled, signalledAfter] = RunApart([&] {
+    const QuitDeadline deadline(300ms);
+    const QuitSignals signals;
+    std::raise(SIGTERM);
+    hang();
+  });
+  EXPECT_TRUE(WIFEXITED(signalled) && WEXITSTATUS(signalled) == EXIT_FAILURE) << signalled;
+  EXPECT_LT(signalledAfter, 2s);
+
+  const auto [left, leftAfter] = RunApart([&] {
+    const QuitDeadline deadline(300ms);
+    QuitDeadline::Begin();
+    hang();
+  });
+  EXPECT_TRUE(WIFEXITED(left) && WEXITSTATUS(left) == EXIT_FAILURE) << left;
+  EXPECT_LT(leftAfter, 2s);
+
+  const auto [twice, twiceAfter] = RunApart([&] {
+    const QuitDeadline deadline(60s);
+    const QuitSignals signals;
+    std::raise(SIGTERM);
+    std::raise(SIGTERM);
+    hang();
+  });
+  EXPECT_TRUE(WIFSIGNALED(twice) && WTERMSIG(twice) == SIGTERM) << twice;
+  EXPECT_LT(twiceAfter, 1s);
+
+  const auto [inTime, inTimeAfter] = RunApart([&] {
+    const QuitDeadline deadline(1s);
+    const QuitSignals signals;
+    std::raise(SIGTERM);
+  });
+  EXPECT_TRUE(WIFEXITED(inTime) && WEXITSTATUS(inTime) == 0) << inTime;
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <random>
 #include <thread>
 
+#include "engine/assets/regular_file.h"
 #include "storage/archive/archive_writer.h"
 #include "storage/archive/folder_lock.h"
 #include "support/engine_test.h"
+#include "support/odd_files.h"
 
 namespace Tavix {
 namespace {
@@ -158,6 +160,51 @@ TEST_F(ArchiveFilesTest, ADamagedMainFileIsSetAsideAndTheBackupStandsIn) {
     EXPECT_EQ(disk_.Read(File("archive.sav.damaged-1")), bytes);
     EXPECT_EQ(Bytes(ArchiveFiles::kBackupName), backup);
   }
+}
+
+// Whatever stands at one of the three names, the start neither waits on it nor reads it, the copy in use is the newest
+// regular one, the first write sets aside what it could not use and writes nothing through a link.
+TEST_F(ArchiveFilesTest, ACopyThatIsNoRegularFileIsDamageAndNeverWrittenThrough) {
+  const Engine::HangBound bound;
+  const TemporaryFolder outside;
+  const fs::path target = outside.Path() / "target";
+  struct Place {
+    std::string_view name;
+    ArchiveStatus status;
+    std::int64_t year;
+  };
+  const Place places[] = {{ArchiveFiles::kMainName, ArchiveStatus::Recovered, 1},
+                          {ArchiveFiles::kTemporaryName, ArchiveStatus::Loaded, 2},
+                          {ArchiveFiles::kBackupName, ArchiveStatus::Loaded, 2}};
+  for (const Place& place : places) {
+    for (const Engine::OddFile& odd : Engine::OddFiles()) {
+      SCOPED_TRACE(fmt::format("{} at {}", odd.kind, place.name));
+      StartWithYears(2);
+      fs::remove_all(target);
+      fs::remove(File(place.name));
+      odd.make(File(place.name), target);
+      const auto targetStatus = fs::symlink_status(target).type();
+
+      auto files = ArchiveFiles(folder_.Path(), kPassword);
+      const auto loaded = files.Load();
+      EXPECT_EQ(loaded.status, place.status);
+      EXPECT_EQ(loaded.records.Find("year")->AsInteger(), place.year);
+      files.Write(State(3));
+      EXPECT_EQ(SavedYear(), 3);
+      EXPECT_EQ(Load().status, ArchiveStatus::Loaded);
+      for (const auto name : {ArchiveFiles::kMainName, ArchiveFiles::kBackupName}) {
+        EXPECT_EQ(fs::symlink_status(File(name)).type(), fs::file_type::regular) << name;
+      }
+      EXPECT_EQ(fs::symlink_status(target).type(), targetStatus);
+      if (odd.isLinkToAFile) EXPECT_EQ(Engine::ReadRegularFile(target, 100), "outside");
+    }
+  }
+
+  // With no backup beside it, an unusable main file is a lost account, which the player decides on.
+  StartWithYears(1);
+  fs::remove(File(ArchiveFiles::kMainName));
+  fs::create_directory(File(ArchiveFiles::kMainName));
+  EXPECT_EQ(Load().status, ArchiveStatus::Lost);
 }
 
 TEST_F(ArchiveFilesTest, AWrongPasswordTouchesNothingAndANewAccountKeepsTheOldFiles) {

@@ -1,0 +1,35 @@
+// Reads and writes that nothing else at a file's name can turn aside. The game takes whole only a regular file of a
+// size it can expect, so a pipe, a device, a folder or a huge file never holds up or starves it; and it writes only a
+// file it has just created, so a link never carries its bytes out of its folder.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace Engine {
+
+// Something is at the name, but no regular file the game can take: a folder, a pipe, a device, or more bytes than such
+// a file ever holds. A link is taken for what it points to.
+class UnusableFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Nothing when the name is free, or a link there points nowhere. Throws UnusableFileError as above, and
+// std::system_error when the file is there and cannot be read. Never waits on a pipe or a device: it opens none.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::size_t mostBytes);
+
+// Removes a file or a link at the name, never what a link points to. A free name is no failure; a folder throws.
+void RemoveFileOrLink(const std::filesystem::path& file);
+
+// Opens a file for writing that did not exist a moment ago: whatever had the name is removed first, and if anything
+// takes the name meanwhile the open fails rather than write into it. Returns the descriptor, which the caller closes.
+int CreateFileAnew(const std::filesystem::path& file, int mode);
+
+// The first name beside the file, `NAME.damaged-N`, at which there is nothing at all, not even a dangling link.
+std::filesystem::path FreeDamagedName(const std::filesystem::path& file);
+
+}  // namespace Engine
