@@ -41,6 +41,13 @@ std::vector<Fault> Faults() {
   const auto event = [](TypeEvent from, TypeEvent to) {
     return [=](cfg::Tables& t) { FirstWith(t.Plot1_1, from).TypeEvent = to; };
   };
+  const auto twoNameEachOther = [](cfg::Tables& t) {
+    PlotDefine& first = FirstWith(t.Plot1_1, Union);
+    PlotDefine& second = const_cast<PlotDefine&>(t.Plot1_1.Get(first.ListEvent[0]));
+    second.IsHaveEvent = true;
+    second.TypeEvent = Union;
+    second.ListEvent = {first.ID};
+  };
   return {
       {"NextNamesItself",
        [](cfg::Tables& t) {
@@ -48,15 +55,7 @@ std::vector<Fault> Faults() {
          plot.ListEvent = {plot.ID};
        },
        "Plot1_1 表中", "ListEvent: leads to its own row"},
-      {"TwoNameEachOther",
-       [](cfg::Tables& t) {
-         PlotDefine& first = FirstWith(t.Plot1_1, Union);
-         PlotDefine& second = const_cast<PlotDefine&>(t.Plot1_1.Get(first.ListEvent[0]));
-         second.IsHaveEvent = true;
-         second.TypeEvent = Union;
-         second.ListEvent = {first.ID};
-       },
-       "Plot1_1 表中", "its events go round without an exit"},
+      {"TwoNameEachOther", twoNameEachOther, "Plot1_1 表中", "its events go round without an exit"},
       {"JumpToYear", event(Union, JumpToYear), "字段 TypeEvent", "the game cannot play this event"},
       {"MiniGame", event(Union, MiniGame), "字段 TypeEvent", "the game cannot play this event"},
       {"ChoiceWithoutOptions", [](cfg::Tables& t) { FirstWith(t.Plot1_1, SelectAB).ListSelect.clear(); },
@@ -93,15 +92,7 @@ std::vector<Fault> Faults() {
        "这是奖励的倍数，必须大于 0", "Magnification: scales a reward, so it must be above 0"},
       {"AdvertisementForfeitsTheLife", [](cfg::Tables& t) { t.Vertical.DataList.front().ZhenYuanTimes = 0; },
        "这是奖励的倍数，必须大于 0", "ZhenYuanTimes: scales a reward, so it must be above 0"},
-      {"RoundWithoutAnExit",
-       [](cfg::Tables& t) {
-         PlotDefine& first = FirstWith(t.Plot1_1, Union);
-         PlotDefine& second = const_cast<PlotDefine&>(t.Plot1_1.Get(first.ListEvent[0]));
-         second.IsHaveEvent = true;
-         second.TypeEvent = Union;
-         second.ListEvent = {first.ID};
-       },
-       "剧情绕成一圈，没有出口", "its events go round without an exit"},
+      {"RoundWithoutAnExit", twoNameEachOther, "剧情绕成一圈，没有出口", "its events go round without an exit"},
   };
 }
 

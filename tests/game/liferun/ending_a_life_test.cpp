@@ -5,6 +5,7 @@
 #include "drive/lives.h"
 #include "drive/saved_json.h"
 #include "game/hub/hub_screens.h"
+#include "game/liferun/every_mode.h"
 #include "game/liferun/settlement/finish_view.h"
 #include "game/state/life/user_data_manager.h"
 #include "storage/archive/file_system.h"
@@ -154,13 +155,7 @@ TEST_P(EndingALifeTest, ALifeEndsForGoodInTheFrameItEnds) {
   }
 }
 
-std::string NameOf(const testing::TestParamInfo<PLOTTYPE>& mode) {
-  constexpr std::array<const char*, 5> kNames{"", "MainStory", "Mystery", "BigPlot", "Chapters"};
-  return kNames.at(static_cast<size_t>(mode.param));
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryMode, EndingALifeTest, testing::Values(PlotType1, PlotType3, PlotType2, PlotType4),
-                         &NameOf);
+INSTANTIATE_TEST_SUITE_P(EveryMode, EndingALifeTest, EveryMode(), &ModeName);
 
 }  // namespace
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "game/hub/hub_screens.h"
 #include "game/hub/mystery/mystery_view.h"
 #include "game/items/souls/general_soul_system.h"
+#include "game/liferun/every_mode.h"
 #include "game/liferun/life_cycle.h"
 #include "game/liferun/run_screens.h"
 #include "game/liferun/settlement/finish_view.h"
@@ -429,13 +430,7 @@ TEST_P(LeavingALifeTest, ALifeThatBeginsIsChargedAndCountedOnce) {
   EXPECT_EQ(Account(), Plus(before, OneLife()));
 }
 
-std::string NameOf(const testing::TestParamInfo<PLOTTYPE>& mode) {
-  constexpr std::array<const char*, 5> kNames{"", "MainStory", "Mystery", "BigPlot", "Chapters"};
-  return kNames.at(static_cast<size_t>(mode.param));
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryMode, LeavingALifeTest, testing::Values(PlotType1, PlotType3, PlotType2, PlotType4),
-                         &NameOf);
+INSTANTIATE_TEST_SUITE_P(EveryMode, LeavingALifeTest, EveryMode(), &ModeName);
 
 }  // namespace
 }  // namespace Game
