@@ -35,16 +35,25 @@ int RelicPieceOfTheLead() {
   return relic ? relic->PieceID : 0;
 }
 
-void ResumeStoredLife() {
-  GameStorageSystem::LoadData();
-  CloseView<VitalSpiritView>();
-  OpenView<MainView>(MainViewParam{.IsCache = true});
-}
-
 void AbandonStoredLife() {
   GetSystem<ItemBagSystem>().initEachGame();
   GameStorageSystem::ClearData();
   GetModel<PartnerModel>().starSelectedIdex = 0;
+}
+
+// A stored life whose shares do not decode cannot be continued. It is given up as the player's cancel would give it
+// up, so that nothing half restored is left in play, and the player is told.
+void ResumeStoredLife() {
+  try {
+    GameStorageSystem::LoadData();
+  } catch (const std::exception& error) {
+    Log::Warning("The stored life cannot be continued, and is given up: {}", error.what());
+    AbandonStoredLife();
+    ShowToast("上次轮回数据已损坏，无法继续");
+    return;
+  }
+  CloseView<VitalSpiritView>();
+  OpenView<MainView>(MainViewParam{.IsCache = true});
 }
 
 // The settlement is decided in the frame the life ends, not when its screen comes up a few frames later: from then on
