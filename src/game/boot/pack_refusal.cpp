@@ -16,12 +16,15 @@ namespace {
 
 constexpr std::string_view kWithOwnTables = "不带 --pack 启动，游戏就会用自带的数据。";
 
-// "Item 10008" names a row, "CardMall" a whole table.
+// "Item 10008" names a row, "CardMall" a whole table. The game's constants are the one row of Vertical, which has no
+// number worth telling.
 std::string PlaceOf(const cfg::pack::Problem& problem) {
   const auto space = problem.row.find(' ');
-  std::string place = space == std::string::npos ? fmt::format("{} 表", problem.row)
-                                                 : fmt::format("{} 表中 {} 的一行", problem.row.substr(0, space),
-                                                               problem.row.substr(space + 1));
+  std::string place =
+      space == std::string::npos ? fmt::format("{} 表", problem.row)
+      : problem.row.starts_with("Vertical ")
+          ? std::string("常量表 Vertical")
+          : fmt::format("{} 表中 {} 的一行", problem.row.substr(0, space), problem.row.substr(space + 1));
   if (!problem.field.empty()) place += fmt::format("，字段 {}", problem.field);
   return place;
 }

@@ -87,7 +87,7 @@ std::vector<Fault> Faults() {
       // The rules' most common lines are told in Chinese too.
       {"AutoPlayDelayIsNotANumber",
        [](cfg::Tables& t) { t.Vertical.DataList.front().AutoPlayPlotDelay = std::numeric_limits<float>::quiet_NaN(); },
-       "字段 AutoPlayPlotDelay：nan 不是有效的数值", "AutoPlayPlotDelay: nan is not a finite number"},
+       "常量表 Vertical，字段 AutoPlayPlotDelay：nan 不是有效的数值", "AutoPlayPlotDelay: nan is not a finite number"},
       {"ChapterWinTakesAway", [](cfg::Tables& t) { t.DovOrozOvoDifficulty.DataList.front().Magnification = -10; },
        "这是奖励的倍数，必须大于 0", "Magnification: scales a reward, so it must be above 0"},
       {"AdvertisementForfeitsTheLife", [](cfg::Tables& t) { t.Vertical.DataList.front().ZhenYuanTimes = 0; },
