@@ -127,22 +127,22 @@ std::pair<int, std::chrono::steady_clock::duration> RunApart(const std::function
 TEST(QuitDeadline, EndsAGameThatWasAskedToEndWithinTheBound) {
   using namespace std::chrono_literals;
   const auto hang = [] { std::this_thread::sleep_for(60s); };
-  const auto [signalled, signalledAfter] = RunApart([&] {
-    const QuitDeadline deadline(300ms);
-    const QuitSignals signals;
-    std::raise(SIGTERM);
-    hang();
-  });
-  EXPECT_TRUE(WIFEXITED(signalled) && WEXITSTATUS(signalled) == EXIT_FAILURE) << signalled;
-  EXPECT_LT(signalledAfter, 2s);
-
-  const auto [left, leftAfter] = RunApart([&] {
-    const QuitDeadline deadline(300ms);
-    QuitDeadline::Begin();
-    hang();
-  });
-  EXPECT_TRUE(WIFEXITED(left) && WEXITSTATUS(left) == EXIT_FAILURE) << left;
-  EXPECT_LT(leftAfter, 2s);
+  // A quit begun by a signal, or by the game when its window closed.
+  const std::pair<const char*, std::function<void()>> begins[] = {
+      {"a signal", [] { std::raise(SIGTERM); }},
+      {"the game", &QuitDeadline::Begin},
+  };
+  for (const auto& [by, begin] : begins) {
+    SCOPED_TRACE(by);
+    const auto [hung, hungAfter] = RunApart([&] {
+      const QuitDeadline deadline(300ms);
+      const QuitSignals signals;
+      begin();
+      hang();
+    });
+    EXPECT_TRUE(WIFEXITED(hung) && WEXITSTATUS(hung) == EXIT_FAILURE) << hung;
+    EXPECT_LT(hungAfter, 2s);
+  }
 
   const auto [twice, twiceAfter] = RunApart([&] {
     const QuitDeadline deadline(60s);
