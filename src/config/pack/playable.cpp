@@ -25,4 +25,8 @@ std::vector<Problem> FindErrors(const Tables& tables) {
   return errors;
 }
 
+void RequirePlayable(const Tables& tables) {
+  if (std::vector<Problem> errors = FindErrors(tables); !errors.empty()) throw UnplayablePackError(std::move(errors));
+}
+
 }  // namespace cfg::pack

@@ -23,4 +23,7 @@ struct UnplayablePackError : std::runtime_error {
 // thread while nothing changes them.
 std::vector<Problem> FindErrors(const Tables& tables);
 
+// Throws UnplayablePackError unless the rules find nothing wrong. As free to run on any thread as FindErrors.
+void RequirePlayable(const Tables& tables);
+
 }  // namespace cfg::pack

@@ -139,9 +139,7 @@ Task<> GameEntry::LoadTables() {
       cfg::RequireLinks(ConfigManager::Tables());
     } else {
       const cfg::Tables* tables = &ConfigManager::Tables();
-      std::vector<cfg::pack::Problem> errors =
-          co_await RunOnWorker([tables] { return cfg::pack::FindErrors(*tables); });
-      if (!errors.empty()) throw cfg::pack::UnplayablePackError(std::move(errors));
+      co_await RunOnWorker([tables] { cfg::pack::RequirePlayable(*tables); });
     }
   } catch (const std::exception& error) {
     if (options_.pack.empty()) throw;

@@ -94,35 +94,42 @@ struct Difficulty {
   std::string_view field;
 };
 
+// The story and the dungeons of each difficulty, from the first one's on.
+using OwnTables = std::array<std::vector<const PlotTable*>, 3>;
+
 // A difficulty opens once its NeedPassPlotID has been shown. A plot of a difficulty's own story or dungeons can be
-// shown only once that difficulty is open; one of another mode is taken to be within reach. `own` gives the tables of a
-// difficulty.
-void CheckOpening(Validator& v, Subject all, const std::vector<Difficulty>& difficulties,
-                  const std::function<std::vector<const PlotTable*>(int)>& own) {
+// shown only once that difficulty is open; one of another mode is taken to be within reach. `own` holds the tables of
+// the difficulties from `first` on.
+void CheckOpening(Validator& v, Subject all, const std::vector<Difficulty>& difficulties, const OwnTables& own,
+                  int first) {
   // The difficulty whose plot this is, if it is one of theirs.
   const auto ownerOf = [&](int plot) -> std::optional<int> {
     if (plot == 0) return std::nullopt;
     for (const Difficulty& difficulty : difficulties) {
-      const auto tables = own(difficulty.diff_set);
-      if (std::ranges::any_of(tables, [&](const PlotTable* table) { return table->Contains(plot); }))
+      const int slot = difficulty.diff_set - first;
+      if (slot < 0 || slot >= std::ssize(own)) continue;
+      if (std::ranges::any_of(own[slot], [&](const PlotTable* table) { return table->Contains(plot); }))
         return difficulty.diff_set;
     }
     return std::nullopt;
   };
+  std::vector<std::optional<int>> owners;
+  for (const Difficulty& difficulty : difficulties) owners.push_back(ownerOf(difficulty.need_plot));
+
   std::set<int> open;
   for (bool grew = true; grew;) {
     grew = false;
-    for (const Difficulty& difficulty : difficulties) {
+    for (std::size_t i = 0; i < difficulties.size(); ++i) {
+      const Difficulty& difficulty = difficulties[i];
       if (difficulty.is_lock || open.contains(difficulty.diff_set)) continue;
-      const auto owner = ownerOf(difficulty.need_plot);
-      if (!owner || open.contains(*owner)) grew = open.insert(difficulty.diff_set).second || grew;
+      if (!owners[i] || open.contains(*owners[i])) grew = open.insert(difficulty.diff_set).second || grew;
     }
   }
   if (!v.Require(!open.empty() || difficulties.empty(), all, "", "no difficulty can ever be opened")) return;
-  for (const Difficulty& difficulty : difficulties) {
+  for (std::size_t i = 0; i < difficulties.size(); ++i) {
+    const Difficulty& difficulty = difficulties[i];
     if (difficulty.is_lock) continue;
-    const auto owner = ownerOf(difficulty.need_plot);
-    const bool isOwn = owner && *owner == difficulty.diff_set;
+    const bool isOwn = owners[i] && *owners[i] == difficulty.diff_set;
     v.Require(!isOwn, difficulty.row, difficulty.field, "opens only with a plot of its own difficulty");
     v.Require(isOwn || open.contains(difficulty.diff_set), difficulty.row, difficulty.field,
               "opens only with a plot of a difficulty that is never opened");
@@ -133,22 +140,16 @@ void CheckOpening(Validator& v) {
   const Tables& t = v.tables;
   std::vector<Difficulty> main;
   for (const auto& row : t.Lock) main.push_back({row.DiffSet, row.IsLock, row.NeedPassPlotID, row, "NeedPassPlotID"});
-  CheckOpening(v, t.Lock, main, [&t](int diff_set) {
-    const std::array<std::vector<const PlotTable*>, 3> own{
-        {{&t.Plot1_1, &t.Fuben_1}, {&t.Plot1_2, &t.Fuben_2}, {&t.Plot1_3, &t.Fuben_3}}};
-    return diff_set >= 0 && diff_set < std::ssize(own) ? own[diff_set] : std::vector<const PlotTable*>{};
-  });
+  CheckOpening(v, t.Lock, main, {{{&t.Plot1_1, &t.Fuben_1}, {&t.Plot1_2, &t.Fuben_2}, {&t.Plot1_3, &t.Fuben_3}}}, 0);
   // The big plot's difficulties count from 1.
+  const OwnTables bigOwn{{{&t.PlotBig1001_1, &t.PlotBigFuben1001_1},
+                          {&t.PlotBig1001_2, &t.PlotBigFuben1001_2},
+                          {&t.PlotBig1001_3, &t.PlotBigFuben1001_3}}};
   for (const auto& big : t.PlotBigLock) {
     std::vector<Difficulty> levels;
     for (const auto& level : big.PlotBigDiffLockData)
       levels.push_back({level.DiffSet, false, level.NeedPassPlotID, big, "PlotBigDiffLockData"});
-    CheckOpening(v, big, levels, [&t](int diff_set) {
-      const std::array<std::vector<const PlotTable*>, 3> own{{{&t.PlotBig1001_1, &t.PlotBigFuben1001_1},
-                                                              {&t.PlotBig1001_2, &t.PlotBigFuben1001_2},
-                                                              {&t.PlotBig1001_3, &t.PlotBigFuben1001_3}}};
-      return diff_set >= 1 && diff_set <= std::ssize(own) ? own[diff_set - 1] : std::vector<const PlotTable*>{};
-    });
+    CheckOpening(v, big, levels, bigOwn, 1);
   }
 }
 

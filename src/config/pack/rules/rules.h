@@ -13,8 +13,8 @@ namespace cfg::pack {
 void CheckAll(Validator& v);
 
 void CheckLinks(Validator& v);  // Every field that names a row of a table, as the game checks them at start.
-void CheckValues(
-    Validator& v);  // Enum members, item references, finite numbers and the font, in every field of every table.
+// Enum members, item references, finite numbers and the font, in every field of every table.
+void CheckValues(Validator& v);
 void CheckItems(Validator& v);
 void CheckRandomPacks(Validator& v);  // Part of CheckItems.
 void CheckSouls(Validator& v);

@@ -28,10 +28,16 @@ Years PickableByYear(const PlotTable& story) {
   return years;
 }
 
+// The age past which no life goes on: the span of the longest-lived period.
+int OldestLife(const Tables& tables) {
+  int oldest = 0;
+  for (const auto& period : tables.Period) oldest = std::max(oldest, period.Life);
+  return oldest;
+}
+
 // Follows the years until no life can go on, and returns the plots that can open one of them.
 std::vector<int> CheckYears(Validator& v, const PlotTable& story) {
-  int oldest = 0;
-  for (const auto& period : v.tables.Period) oldest = std::max(oldest, period.Life);
+  const int oldest = OldestLife(v.tables);
   Years years = PickableByYear(story);
   const int last = years.empty() ? 0 : years.rbegin()->first;
   std::vector<int> starts;
@@ -93,8 +99,7 @@ void CheckDungeon(Validator& v, const FubenTable& dungeons, const FubenDefine& r
 
 // The dungeons that some life can enter: one needs its Request passed first, and the life must reach its ReqAge.
 std::set<int> Enterable(Validator& v, const FubenTable& dungeons) {
-  int oldest = 0;
-  for (const auto& period : v.tables.Period) oldest = std::max(oldest, period.Life);
+  const int oldest = OldestLife(v.tables);
   std::map<int, bool> known;
   for (const FubenDefine& first : dungeons) {
     // Along the chain of requests, to its first dungeon or to one already known.
