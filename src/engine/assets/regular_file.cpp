@@ -97,11 +97,15 @@ int CreateFileAnew(const std::filesystem::path& file, int mode) {
   return descriptor;
 }
 
+bool IsAnythingAt(const std::filesystem::path& file) {
+  std::error_code ignored;
+  return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
+}
+
 std::filesystem::path FreeDamagedName(const std::filesystem::path& file) {
   for (int number = 1;; ++number) {
     std::filesystem::path aside = fmt::format("{}.damaged-{}", file.string(), number);
-    std::error_code ignored;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ignored))) return aside;
+    if (!IsAnythingAt(aside)) return aside;
   }
 }
 

@@ -29,6 +29,9 @@ void RemoveFileOrLink(const std::filesystem::path& file);
 // takes the name meanwhile the open fails rather than write into it. Returns the descriptor, which the caller closes.
 int CreateFileAnew(const std::filesystem::path& file, int mode);
 
+// Whether anything at all is at the name, a dangling link included.
+bool IsAnythingAt(const std::filesystem::path& file);
+
 // The first name beside the file, `NAME.damaged-N`, at which there is nothing at all, not even a dangling link.
 std::filesystem::path FreeDamagedName(const std::filesystem::path& file);
 

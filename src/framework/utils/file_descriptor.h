@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/namespace.h"
 
@@ -14,7 +15,9 @@ class FileDescriptor {
  public:
   // `flags` are those of open(2). A new file is its owner's alone.
   FileDescriptor(const std::filesystem::path& path, int flags);
-  explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+  // Takes over a descriptor opened elsewhere; `path` names it in errors.
+  explicit FileDescriptor(int descriptor, std::filesystem::path path = {})
+      : path_(std::move(path)), descriptor_(descriptor) {}
   ~FileDescriptor();
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;

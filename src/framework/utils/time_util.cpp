@@ -88,12 +88,14 @@ void ResumeBootClock(const KeptClock& kept) {
   clock.diffUnixTime = now - uptime;
 }
 
+// The time and the time since the start are of one reading, so that the record agrees with itself.
 KeptClock KeepClock() {
   const GameClock& clock = Global<GameClock>();
-  return {.bootId = clock.bootId.value_or(WallClock::BootId()),
+  const double uptime = WallClock::Uptime();
+  return {.bootId = clock.bootId ? *clock.bootId : WallClock::BootId(),
           .offset = clock.diffUnixTime - clock.uptimeSkew,
-          .uptime = WallClock::Uptime() + clock.uptimeSkew,
-          .unixTime = CurrentUnixTime()};
+          .uptime = uptime + clock.uptimeSkew,
+          .unixTime = ToUnixTime(ToUtcDateTime(clock.diffUnixTime + uptime))};
 }
 
 int TimezoneOffset() {

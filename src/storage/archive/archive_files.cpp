@@ -15,16 +15,6 @@ ArchiveFiles::ArchiveFiles(const std::filesystem::path& folder, std::string pass
       cipher_(std::move(password)),
       disk_(std::move(disk)) {}
 
-namespace {
-
-// Anything at the name, a dangling link included.
-bool IsThere(const std::filesystem::path& file) {
-  std::error_code ignored;
-  return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
-}
-
-}  // namespace
-
 ArchiveFiles::Loaded ArchiveFiles::Load() {
   const auto main = Read(main_);
   if (auto records = Decode(main)) {
@@ -55,7 +45,7 @@ void ArchiveFiles::Write(const JsonValue& records) {
   SettleFiles();
   disk_->Write(temporary_, cipher_.Seal(records.Dump()));
   disk_->Sync(temporary_);
-  if (hasMain_ && IsThere(main_)) disk_->Rename(main_, backup_);
+  if (hasMain_ && Engine::IsAnythingAt(main_)) disk_->Rename(main_, backup_);
   hasMain_ = false;
   temporaryIsNewest_ = true;
   SettleFiles();
@@ -95,9 +85,9 @@ void ArchiveFiles::SetAsideWhatIsInTheWay(std::initializer_list<std::filesystem:
 
 void ArchiveFiles::SettleFiles() {
   for (; !damaged_.empty(); damaged_.pop_back()) {
-    if (IsThere(damaged_.back())) disk_->SetAside(damaged_.back());
+    if (Engine::IsAnythingAt(damaged_.back())) disk_->SetAside(damaged_.back());
   }
-  if (temporaryIsNewest_ && IsThere(temporary_)) {
+  if (temporaryIsNewest_ && Engine::IsAnythingAt(temporary_)) {
     disk_->Rename(temporary_, main_);
     hasMain_ = true;
   }

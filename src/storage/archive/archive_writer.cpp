@@ -27,11 +27,8 @@ void ArchiveWriter::Submit(JsonValue records) {
 }
 
 void ArchiveWriter::WaitUntilIdle() {
-  std::unique_lock lock(mutex_);
-  isHeld_ = false;
-  changed_.notify_all();
-  changed_.wait(lock, [this] { return !waiting_ && !writing_; });
-  isHeld_ = holdsEachWrite_;
+  while (!WaitUntilIdle(std::chrono::hours(1))) {
+  }
 }
 
 void ArchiveWriter::HoldEachWrite() {

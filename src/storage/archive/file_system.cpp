@@ -14,7 +14,7 @@ std::optional<std::string> FileSystem::Read(const std::filesystem::path& file) {
 }
 
 void FileSystem::Write(const std::filesystem::path& file, std::string_view bytes) {
-  FileDescriptor(Engine::CreateFileAnew(file, S_IRUSR | S_IWUSR)).WriteAll(bytes);
+  FileDescriptor(Engine::CreateFileAnew(file, S_IRUSR | S_IWUSR), file).WriteAll(bytes);
 }
 
 void FileSystem::Sync(const std::filesystem::path& path) {
