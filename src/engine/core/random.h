@@ -15,6 +15,8 @@ class RandomGenerator {
   explicit RandomGenerator(uint64_t seed = 0) : state_(seed) {}
 
   uint64_t Next();
+  // How many numbers have been drawn, every draw of the kinds below being made of them.
+  uint64_t Draws() const { return draws_; }
 
   // In [min, max); min when max is not above it.
   int Range(int min, int max);
@@ -37,6 +39,7 @@ class RandomGenerator {
   double Gamma(double shape);
 
   uint64_t state_;
+  uint64_t draws_ = 0;
 };
 
 // The source that the game's rules share.

@@ -21,8 +21,8 @@ struct Year {
   const char* ending;  // as the settlement tells it
 };
 
-// The first five are locks: nothing the player or chance does gets the story out of year 0. The last two go round too,
-// but a way out is taken, or the life changes on each round until it leads out.
+// The first five are locks: nothing the player or chance does gets the story out of year 0. The last three go round
+// too, but a way out is taken, or the life changes on the rounds until it leads out.
 constexpr Year kYears[] = {
     {"a round of plots", "[{ID: 1, age: 0, text: 甲, next: 2}, {ID: 2, text: 乙, next: 1}]", "loop"},
     {"a test that every value passes", "[{ID: 1, age: 0, text: 甲, test: {ZH: 0}, pass: 1, fail: 9}]", "loop"},
@@ -40,6 +40,10 @@ constexpr Year kYears[] = {
      "success"},
     {"a round that changes the life until it leads out",
      "[{ID: 1, age: 0, text: 甲, gain: {ZH: 1}, next: 2}, {ID: 2, text: 乙, test: {ZH: 60}, pass: 9, fail: 1}]",
+     "success"},
+    {"a round whose plot draws the life's change by chance, nothing at times",
+     "[{ID: 1, age: 0, text: 甲, test: {ZH: 60}, pass: 9, fail: 2},"
+     " {ID: 2, text: 乙, Effects: [{Type: RANDOMADDATTR, Para: [1], RandomAddAttr: [[ZH, 0, 2]]}], next: 1}]",
      "success"},
 };
 

@@ -41,6 +41,7 @@ void PlotManager::ResetValue() {
   offers_.clear();
   shownYears_.clear();
   rounds_.Reset();
+  effectsDrew_ = false;
   ResetFuben();
 }
 
@@ -106,7 +107,8 @@ bool PlotManager::IsLockedInItsYear() {
   GlobalStorageSaveData life = GameStorageSystem::Peek();
   // The years on screen are no part of what the story reads.
   life.fields.Set("ShownYears", JsonValue());
-  if (!rounds_.IsLocked(contentIndex_, ToJsonText(life.fields), IsPlotEventOpen(*current_))) return false;
+  const bool drewSince = std::exchange(effectsDrew_, false);
+  if (!rounds_.IsLocked(contentIndex_, ToJsonText(life.fields), IsPlotEventOpen(*current_), drewSince)) return false;
   Log::Warning("The story of year {} has come round to plot {} with nothing changed; the life ends there",
                contentIndex_, current_->ID);
   return true;

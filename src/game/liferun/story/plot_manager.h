@@ -172,6 +172,7 @@ class PlotManager final : public IStorageOperation {
   const Table* fubenPlots_;
   PlotPicker picker_;
   StoryRounds rounds_;
+  bool effectsDrew_ = false;  // a plot's effects drew on chance since the last step of the story was looked at
 
   int contentIndex_ = 0;
   const PlotDefine* current_ = nullptr;

@@ -1,5 +1,6 @@
 // PlotManager: applying a shown plot, and the line that sums its effects up.
 #include "config/config_manager.h"
+#include "engine/core/random.h"
 #include "game/liferun/story/plot_effects.h"
 #include "game/liferun/story/plot_manager.h"
 #include "game/state/static_helper.h"
@@ -59,9 +60,11 @@ const PlotDefine* PlotManager::RowOf(const ShownYear& year) const {
 }
 
 void PlotManager::DoEffect(std::span<const int> effectIds) {
+  const std::uint64_t draws = Random::Shared().Draws();
   for (const int id : effectIds) {
     if (const auto* effect = ConfigManager::Tables().PlotEffect.GetOrDefault(id)) ApplyPlotEffect(*effect);
   }
+  effectsDrew_ = effectsDrew_ || Random::Shared().Draws() != draws;
 }
 
 // The effects write their own pieces as they apply, so a piece tells what the life got, not what the row says.

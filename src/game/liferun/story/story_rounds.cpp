@@ -4,12 +4,14 @@
 
 namespace Game {
 
-bool StoryRounds::IsLocked(int year, std::string_view state, bool isOpen) {
+bool StoryRounds::IsLocked(int year, std::string_view state, bool isOpen, bool drewSince) {
   if (year != year_) {
     Reset();
     year_ = year;
   }
   ++steps_;
+  // A draw that led to this state may as well have led elsewhere.
+  if (drewSince) ++openSteps_;
   const auto [seen, isNew] = seen_.try_emplace(Tavix::SHA::GetSHA256Hash(state), Seen{.openStepsBefore = openSteps_});
   bool isLocked = steps_ > kMostSteps;
   if (!isNew) {

@@ -22,8 +22,9 @@ class StoryRounds {
   static constexpr int kMostSteps = 20000;
 
   // Before the event of the plot on screen runs, in the year `year`, with the life as `state`. `isOpen` when the event
-  // leaves its outcome to the player or to chance. True once the year is locked.
-  bool IsLocked(int year, std::string_view state, bool isOpen);
+  // leaves its outcome to the player or to chance, `drewSince` when chance was drawn on since the last step, as by the
+  // effects of the plots on the way. True once the year is locked.
+  bool IsLocked(int year, std::string_view state, bool isOpen, bool drewSince);
   // For a new life, or one continued.
   void Reset();
 
