@@ -57,13 +57,21 @@ ArchiveStatus OpenArchive(const GameOptions& options, const std::string& passwor
   return status;
 }
 
-Task<std::string> ReadPack(std::filesystem::path file, std::string address) {
-  if (file.empty()) {
-    if (const Handle<TextAsset> pack = Assets::Get<TextAsset>(address)) co_return pack->Text();
-  } else if (auto bytes = ReadRegularFile(file, ConfigPack::kMostBytes)) {
-    co_return std::move(*bytes);
-  }
-  throw std::runtime_error(fmt::format("the table pack {} is missing", file.empty() ? address : file.string()));
+[[noreturn]] void ThrowMissingPack(const std::string& name) {
+  throw std::runtime_error(fmt::format("the table pack {} is missing", name));
+}
+
+// The game's own pack, among its assets.
+Task<std::string> ReadOwnPack(std::string address) {
+  if (const Handle<TextAsset> pack = Assets::Get<TextAsset>(address)) co_return pack->Text();
+  ThrowMissingPack(address);
+}
+
+// Touches nothing of the engine, so it may run on a worker.
+std::string ReadPackFile(const std::filesystem::path& file) {
+  std::optional<std::string> bytes = ReadRegularFile(file, ConfigPack::kMostBytes);
+  if (!bytes) ThrowMissingPack(file.string());
+  return std::move(*bytes);
 }
 
 }  // namespace
@@ -122,12 +130,12 @@ Task<> GameEntry::Load(Action<float> onProgress) {
 Task<> GameEntry::LoadTables() {
   try {
     if (options_.pack.empty()) {
-      co_await ConfigManager::Init(std::bind_front(&ReadPack, options_.pack));
+      co_await ConfigManager::Init(&ReadOwnPack);
     } else {
-      // A big pack takes a moment to decode and check, and the player sees the loading screen meanwhile.
+      // A big pack takes a moment to read, decode and check, and the player sees the loading screen meanwhile.
       co_await NextFrame();
-      const auto bytes = std::make_shared<const std::string>(co_await ReadPack(options_.pack, {}));
-      ConfigManager::Use(co_await RunOnWorker([bytes] { return ConfigManager::Decode(*bytes); }));
+      const std::filesystem::path file = options_.pack;
+      ConfigManager::Use(co_await RunOnWorker([file] { return ConfigManager::Decode(ReadPackFile(file)); }));
     }
     if (!options_.patchTables.IsEmpty()) {
       auto& tables = const_cast<cfg::Tables&>(ConfigManager::Tables());

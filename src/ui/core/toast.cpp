@@ -1,6 +1,7 @@
 #include "ui/core/toast.h"
 
 #include "framework/events/event_bus.h"
+#include "ui/core/toast_player.h"
 #include "ui/core/ui_manager.h"
 
 namespace Tavix {
@@ -12,6 +13,11 @@ void ShowToast(UIToastParam param) {
 
 void ShowToast(std::string content) {
   ShowToast(UIToastParam{.content = std::move(content)});
+}
+
+void ShowToast(UIToastParam param, ToastPlayer& player) {
+  SendEvent(ToastShownEvent{param.content});
+  player.Show(std::move(param));
 }
 
 }  // namespace Tavix

@@ -39,7 +39,11 @@ struct ToastShownEvent {
   std::string content;
 };
 
+class ToastPlayer;
+
 void ShowToast(UIToastParam param);
 void ShowToast(std::string content);
+// By a player of the caller's own, in place of the one over every view.
+void ShowToast(UIToastParam param, ToastPlayer& player);
 
 }  // namespace Tavix

@@ -140,15 +140,15 @@ void StatusPanel::ShowNextNotice() {
   const float rise = notice.isFromPeriod ? 350 : 300;
   const char* color = notice.amount < 0 ? "#E73939" : "#44B861";
   std::string content = Coloring(fmt::format("{} {:+}", notice.label, notice.amount), color);
-  SendEvent(ToastShownEvent{content});
-  noticePlayer_->Show({.assetName = "UIFlutter",
-                       .content = std::move(content),
-                       .screenPoint = Screen::kSize / 2 + Vec2{0, height},
-                       .fadeinDuration = 1,
-                       .fadeinOffset = rise,
-                       .fadeoutDuration = 0.2F,
-                       .fadeoutOffset = rise,
-                       .stay = 0});
+  ShowToast({.assetName = "UIFlutter",
+             .content = std::move(content),
+             .screenPoint = Screen::kSize / 2 + Vec2{0, height},
+             .fadeinDuration = 1,
+             .fadeinOffset = rise,
+             .fadeoutDuration = 0.2F,
+             .fadeoutOffset = rise,
+             .stay = 0},
+            *noticePlayer_);
 }
 
 }  // namespace Game
