@@ -15,5 +15,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+# Only the asset baker writes pictures itself.
+pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 fontconfig libunibreak)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)

@@ -5,7 +5,7 @@
 
 #include "config/encoding/config_pack.h"
 #include "config/links.h"
-#include "framework/utils/file_descriptor.h"
+#include "engine/fs/file_descriptor.h"
 #include "pack/compiler/compiler.h"
 #include "pack/encoder.h"
 
@@ -58,13 +58,13 @@ BENCHMARK(LoadPack)->RangeMultiplier(4)->Range(256, 16384)->Unit(benchmark::kMil
 // On the default pack, next to the load of the same pack.
 void CheckLinksOfTheDefaultPack(benchmark::State& state) {
   Tables tables;
-  tables.Load(Tavix::ConfigPack(Tavix::FileDescriptor(MORVATH_DEFAULT_PACK, O_RDONLY).ReadAll()));
+  tables.Load(Tavix::ConfigPack(Engine::FileDescriptor(MORVATH_DEFAULT_PACK, O_RDONLY).ReadAll()));
   for (auto _ : state) RequireLinks(tables);
 }
 BENCHMARK(CheckLinksOfTheDefaultPack)->Unit(benchmark::kMillisecond);
 
 void LoadTheDefaultPack(benchmark::State& state) {
-  TimeLoads(state, Tavix::FileDescriptor(MORVATH_DEFAULT_PACK, O_RDONLY).ReadAll());
+  TimeLoads(state, Engine::FileDescriptor(MORVATH_DEFAULT_PACK, O_RDONLY).ReadAll());
 }
 BENCHMARK(LoadTheDefaultPack)->Unit(benchmark::kMillisecond);
 

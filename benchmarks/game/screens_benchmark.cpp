@@ -1,10 +1,16 @@
-// What the game's real screens cost: starting up, opening each for the first time, and drawing the two that move most.
+// What the game's real screens cost: starting up, opening each for the first time, and drawing the two that move most,
+// whole and as the window draws them.
 #include <ctime>
+#include <ranges>
 
 #include "drive/grow_account.h"
 #include "drive/headless_game.h"
+#include "engine/canvas/canvas_renderer.h"
+#include "engine/render/renderer.h"
 #include "game/liferun/screen/sample_life.h"
+#include "game/liferun/story/plot_manager.h"
 #include "ui/core/view_registry.h"
+#include "ui/core/views.h"
 
 namespace Game {
 namespace {
@@ -79,6 +85,61 @@ void DrawnFrame(benchmark::State& state, void (*show)()) {
 }
 BENCHMARK_CAPTURE(DrawnFrame, home, [] {})->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawnFrame, run, [] { ShowSampleLife(); })->Iterations(120)->Unit(benchmark::kMillisecond);
+
+// The same frames as the window draws them, only where they changed since the one before; `change` comes before each.
+// Beside them, the same frames drawn whole.
+void ChangedFrame(benchmark::State& state, void (*show)(), void (*change)(int frame), bool isWhole) {
+  GrownGame game;
+  show();
+  game.StepSeconds(2);
+  Renderer renderer(540, 1080);
+  CanvasRenderer screen(renderer);
+  screen.Draw();
+  for (int frame = 0; auto _ : state) {
+    change(frame++);
+    game.Step();
+    if (isWhole) screen.Invalidate();
+    screen.Draw();
+  }
+}
+
+void NothingChanges(int /*frame*/) {}
+
+// A year passes four times a second, of plots with no event, so that no popup covers the screen.
+void YearsPass(int frame) {
+  constexpr int kFramesOfAYear = 15;
+  if (frame % kFramesOfAYear != 0) return;
+  PlotManager& story = PlotManager::Instance();
+  const auto isQuiet = [](const PlotDefine& plot) { return plot.Pid == 0 && !plot.IsHaveEvent; };
+  auto quiet = story.Plot().DataList | std::views::filter(isQuiet);
+  const auto count = std::ranges::distance(quiet);
+  story.GetPlotDefineByID(std::ranges::next(quiet.begin(), frame / kFramesOfAYear % count)->ID);
+}
+
+// A dialog opens, stays a while and closes, once a second.
+void ADialogOpens(int frame) {
+  if (frame % 60 == 0) ViewRegistry::Find("UIAlertView")->openSample();
+  if (frame % 60 == 40) CloseView(ViewRegistry::Find("UIAlertView")->type);
+}
+
+void NoScreen() {}
+
+BENCHMARK_CAPTURE(ChangedFrame, home, NoScreen, NothingChanges, false)->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChangedFrame, home_whole, NoScreen, NothingChanges, true)
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(
+    ChangedFrame, year, [] { ShowSampleLife(); }, YearsPass, false)
+    ->Iterations(240)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(
+    ChangedFrame, year_whole, [] { ShowSampleLife(); }, YearsPass, true)
+    ->Iterations(240)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChangedFrame, dialog, NoScreen, ADialogOpens, false)->Iterations(240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChangedFrame, dialog_whole, NoScreen, ADialogOpens, true)
+    ->Iterations(240)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Game

@@ -66,6 +66,9 @@ void LoadData() {
   if (!IsHasData()) return;
   // A copy, since restoring one participant may set off a save before the others have read their share.
   const GlobalStorageSaveData stored = Snapshot();
+  // Every share reads as its defaults from nothing, which would be a blank life.
+  if (stored.fields.IsObject() && stored.fields.AsObject().empty()) throw JsonError("the stored life holds no shares");
+  for (const IStorageOperation* participant : Global<Participants>()) participant->CheckData(stored);
   for (IStorageOperation* participant : Global<Participants>()) participant->UseData(stored);
   Snapshot() = stored;
 }

@@ -39,8 +39,22 @@ struct GlobalStorageSaveData {
   MORVATH_FIELDS(IsHasSave, fields)
 };
 
+// A stored life that decodes, yet names what the tables the game now runs on lack, such as after a start with another
+// pack. `Reason` says which, in the player's words.
+class LifeMisfitError : public std::runtime_error {
+ public:
+  LifeMisfitError(const std::string& what, std::string reason) : std::runtime_error(what), reason_(std::move(reason)) {}
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string reason_;
+};
+
 class IStorageOperation {
  public:
+  // Throws LifeMisfitError when the share does not fit the tables. Every participant is asked before any takes its
+  // share, so a life that cannot be continued leaves nothing half restored.
+  virtual void CheckData(const GlobalStorageSaveData& /*save*/) const {}
   virtual void UseData(const GlobalStorageSaveData& save) = 0;
   virtual void MakeData(GlobalStorageSaveData& save) = 0;
   // Must not reset the life: the settlement still reads it after the snapshot is cleared.
@@ -64,7 +78,8 @@ GlobalStorageSaveData Peek();
 // life by itself: at the end of every frame, and before the archive is flushed, it is taken again when anything in it
 // changed, so no screen of the life needs to save what it does.
 void SaveData();
-// Does nothing without a stored life.
+// Does nothing without a stored life. Throws, and changes nothing, for a life that does not decode or does not fit the
+// tables.
 void LoadData();
 // Both forget the stored life; ClearData also tells the participants.
 void ClearData();

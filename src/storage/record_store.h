@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/ordered_map.h"
+#include "storage/archive/archive_records.h"
 #include "storage/json/json_codec.h"
 
 namespace Tavix {
@@ -15,20 +16,23 @@ concept StorageModel = Record<T> && requires { std::string_view(T::kStorageKey);
 
 class RecordStore {
  public:
-  void Load(JsonValue stored) { stored_ = std::move(stored); }
-  // Decodes each record of a type that this game reads, as Get would. Throws JsonError, naming the first that does not
-  // decode, so that a copy holding one is as unusable as a damaged file instead of stopping the game when it is read.
-  static void Check(const JsonValue& records);
+  // Records of a type that this game reads become trees; the others stay as the text they were read as.
+  void Load(ArchiveRecords stored);
+  // Turns each record of a type that this game reads into a tree and decodes it, as Get would. Throws JsonError, naming
+  // the first that does not decode, so that a copy holding one is as unusable as a damaged file instead of stopping the
+  // game when it is read.
+  static void Check(ArchiveRecords& records);
   bool IsInUse() const { return !entries_.empty(); }
 
-  // The live records as they are now, then the stored ones that nobody asked for.
-  JsonValue Encode() const;
+  // The live records as they are now, then the stored ones that nobody asked for. Those are joined once into one shared
+  // text, so that a save costs the main thread the live records alone, whatever else the archive holds.
+  ArchiveRecords Encode() const;
 
   template <StorageModel T>
   T* Get() {
     static_cast<void>(kChecked<T>);
     if (Slot<T>* slot = Find<T>()) return slot->live;
-    const JsonValue* json = stored_.Find(T::kStorageKey);
+    const JsonValue* json = stored_.FindTree(T::kStorageKey);
     try {
       return json ? &Set(FromJson<T>(*json)) : nullptr;
     } catch (const JsonError& error) {
@@ -38,7 +42,10 @@ class RecordStore {
 
   template <StorageModel T>
   T& Set(T record) {
-    if (!Find<T>()) entries_[T::kStorageKey] = std::make_unique<Slot<T>>();
+    if (!Find<T>()) {
+      KeepStoredFieldsOf(T::kStorageKey);
+      entries_[T::kStorageKey] = std::make_unique<Slot<T>>();
+    }
     return *Find<T>()->live = std::move(record);
   }
 
@@ -85,8 +92,16 @@ class RecordStore {
     return entry ? &dynamic_cast<Slot<T>&>(**entry) : nullptr;
   }
 
-  JsonValue stored_;
+  static void ParseKnown(ArchiveRecords& records);
+  // A record that is only ever written was not read as a tree at load; it becomes one now, so that the fields this
+  // version does not know are kept.
+  void KeepStoredFieldsOf(std::string_view key);
+
+  ArchiveRecords stored_;
   OrderedMap<std::string_view, std::unique_ptr<Entry>> entries_;
+  // The stored records that no entry replaces, as ArchiveRecords::SetRest takes them, and how many entries there were.
+  mutable ArchiveRecords::Text rest_;
+  mutable std::size_t restBeside_ = 0;
 };
 
 }  // namespace Tavix

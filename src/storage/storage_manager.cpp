@@ -3,8 +3,11 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/runtime.h"
+#include "engine/core/wait.h"
 #include "storage/archive/archive_writer.h"
 #include "storage/archive/folder_lock.h"
+#include "ui/core/views.h"
+#include "ui/dialogs/saving_view.h"
 
 namespace Tavix::StorageManager {
 namespace {
@@ -12,6 +15,8 @@ namespace {
 constexpr double kRetrySeconds = 5;
 // A disk that has not answered by then is left to finish on its own, so that no frame and no quit hangs on it.
 constexpr std::chrono::seconds kMostFlushWait(5);
+// A write that lands sooner is not worth a word on the screen.
+constexpr double kMomentSeconds = 0.3;
 
 struct Archive {
   std::optional<FolderLock> lock;
@@ -22,11 +27,15 @@ struct Archive {
   bool requested = false;
   bool failing = false;
   std::optional<double> retryAt;
+  std::uint64_t submitted = 0;  // the number of the latest submission
+  std::uint64_t landed = 0;     // and of the latest one on the disk
+  int keepsSaying = 0;          // outcomes that wait with 正在保存… on the screen
 };
 
 void CheckLastWrite(Archive& archive) {
   const auto outcome = archive.writer->TakeOutcome();
   if (!outcome) return;
+  if (outcome->saved) archive.landed = std::max(archive.landed, outcome->number);
   const bool wasFailing = std::exchange(archive.failing, !outcome->saved);
   archive.retryAt = archive.failing ? std::optional(Time::Real() + kRetrySeconds) : std::nullopt;
   if (!archive.failing || wasFailing) return;
@@ -38,7 +47,16 @@ void WriteIfRequested(Archive& archive) {
   if (!archive.requested || archive.isUnsettled()) return;
   archive.requested = false;
   archive.retryAt.reset();
-  archive.writer->Submit(Global<RecordStore>().Encode());
+  archive.submitted = archive.writer->Submit(Global<RecordStore>().Encode());
+}
+
+// Begins a write of the records as they are now, unless writes are held. Gives the number of the submission that holds
+// them.
+std::uint64_t WriteNow(Archive& archive) {
+  archive.beforeWrite.InvokeGuarded();
+  archive.requested = true;
+  WriteIfRequested(archive);
+  return archive.requested ? archive.submitted + 1 : archive.submitted;
 }
 
 void OnEndOfFrame() {
@@ -49,29 +67,20 @@ void OnEndOfFrame() {
   WriteIfRequested(archive);
 }
 
-// With stepped frames a write reaches the disk in the frame after the one that asked for it, and a kill between the two
-// loses it, as a real kill may.
-void LandTheLastWrite() {
-  Global<Archive>().writer->WaitUntilIdle();
-}
-
 void FlushIf(bool leaving) {
   if (leaving) Flush();
 }
 
 }  // namespace
 
-ArchiveStatus Open(const std::filesystem::path& folder, const std::string& password, std::shared_ptr<FileSystem> disk) {
+ArchiveStatus Open(const std::filesystem::path& folder, const std::string& password, std::shared_ptr<FileSystem> disk,
+                   bool standIn) {
   Archive& archive = Global<Archive>();
   archive.lock.emplace(folder);
   ArchiveFiles files(folder, password, disk ? std::move(disk) : std::make_shared<FileSystem>());
-  auto [status, records] = files.Load();
+  auto [status, records] = files.Load(standIn);
   Global<RecordStore>().Load(std::move(records));
   archive.writer.emplace(std::move(files));
-  if (Application::IsStepped()) {
-    archive.writer->HoldEachWrite();
-    FrameLoop::AddHook(Phase::FrameStart, &LandTheLastWrite);
-  }
 
   FrameLoop::AddHook(Phase::Cleanup, &OnEndOfFrame);
   Application::OnQuit().Add(&Flush);
@@ -88,12 +97,37 @@ void Flush() {
   Archive& archive = Global<Archive>();
   // A game that never got as far as its records must leave the folder as it found it.
   if (!archive.writer || !Global<RecordStore>().IsInUse()) return;
-  archive.beforeWrite.InvokeGuarded();
-  archive.requested = true;
-  WriteIfRequested(archive);
-  if (!archive.writer->WaitUntilIdle(kMostFlushWait))
-    Log::Warning("The disk is slow; the game's save goes on meanwhile");
+  WriteNow(archive);
+  if (!WaitForTheDisk(kMostFlushWait)) Log::Warning("The disk is slow; the game's save goes on meanwhile");
+}
+
+bool WaitForTheDisk(std::chrono::milliseconds most) {
+  Archive& archive = Global<Archive>();
+  if (!archive.writer) return true;
+  const bool isIdle = archive.writer->WaitUntilIdle(most);
   CheckLastWrite(archive);
+  return isIdle;
+}
+
+Task<> Keep() {
+  const auto isInUse = [] { return Global<Archive>().writer && Global<RecordStore>().IsInUse(); };
+  if (!isInUse()) co_return;
+  const std::uint64_t wanted = WriteNow(Global<Archive>());
+  const double began = Time::Real();
+  bool isSaying = false;
+  const auto hasLanded = [wanted] {
+    Archive& archive = Global<Archive>();
+    CheckLastWrite(archive);
+    return archive.landed >= wanted;
+  };
+  while (!hasLanded()) {
+    if (!isSaying && Time::Real() - began >= kMomentSeconds) {
+      isSaying = true;
+      if (Global<Archive>().keepsSaying++ == 0) OpenView<SavingView>();
+    }
+    co_await NextFrame();
+  }
+  if (isSaying && --Global<Archive>().keepsSaying == 0) CloseView<SavingView>();
 }
 
 void HoldWritesWhile(Delegate<bool()> isUnsettled) {

@@ -2,11 +2,13 @@
 // is saved together. Until it is opened it works in memory alone.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
 #include "engine/core/event.h"
 #include "engine/core/global.h"
+#include "engine/core/task.h"
 #include "storage/archive/archive_status.h"
 #include "storage/record_store.h"
 
@@ -19,9 +21,11 @@ namespace StorageManager {
 // Inside the data folder.
 inline constexpr std::string_view kFolderName = "UserData";
 
-// Locks the folder and loads the newest good copy. Throws when another game holds the folder or a file cannot be read.
+// Locks the folder and loads the newest good copy. Throws when another game holds the folder, when the folder cannot be
+// used, or when a copy cannot be read; with `standIn`, which the player chose, a good older copy is loaded in its
+// place.
 ArchiveStatus Open(const std::filesystem::path& folder, const std::string& password,
-                   std::shared_ptr<FileSystem> disk = nullptr);
+                   std::shared_ptr<FileSystem> disk = nullptr, bool standIn = false);
 
 // Null when the archive has no such record. The pointer is good for the rest of the run, unless a SavedModel later
 // takes the record in.
@@ -52,6 +56,14 @@ void SaveData(bool uploadNow = false);
 // Writes now and waits for the disk, for a few seconds at most. Quitting, pausing and losing focus do this by
 // themselves.
 void Flush();
+
+// Waits for the write in progress, if any, for `most` at longest: false when it still goes on then.
+bool WaitForTheDisk(std::chrono::milliseconds most);
+
+// Writes the records as they are now, and ends once that write is on the disk. What a player is shown of an outcome
+// that gives or takes waits for it, so that no kill can undo what was shown. While the disk takes longer than a moment,
+// the screen says 正在保存…; a disk that refuses is tried again until it takes the write.
+Task<> Keep();
 
 // Writes wait while `isUnsettled` answers true: a cost is paid and its reward is still on its way.
 void HoldWritesWhile(Delegate<bool()> isUnsettled);

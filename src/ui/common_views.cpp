@@ -20,6 +20,7 @@
 #include "ui/dialogs/age_fitter_view.h"
 #include "ui/dialogs/block_view.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/saving_view.h"
 #include "ui/dialogs/ui_wait_view.h"
 
 namespace Tavix {
@@ -48,6 +49,7 @@ void RegisterCommonViews() {
   RegisterView<UIMessageView>(UIMessageViewParam{.title = "说明", .content = kSampleQuestion});
   RegisterView<UIWaitView>();
   RegisterView<BlockView>();
+  RegisterView<SavingView>();
   RegisterView<AgeFitterView>();
   RegisterView<GainsDialogView>([] { ShowGains(SampleGains()); });
   RegisterView<CommonItemTipView>([] { ShowItemTip(ConfigManager::Tables().Item.DataList.back().ID); });

@@ -92,7 +92,7 @@ a.yaml:4: error: Item 1, MaxNum: "many" is no number, and nothing has that name
 a.yaml:5: error: Item 1, Quality: "C" is not one of B, A, S, SS
 a.yaml:6: error: Item 1, Type: 1.5 is not a whole number
 a.yaml:7: error: Item 1, BuyPrice.Count: this key means nothing here
-a.yaml:9: error: Item 2, Desc: expected a single value, not a list
+a.yaml:9: error: Item 2, Desc: expected a single value, not a list (399 rows)
 a.yaml:10: error: there is no table Itme
 a.yaml:8: error: Item 1, ID: this key is already used at a.yaml:2
 )");

@@ -25,7 +25,7 @@ TEST(RandomPackRules, FindAPackThatCannotBeShownOrOpened) {
       {"ItemRandom: {Id: 19001, ContentList: [12001, 12003, 12005, 12007, 30001]}", "in the bag of a life"},
       {"ItemRandom: {Id: 19001, ContentList: []}", "ContentList: is empty"},
       {"ItemRandom: {Id: 19001, WeightDict: {}}", "WeightDict: is empty"},
-      {"ItemRandom: {Id: 19001, WeightDict: {B: 5, A: -1}}", "has a negative weight"},
+      {"ItemRandom: {Id: 19001, WeightDict: {B: 5, A: -1}}", "WeightDict: -1 is a share of a draw"},
       {"ItemRandom: {Id: 19001, WeightDict: {B: 0, SS: 0}}", "needs a positive weight"},
       {"ItemRandom: {Id: 19001, WeightDict: {B: 2000000000, SS: 2000000000}}",
        "WeightDict: its weights add up to 4000000000, above 2147483647"},

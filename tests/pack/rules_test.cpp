@@ -7,6 +7,7 @@
 
 #include "config/encoding/config_pack.h"
 #include "config/pack/playable.h"
+#include "config/story_bounds.h"
 #include "support/tables/rule_findings.h"
 
 namespace cfg::pack {
@@ -178,6 +179,45 @@ TEST(Rules, FindEveryPlotOfARoundWithoutAnExit) {
     EXPECT_THAT(found, Not(HasSubstr(std::string(plot) + " ListEvent: its events go round"))) << plot;
 }
 
+// A year holds so many steps: a round whose way out chance offers too rarely to be sure of within them is refused,
+// and a chain of events longer than them is warned of.
+TEST(Rules, HoldTheRoundsAndChainsOfAYearToTheStepsItHolds) {
+  const auto round = [](int ways) {
+    std::string choices = "{option: 出, goto: 9}";
+    for (int way = 1; way < ways; ++way) choices += fmt::format(", {{option: 回{}, goto: 2}}", way);
+    return fmt::format(
+        "[{{ID: 1, age: 0, text: a, pick: 1, choose: [{}]}}, {{ID: 2, text: b, next: 1}}, "
+        "{{ID: 9, text: c, end: Succ}}]",
+        choices);
+  };
+  const auto chain = [](int events) {
+    std::string rows = "[{ID: 1, age: 0, text: a, next: 2}";
+    for (int plot = 2; plot < events; ++plot) rows += fmt::format(", {{ID: {}, text: a, next: {}}}", plot, plot + 1);
+    return rows + fmt::format(", {{ID: {}, text: a, end: Succ}}]", events);
+  };
+  constexpr std::string_view kRare = "more than one year holds";
+  constexpr std::string_view kLong = "can run past the";
+  const struct {
+    std::string plots;
+    std::string_view found;
+    bool isFound;
+  } cases[] = {
+      {round(100), kRare, false},
+      {round(300), kRare, true},
+      {chain(kMostNewStepsInAYear), kLong, false},
+      {chain(kMostNewStepsInAYear + 1), kLong, true},
+  };
+  for (const auto& [plots, found, isFound] : cases) {
+    const std::string problems = RuleFindings(fmt::format("Period: {{ID: 1, Life: 50}}\nPlot1_1: {}", plots));
+    EXPECT_EQ(problems.find(found) != std::string::npos, isFound) << plots.substr(0, 200) << "\n" << problems;
+    if (isFound && found == kRare)
+      EXPECT_THAT(problems,
+                  HasSubstr("Plot1_1 1, ListEvent: its events go round, and a way out that comes one time in 300"));
+    if (isFound && found == kLong)
+      EXPECT_THAT(problems, HasSubstr("warning: Plot1_1 1, ListEvent: a chain of events from it"));
+  }
+}
+
 TEST(Rules, FindOneFaultAmongSoundRows) {
   const std::pair<const char*, const char*> cases[] = {
       {"Item: {ID: 10009, Flag: power}", "Flag: belongs to an earlier item"},
@@ -239,11 +279,11 @@ TEST(Rules, FindOneFaultAmongSoundRows) {
       {"Fuben1: {ID: 999003, Type: GF, Promotion: 2, ReqAge: 999, BeginPlotID: 999101}\n"
        "Fuben_1: {ID: 999101, text: x, end: LeaveFuben}",
        "Fuben1 999003, ReqAge: no life can enter this dungeon"},
-      {"DovOrozOvoDifficulty: {DifficultyId: 1, Magnification: -10}", "Magnification: scales a reward"},
-      {"DovOrozOvoDifficulty: {DifficultyId: 2, Magnification: 0}", "Magnification: scales a reward"},
-      {"Vertical: {ZhenYuanTimes: 0}", "ZhenYuanTimes: scales a reward"},
-      {"Vertical: {ZhenYuanTimes: -5}", "ZhenYuanTimes: scales a reward"},
-      {"MysteryCardMall: {ID: 3001, PercentLY: -200}", "PercentLY: scales a reward"},
+      {"DovOrozOvoDifficulty: {DifficultyId: 1, Magnification: -10}", "Magnification: -10 scales something"},
+      {"DovOrozOvoDifficulty: {DifficultyId: 2, Magnification: 0}", "Magnification: 0 scales something"},
+      {"Vertical: {ZhenYuanTimes: 0}", "ZhenYuanTimes: 0 scales something"},
+      {"Vertical: {ZhenYuanTimes: -5}", "ZhenYuanTimes: -5 scales something"},
+      {"MysteryCardMall: {ID: 3001, PercentLY: -200}", "PercentLY: -200 gives, costs or counts something"},
       {"TalentTreeUpgrade: {ID: 10501, EffectValue: [-20]}", "TalentTreeUpgrade 10501, EffectValue: scales a reward"},
       {"TaskData: {ID: 9, TaskDataAndReward: [[{ADBox: 2}, {}, {}]]}", "a stage must give something"},
       {"TaskData: {ID: 9, TaskDataAndReward: [[{ADBox: 2}, {10008: 0}, {10008: 5}]]}", "a stage must give something"},
@@ -256,6 +296,27 @@ TEST(Rules, FindOneFaultAmongSoundRows) {
   };
   const std::string base = Tavix::PatchedPack({});
   for (const auto& [patch, message] : cases) EXPECT_THAT(RuleFindings(patch, base), HasSubstr(message)) << patch;
+}
+
+// A problem that one line of source gives many rows is told once, and counted for each row, as a check of the pack
+// without its source counts it.
+TEST(Rules, CountEveryRowOfAProblemThatOneLineShares) {
+  Compiler compiler;
+  compiler.AddText(
+      "Period: {ID: 1, Life: 50}\n"
+      "Plot1_1: [{age: 0, text: '{1}', next: {text: '{1}', next: {text: '{1}', end: Succ}}}]\n",
+      "a.yaml");
+  Draft draft = compiler.Compile();
+  Validator built(*draft.tables, draft.sources, nullptr, draft.problems);
+  CheckAll(built);
+  Problems checked;
+  const SourceMap none;
+  Validator check(*draft.tables, none, nullptr, checked);
+  CheckAll(check);
+  EXPECT_THAT(draft.problems.ToString(), HasSubstr("has a brace that is not one of its 1 placeholder(s) (3 rows)\n"));
+  EXPECT_EQ(draft.problems.CountAtLeast(Severity::Error), checked.CountAtLeast(Severity::Error));
+  EXPECT_EQ(checked.CountAtLeast(Severity::Error), checked.All().size());
+  EXPECT_LT(draft.problems.All().size(), checked.All().size());
 }
 
 // A number that is not finite cannot be written in the source, but a pack made by other means can hold one anywhere.

@@ -45,6 +45,14 @@ struct Almanac {
   MORVATH_FIELDS(since)
 };
 
+// Only ever written, never read, by these tests.
+struct Ledger {
+  static constexpr std::string_view kStorageKey = "Ledger";
+
+  int count = 0;
+  MORVATH_FIELDS(count)
+};
+
 class PouchModel : public SavedModel<Pouch> {
  public:
   PouchModel() : SavedModel("OldPouch") { Init(); }
@@ -82,6 +90,28 @@ TEST_F(StorageManagerTest, WhatThisVersionDoesNotKnowSurvivesAndWhatItRemovedSta
   StorageManager::Flush();
   EXPECT_EQ(OnDisk(), R"({"Pouch":{"stones":5,"pills":{"9":{"grade":2,"age":7},"5":{"grade":1},"1":{"grade":4}},)"
                       R"("paths":[1],"opened":null,"charm":"x"},"Future":{"a":[1]}})");
+}
+
+// Another version's record is written back as the very text that was read, at every save, never as a tree of it.
+TEST_F(StorageManagerTest, ARecordThisVersionDoesNotKnowIsWrittenBackAsItWasRead) {
+  const std::string future = R"({"b": 1.50, "c":"\u00e9", "d" : [ 1 ,2 ], "e":{"f":1e300}})";
+  ArchiveFiles(folder.Path(), kPassword).Write(ArchiveRecords::Parse(R"({"Future":)" + future + R"(,"Pouch":{}})"));
+  for (const int stones : {6, 7}) {
+    Reopen();
+    PouchModel pouch;
+    pouch.stones = stones;
+    StorageManager::Flush();
+    EXPECT_THAT(OnDisk(), testing::EndsWith(R"(,"Future":)" + future + "}"));
+  }
+  Reopen();
+  EXPECT_EQ(PouchModel().stones, 7);
+}
+
+TEST_F(StorageManagerTest, ARecordThatIsOnlyWrittenKeepsTheFieldsThisVersionDoesNotKnow) {
+  OpenWith(R"({"Ledger":{"count":1,"later":[2]},"Future":{}})");
+  StorageManager::SetStorageModel(Ledger{.count = 5});
+  StorageManager::Flush();
+  EXPECT_EQ(OnDisk(), R"({"Ledger":{"count":5,"later":[2]},"Future":{}})");
 }
 
 // A copy holding a record that the game reads and cannot decode is as unusable as a damaged file: the start falls back

@@ -16,6 +16,15 @@
 
 namespace Game {
 
+// Every kill of every harness in the test program, a GameTest's or one that a test makes of its own, is the harness's
+// or a real one (see real_kill.h).
+inline const bool kKillsMayBeReal = [] {
+  HeadlessGame::SetKillHook([](HeadlessGame& game, const std::function<void()>& harnessKill) {
+    RealKill::Kill(game.options.dataDir, harnessKill);
+  });
+  return true;
+}();
+
 // The log is watched from before the game starts until after it has gone.
 struct WatchedLog {
   LogWatch log;
@@ -25,23 +34,6 @@ class GameTest : public testing::Test, protected WatchedLog, protected HeadlessG
  protected:
   GameTest() {
     options.adjustSettings.Add([](GameSettings& settings) { settings.enableGuide = false; });
-    if (const auto folder = RealKill::VictimFolder()) ownFolder_ = std::exchange(options.dataDir, *folder);
-  }
-
-  // The harness's kill, or a real one (see real_kill.h).
-  void RestartAsIfKilled(double secondsAway = 0) {
-    const int kill = ++kills_;
-    if (RealKill::VictimFolder() && RealKill::VictimKill() == kill) {
-      std::filesystem::remove_all(ownFolder_);  // the harness's own, which it cannot remove once killed
-      RealKill::KillThisProcess();
-    }
-    if (RealKill::IsOn()) {
-      const std::filesystem::path left = RealKill::RunVictim(kill);
-      Kill();
-      RealKill::CopySaves(left, options.dataDir);
-      std::filesystem::remove_all(left);
-    }
-    HeadlessGame::RestartAsIfKilled(secondsAway);
   }
 
   void SetUp() override { Boot(); }
@@ -109,9 +101,6 @@ class GameTest : public testing::Test, protected WatchedLog, protected HeadlessG
   }
 
  private:
-  int kills_ = 0;
-  std::filesystem::path ownFolder_;
-
   [[noreturn]] void ThrowUnpressed(std::string_view what) const {
     std::string message = fmt::format("cannot press {}; the screen shows:", what);
     for (const std::string& text : Texts()) message += fmt::format(" [{}]", text);

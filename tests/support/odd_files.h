@@ -49,10 +49,11 @@ inline std::vector<OddFile> OddFiles() {
   };
 }
 
-// Ends the whole test program, as a failure, if the test is still running after `seconds`.
+// Ends the whole test program, as a failure, if the test is still running after `seconds`. It is there to catch a hang,
+// not to time the test: the default leaves room for a loaded machine under the sanitizers.
 class HangBound {
  public:
-  explicit HangBound(unsigned seconds = 30) { ::alarm(seconds); }
+  explicit HangBound(unsigned seconds = 600) { ::alarm(seconds); }
   ~HangBound() { ::alarm(0); }
   HangBound(const HangBound&) = delete;
   HangBound& operator=(const HangBound&) = delete;

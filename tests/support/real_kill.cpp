@@ -24,6 +24,27 @@ constexpr const char* kOn = "MORVATH_REAL_KILLS";
 constexpr const char* kFolder = "MORVATH_VICTIM_FOLDER";
 constexpr const char* kKill = "MORVATH_VICTIM_KILL";
 
+// What the kills of this process have come to, across its tests.
+struct Count {
+  const testing::TestInfo* test = nullptr;
+  int kills = 0;      // of the current test, played as the harness's or as real ones
+  int realKills = 0;  // processes that died by SIGKILL
+};
+
+Count& TheCount() {
+  static Count count;
+  return count;
+}
+
+// A run that was asked for real kills and had none has tested nothing of them.
+class KillCheck : public testing::Environment {
+  void TearDown() override {
+    if (IsOn() && TheCount().realKills == 0) ADD_FAILURE() << kOn << " is set, yet no process was killed";
+  }
+};
+
+[[maybe_unused]] const bool kChecksKills = (testing::AddGlobalTestEnvironment(new KillCheck), true);
+
 std::string TailOf(const std::filesystem::path& file) {
   std::ifstream in(file);
   std::stringstream text;
@@ -62,7 +83,9 @@ std::filesystem::path RunVictim(int kill) {
 
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
   const std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
-  std::vector<std::string> variables{fmt::format("{}={}", kFolder, folder.string()), fmt::format("{}={}", kKill, kill)};
+  // Its temporary folders go inside its own, which is removed with whatever the kill left there.
+  std::vector<std::string> variables{fmt::format("{}={}", kFolder, folder.string()), fmt::format("{}={}", kKill, kill),
+                                     fmt::format("TMPDIR={}", folder.string())};
   for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
   std::vector<char*> environment;
   for (std::string& variable : variables) environment.push_back(variable.data());
@@ -83,6 +106,7 @@ std::filesystem::path RunVictim(int kill) {
   if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
     throw std::runtime_error(fmt::format("the victim of kill {} was not killed:\n{}", kill, TailOf(log)));
   }
+  ++TheCount().realKills;
   return folder;
 }
 
@@ -93,6 +117,23 @@ void CopySaves(const std::filesystem::path& from, const std::filesystem::path& t
       std::filesystem::copy(from / name, to / name, std::filesystem::copy_options::recursive);
     }
   }
+}
+
+void Kill(const std::filesystem::path& dataFolder, const std::function<void()>& harnessKill) {
+  Count& count = TheCount();
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  if (std::exchange(count.test, test) != test) count.kills = 0;
+  const int kill = ++count.kills;
+  if (VictimFolder() && VictimKill() == kill) {
+    // Between two frames the harness holds every write that has not landed, so the files are as the kill leaves them.
+    CopySaves(dataFolder, *VictimFolder());
+    KillThisProcess();
+  }
+  if (!IsOn()) return harnessKill();
+  const std::filesystem::path left = RunVictim(kill);
+  harnessKill();
+  CopySaves(left, dataFolder);
+  std::filesystem::remove_all(left);
 }
 
 }  // namespace Engine::RealKill

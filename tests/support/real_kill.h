@@ -1,11 +1,13 @@
-// Real kills for the kill tables. With MORVATH_REAL_KILLS set, GameTest's RestartAsIfKilled runs the test again in a
-// process of its own, which plays the same frames and is ended by SIGKILL where the harness would kill, and the test
-// goes on from the folder that process left. The harness is deterministic, so both reach the same state.
+// Real kills for the kill tables. With MORVATH_REAL_KILLS set, every kill of the harness in a game test runs the test
+// again in a process of its own, which plays the same frames and is ended by SIGKILL where the harness would kill, and
+// the test goes on from the saves that process left. The harness is deterministic, so both reach the same state. A run
+// with real kills in which no process was killed fails.
 //
 //   MORVATH_REAL_KILLS=1 build/dev/tests/game-tests --gtest_filter='LeavingAroundAChange*'
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace Engine::RealKill {
@@ -21,5 +23,8 @@ int VictimKill();
 std::filesystem::path RunVictim(int kill);
 // Makes `to` hold the saves and preferences that `from` holds.
 void CopySaves(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// A kill of the game whose data folder is `dataFolder`, as the harness does it by `harnessKill`, or really.
+void Kill(const std::filesystem::path& dataFolder, const std::function<void()>& harnessKill);
 
 }  // namespace Engine::RealKill

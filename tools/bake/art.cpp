@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "refilter.h"
+
 namespace Bake {
 namespace {
 
@@ -61,8 +63,10 @@ void AddSprite(Bakery& bakery, const fs::path& source, const fs::path& name, con
   const auto render = [svg, scale](const fs::path& output, const fs::path& scratch) {
     WriteFile(scratch, svg);
     Run({"rsvg-convert", fmt::format("--zoom={}", scale), "--output", output, scratch});
+    RefilterPng(output, scratch);
   };
-  bakery.Add(name.string() + ".png", {source, svg, render});
+  // The recipe names the rewriting, so that a picture made before it is made again.
+  bakery.Add(name.string() + ".png", {source, svg + "<!-- rows filtered by the row above -->", render});
 }
 
 // One sprite as a drawing of its own, with the definitions, styles and presentation attributes of its sheet.

@@ -5,12 +5,32 @@
 #include <CLI/CLI.hpp>
 
 #include "art.h"
+#include "engine/core/data_bundle.h"
 #include "sound.h"
 
 namespace Bake {
 namespace {
 
 constexpr std::string_view kVoicesFile = "sounds/voices.yaml";
+// The folders whose YAML the game reads as templates, parts and animations.
+constexpr std::string_view kDataFolders[] = {"animations", "scenes", "screens", "theme"};
+
+// So that the game need not parse them at every start.
+void AddDataTrees(Bakery& bakery, const fs::path& sources) {
+  std::vector<std::pair<std::string, std::string>> files;
+  std::string recipe(Engine::DataBundle::kFormat);
+  for (const std::string_view folder : kDataFolders) {
+    for (const fs::path& source : FilesBelow(sources / folder)) {
+      if (source.extension() != ".yaml") continue;
+      files.emplace_back(source.lexically_relative(sources).string(), ReadFile(source));
+      recipe.append(files.back().first).append(1, '\0').append(files.back().second).append(1, '\0');
+    }
+  }
+  const auto make = [files](const fs::path& output, const fs::path&) {
+    WriteFile(output, Engine::DataBundle::Pack(files));
+  };
+  bakery.Add(std::string(Engine::DataBundle::kFileName), {sources, recipe, make});
+}
 
 void AddSource(Bakery& bakery, const fs::path& source, fs::path name, const Voices& voices) {
   const fs::path folder = *name.begin();
@@ -43,6 +63,7 @@ std::vector<std::string> FindNamesakes(const fs::path& sources) {
 std::vector<std::string> BakeFolder(const fs::path& sources, Bakery bakery) {
   const Voices voices = fs::exists(sources / kVoicesFile) ? ReadVoices(sources / kVoicesFile) : Voices();
   std::vector<std::string> errors = FindNamesakes(sources);
+  AddDataTrees(bakery, sources);
   for (const fs::path& source : FilesBelow(sources)) {
     try {
       AddSource(bakery, source, source.lexically_relative(sources), voices);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/calendar/wall_clock.h"
+#include "engine/core/frame_loop.h"
 #include "engine/core/kill.h"
 #include "framework/events/event_bus.h"
 #include "storage/storage_manager.h"
@@ -16,12 +17,19 @@ namespace {
 constexpr std::uint64_t kDefaultSeed = 1;
 // For the loading screen to go and the first screen to settle.
 constexpr double kSettleSeconds = 0.5;
+// Only a disk that hangs takes as long to land a write.
+constexpr std::chrono::minutes kMostWriteWait(5);
 
 }  // namespace
 
 HeadlessGame::HeadlessGame(GameOptions gameOptions) : options(std::move(gameOptions)) {
   if (options.dataDir.empty()) options.dataDir = temporaryFolder_.Path();
   if (!options.seed) options.seed = kDefaultSeed;
+}
+
+HeadlessGame::~HeadlessGame() {
+  if (!disk_) return;
+  disk_->IsStopped() ? disk_->Kill() : disk_->Open(true);
 }
 
 void HeadlessGame::Boot() {
@@ -37,12 +45,43 @@ void HeadlessGame::Launch() {
       RuntimeOptions{.seed = *options.seed + kSeedStride * starts_++, .persistentFolder = options.dataDir});
   SettleDevice();
   launchedShift_ = device_.uptimeShift;
-  WallClock::SetZone(TimeZone::Named(device_.zone));
+  WallClock::SimulateZoneDatabase(device_.zones);
+  WallClock::SetZone(WallClock::FindZone(device_.zone).value_or(TimeZone()));
   WallClock::SimulateBoot(device_.isBootNamed ? fmt::format("{}-boot-{}", device_.name, boots_) : std::string(),
                           uptime_ + launchedShift_);
   WallClock::Simulate(unixTime_);
   RegisterEvent<ToastShownEvent>([this](const ToastShownEvent& toast) { toasts_.push_back(toast.content); });
-  start_ = entry_.emplace(options).Start();
+  disk_ = std::make_shared<HeldDisk>(options.disk);
+  if (isDiskStopped_) disk_->Stop();
+  FrameLoop::AddHook(Phase::FrameStart, [this] { LandTheLastWrite(); });
+  GameOptions started = options;
+  started.disk = disk_;
+  start_ = entry_.emplace(std::move(started)).Start();
+}
+
+// The write that the last frame began is let through, and waited for, before this frame sees the disk.
+void HeadlessGame::LandTheLastWrite() {
+  if (disk_->IsStopped()) return;
+  disk_->Open(true);
+  const bool hasLanded = StorageManager::WaitForTheDisk(kMostWriteWait);
+  disk_->Open(isQuitting_);
+  if (!hasLanded) throw std::runtime_error("the disk did not answer for minutes");
+}
+
+void HeadlessGame::StopDisk() {
+  isDiskStopped_ = true;
+  if (disk_) disk_->Stop();
+}
+
+void HeadlessGame::SaveNow() {
+  disk_->Open(true);
+  StorageManager::Flush();
+  disk_->Open(isQuitting_);
+}
+
+void HeadlessGame::AnswerDisk() {
+  isDiskStopped_ = false;
+  if (disk_) disk_->Answer();
 }
 
 bool HeadlessGame::WaitUntilStarted() {
@@ -53,18 +92,44 @@ bool HeadlessGame::WaitUntilStarted() {
 
 void HeadlessGame::Quit() {
   if (!IsRunning()) return;
+  const bool isStuck = disk_->IsStopped();
+  isQuitting_ = true;
+  disk_->Open(true);
   Application::NotifyQuit();
+  if (isStuck) {
+    Application::NotifyKilled();
+    disk_->Kill();
+  }
   TearDown();
 }
 
 // A write that the archive's worker has not landed is lost, and nothing that is torn down saves anything.
 void HeadlessGame::Kill() {
   if (!IsRunning()) return;
-  Application::NotifyKilled();
-  TearDown();
+  const auto harnessKill = [this] {
+    Application::NotifyKilled();
+    disk_->Kill();
+    TearDown();
+  };
+  if (TheKillHook()) {
+    TheKillHook()(*this, harnessKill);
+  } else {
+    harnessKill();
+  }
+}
+
+void HeadlessGame::SetKillHook(KillHook hook) {
+  TheKillHook() = std::move(hook);
+}
+
+// One for the process, since it is the test binary's.
+HeadlessGame::KillHook& HeadlessGame::TheKillHook() {
+  static KillHook hook;
+  return hook;
 }
 
 void HeadlessGame::TearDown() {
+  isQuitting_ = false;
   unixTime_ = WallClock::UnixTime();
   uptime_ = WallClock::Uptime();
   start_ = {};
@@ -121,6 +186,10 @@ void HeadlessGame::ShiftUptime(double seconds) {
 
 void HeadlessGame::SetDeviceZone(std::string zone) {
   device_.zone = std::move(zone);
+}
+
+void HeadlessGame::SetZoneDatabase(std::optional<std::vector<std::string>> zones) {
+  device_.zones = std::move(zones);
 }
 
 void HeadlessGame::CarrySave(double secondsAway) {

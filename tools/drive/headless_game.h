@@ -1,10 +1,13 @@
 // The whole game with no window, on a stepped clock and a simulated calendar. The driver and the game's tests play it.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "drive/held_disk.h"
 #include "engine/core/runtime.h"
 #include "engine/harness/harness.h"
 #include "engine/harness/temporary_folder.h"
@@ -23,6 +26,8 @@ class HeadlessGame : public Harness {
 
   // Without a data folder it uses a temporary one, and without a seed a fixed one.
   explicit HeadlessGame(GameOptions gameOptions = {});
+  // A game that runs still ends as it would have gone on: its last write lands, unless the disk is stopped.
+  ~HeadlessGame();
 
   // Starts the game and steps until it can be played. Throws when it cannot, or when it stops to ask the player.
   void Boot();
@@ -31,11 +36,24 @@ class HeadlessGame : public Harness {
   bool WaitUntilStarted();
   bool IsRunning() const { return runtime_.has_value(); }
 
-  // As the player would: everything is saved.
+  // As the player would: everything is saved, unless the disk has stopped answering. Then the quit ends without it, as
+  // the game does once its quit has taken too long.
   void Quit();
   // As the system would, between two frames: only what the disk holds is left. The write that the last frame asked for
   // has not landed yet, and is lost with everything else that was not on the disk.
   void Kill();
+  // Every kill of every HeadlessGame in the process passes this, with the game and the harness's own kill, which the
+  // hook is to call: a test binary may play the kill again as a real one. Set it before the first game starts.
+  using KillHook = std::function<void(HeadlessGame& game, const std::function<void()>& harnessKill)>;
+  static void SetKillHook(KillHook hook);
+
+  // From now on, and across starts, the disk takes no write until AnswerDisk, however long the game waits. Each write
+  // otherwise lands at the start of the frame after the one that began it.
+  void StopDisk();
+  void AnswerDisk();
+  // Writes what the game holds now, and lets that write land at once: once it returns, it is on the disk, unless the
+  // disk is stopped.
+  void SaveNow();
   // Quits or kills, lets that much real time pass with the device up, and boots.
   void Restart(double secondsAway = 0);
   void RestartAsIfKilled(double secondsAway = 0);
@@ -54,6 +72,9 @@ class HeadlessGame : public Harness {
   void ShiftUptime(double seconds);
   // Such as "Pacific/Kiritimati".
   void SetDeviceZone(std::string zone);
+  // The device's time-zone database holds only these zones, and none where the list is empty; nothing is the whole
+  // database. A device whose own zone is not among them cannot name it, and plays on UTC.
+  void SetZoneDatabase(std::optional<std::vector<std::string>> zones);
   // Quits, and after that much real time starts the game with its data folder on the other of two devices. Both stay
   // up, each with its own clock, time since it started, boot, zone and namespace. The other is first met up for two
   // days, with the clock and zone this one had at the first start.
@@ -74,8 +95,13 @@ class HeadlessGame : public Harness {
 
  private:
   void TearDown();
+  void LandTheLastWrite();
+  static KillHook& TheKillHook();
 
   TemporaryFolder temporaryFolder_;
+  std::shared_ptr<HeldDisk> disk_;
+  bool isDiskStopped_ = false;
+  bool isQuitting_ = false;  // the quit's own frames let every write through
   std::vector<std::string> toasts_;
   // The device as the game last left it: its clock, its time since it started, and the name of its boot.
   double unixTime_ = kFirstStartTime;
@@ -89,6 +115,7 @@ class HeadlessGame : public Harness {
     double bootBegan = 0;
     int boots = 1;
     std::string zone;
+    std::optional<std::vector<std::string>> zones;
     bool isBootNamed = true;
     double uptimeShift = 0;
   };

@@ -22,10 +22,10 @@ struct MonkeyMark {
 
 // Writes the next mark now and waits for the disk. The game holds writes while a reward is on its way, so then it
 // waits for a later chance.
-void WriteMark() {
+void WriteMark(HeadlessGame& game) {
   if (IsViewOpening<GainsDialogView>()) return;
   const int number = ++StorageManager::GetOrCreateStorageModel<MonkeyMark>().saves;
-  StorageManager::Flush();
+  game.SaveNow();
   fmt::print("{{\"saved\":{}}}\n", number);
   std::fflush(stdout);
 }
@@ -60,7 +60,7 @@ class Monkey {
 
   Vec2 Anywhere() { return {random_.Range(0.0F, Screen::kWidth), random_.Range(0.0F, Screen::kHeight)}; }
 
-  // The device's clock is set now and then, and seen once the device restarts.
+  // The device's clock is set now and then, and seen at the next start.
   void Restart() {
     if (OneIn(5)) game_.MoveDeviceClock(OneIn(2) ? -SomeTime() : SomeTime());
     if (OneIn(4)) return game_.Reboot(SomeTime());
@@ -85,7 +85,7 @@ class Monkey {
 void RunMonkey(HeadlessGame& game, int taps, int markEvery) {
   Monkey monkey(game);
   for (int tap = 0; tap < taps; ++tap) {
-    if (markEvery > 0 && tap % markEvery == 0) WriteMark();
+    if (markEvery > 0 && tap % markEvery == 0) WriteMark(game);
     if (monkey.Act()) continue;
     const Handle<UIView> top = GetTopView();
     return Log::Error("Dead end after {} taps: nothing can be pressed on {}", tap,

@@ -24,7 +24,7 @@ JsonValue ReadSavedJson(HeadlessGame& game) {
     throw std::runtime_error(game.SaveFolder().string() + ": the archive is damaged, or has another password");
   }
   if (loaded.status == ArchiveStatus::Recovered) Log::Warning("The main file cannot be used; this is its newest copy.");
-  return std::move(loaded.records);
+  return loaded.records.Tree();
 }
 
 }  // namespace Game

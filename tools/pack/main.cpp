@@ -7,9 +7,9 @@
 #include "config/encoding/config_pack.h"
 #include "config/pack/rules/rules.h"
 #include "config/text_form.h"
-#include "engine/assets/regular_file.h"
 #include "engine/assets/replace_file.h"
 #include "engine/core/runtime.h"
+#include "engine/fs/regular_file.h"
 #include "pack/compiler/compiler.h"
 #include "pack/encoder.h"
 
@@ -41,7 +41,8 @@ bool Validate(const Tables& tables, const SourceMap& sources, Problems problems,
 
   const std::size_t errors = problems.CountAtLeast(Severity::Error);
   if (!problems.All().empty()) {
-    fmt::print(stderr, "{}{} error(s), {} warning(s)\n", problems.ToString(), errors, problems.All().size() - errors);
+    fmt::print(stderr, "{}{} error(s), {} warning(s)\n", problems.ToString(), errors,
+               problems.CountAtLeast(Severity::Warning) - errors);
   }
   const Severity limit = options.strict ? Severity::Warning : options.lenient ? Severity::Fatal : Severity::Error;
   return problems.CountAtLeast(limit) == 0;
@@ -52,7 +53,7 @@ bool Build(const Options& options) {
   compiler.AddFolder(options.input);
   const Draft draft = compiler.Compile();
   if (!Validate(*draft.tables, draft.sources, draft.problems, options)) return false;
-  Engine::ReplaceFile(std::filesystem::absolute(options.output), WritePack(*draft.tables));
+  Engine::ReplaceFile(std::filesystem::absolute(options.output), WritePack(*draft.tables), Engine::Access::Shared);
   return true;
 }
 

@@ -5,7 +5,7 @@
 
 #include "config/encoding/config_pack.h"
 #include "config/pack/playable.h"
-#include "framework/utils/file_descriptor.h"
+#include "engine/fs/file_descriptor.h"
 #include "pack/encoder.h"
 
 namespace cfg::pack {
@@ -15,7 +15,7 @@ using Plot::PlotDefine;
 
 std::unique_ptr<Tables> DefaultTables() {
   auto tables = std::make_unique<Tables>();
-  tables->Load(Tavix::ConfigPack(Tavix::FileDescriptor(MORVATH_DEFAULT_PACK, O_RDONLY).ReadAll()));
+  tables->Load(Tavix::ConfigPack(Engine::FileDescriptor(MORVATH_DEFAULT_PACK, O_RDONLY).ReadAll()));
   return tables;
 }
 

@@ -6,6 +6,7 @@
 
 #include "config/core/quality.h"
 #include "config/core/role.h"
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
 
@@ -30,6 +31,7 @@ struct FubenDefine {
   int PlotBigDiff = 0;
 
   MORVATH_FIELDS(ID, Name, Type, Request, ReqAttrs, ReqAge, Promotion, BeginPlotID, Difficulty, PlotBigId, PlotBigDiff)
+  MORVATH_KINDS({kind::Free, "Request ReqAge Promotion BeginPlotID Difficulty PlotBigId PlotBigDiff"})
 };
 
 // How many home-bag items of one kind are drawn; both ends are included.
@@ -39,6 +41,7 @@ struct RewardRange {
   int Max = 0;
 
   MORVATH_FIELDS(Type, Min, Max)
+  MORVATH_KINDS({kind::Free, "Type"}, {kind::Amount, "Min Max"})
 };
 
 // The goods of a life that reached MinYear.
@@ -51,6 +54,7 @@ struct FinishRewardDefine {
   int PlotBigId = 0;
 
   MORVATH_FIELDS(ID, MinYear, Diffculty, NumRange, RewardWeights, PlotBigId)
+  MORVATH_KINDS({kind::Free, "Diffculty PlotBigId"}, {kind::Amount, "MinYear"})
 };
 
 // The lowest value of each grade of one attribute.
@@ -63,6 +67,7 @@ struct JudeAttrCfg {
   int Max = 0;  // fills the radar chart
 
   MORVATH_FIELDS(ID, AttrType, TypeA, TypeS, TypeSS, Max)
+  MORVATH_KINDS({kind::Free, "TypeA TypeS TypeSS Max"})
 };
 
 // A title that a life can earn.
@@ -75,6 +80,7 @@ struct JudeTitleCfg {
   int Priority = 0;     // higher is tested first
 
   MORVATH_FIELDS(ID, Name, Quality, ReqAttr, ReqAge, Priority)
+  MORVATH_KINDS({kind::Free, "ReqAge Priority"})
 };
 
 }  // namespace cfg

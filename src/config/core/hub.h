@@ -7,6 +7,7 @@
 
 #include "config/core/item.h"
 #include "config/core/role.h"
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 
 namespace cfg {
@@ -25,6 +26,7 @@ struct GuideStep {
   float HandRotation = 0;   // degrees
 
   MORVATH_FIELDS(Id, NextId, Type, FocusView, Dialog, ClickTarget, HandRotation)
+  MORVATH_KINDS({kind::Free, "Id NextId Type HandRotation"})
 };
 
 // Steps that are shown once, when a named condition first holds.
@@ -44,6 +46,7 @@ struct ContentUnlockCfg {
   std::string HintText;
 
   MORVATH_FIELDS(Id, Name, RequiredLevel, HintText)
+  MORVATH_KINDS({kind::Free, "RequiredLevel"})
 };
 
 // A set of holdings that gives bonuses while all are held.
@@ -57,6 +60,7 @@ struct FettersCfg {
   std::vector<Role::AddAttr> ToFabaoAttr;  // bonuses to the general souls
 
   MORVATH_FIELDS(ID, Name, DescFetter, DescEffect, Fetters, FetterEffect, ToFabaoAttr)
+  MORVATH_KINDS({kind::Free, "Fetters"})
 };
 
 // Stone advertisements that a life gains at an age.
@@ -67,6 +71,7 @@ struct GoldByAdCfg {
   int ADNum = 0;
 
   MORVATH_FIELDS(ID, Life, Type, ADNum)
+  MORVATH_KINDS({kind::Free, "Life Type"}, {kind::Amount, "ADNum"})
 };
 
 // One difficulty of the main story.
@@ -81,6 +86,7 @@ struct LockCfg {
   std::string Icon;    // sprite in "CommonAtlas"
 
   MORVATH_FIELDS(ID, DiffSet, Desc, IsLock, NeedPassPlotID, LockDesc, PassPlotID, Icon)
+  MORVATH_KINDS({kind::Free, "DiffSet NeedPassPlotID PassPlotID"})
 };
 
 // One level of the vital spirit.
@@ -90,6 +96,7 @@ struct PlayerLevelCfg {
   int ExpInTotal = 0;
 
   MORVATH_FIELDS(PlayerLevel, RequiredExp, ExpInTotal)
+  MORVATH_KINDS({kind::Amount, "RequiredExp ExpInTotal"})
 };
 
 // One reward of a pushed card.
@@ -98,6 +105,7 @@ struct PushCardData {
   std::vector<int> RewardCountList;
 
   MORVATH_FIELDS(RewardIndex, RewardCountList)
+  MORVATH_KINDS({kind::Free, "RewardIndex"}, {kind::Amount, "RewardCountList"})
 };
 
 // A card that is forwarded to the server as it stands.
@@ -110,6 +118,7 @@ struct PushCardCfg {
   std::int64_t EndTime = 0;
 
   MORVATH_FIELDS(Id, Type, CardId, PushCardDataList, StartTime, EndTime)
+  MORVATH_KINDS({kind::Free, "CardId StartTime EndTime"})
 };
 
 // One level of a general soul.
@@ -119,6 +128,7 @@ struct SoulUpLevelCfg {
   int TotalRequire = 0;  // pieces spent to get here
 
   MORVATH_FIELDS(Level, NeedSoul, TotalRequire)
+  MORVATH_KINDS({kind::Amount, "NeedSoul TotalRequire"})
 };
 
 // One step of the level pass.

@@ -6,6 +6,7 @@
 
 #include "config/core/quality.h"
 #include "config/core/role.h"
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 
 namespace cfg::item {
@@ -36,6 +37,7 @@ struct Simple {
   int Num = 0;
 
   MORVATH_FIELDS(Id, Num)
+  MORVATH_KINDS({kind::Free, "Id"}, {kind::Amount, "Num"})
   bool operator==(const Simple&) const = default;
 };
 
@@ -61,6 +63,7 @@ struct ItemCfg {
 
   MORVATH_FIELDS(ID, Name, Flag, JumpType, TabType, Type, BagType, ChildSign, BuyPrice, ExChange, ExChangeRadio,
                  ExChange2, AltasName, Icon, Quality, MaxNum, Desc)
+  MORVATH_KINDS({kind::Free, "TabType Type BagType"}, {kind::Amount, "ExChangeRadio MaxNum"})
 };
 
 // A technique that a character equips.
@@ -75,6 +78,7 @@ struct ItemTreasureCfg {
   const ItemCfg* ItemID_Ref = nullptr;
 
   MORVATH_FIELDS(ID, AddAttr, ToFabaoAttr, Desc, FetterIdList, ItemID)
+  MORVATH_KINDS({kind::Free, "FetterIdList ItemID"})
 };
 
 // A formation.
@@ -90,6 +94,7 @@ struct ItemZhenFaCfg {
   const ItemCfg* ItemID_Ref = nullptr;
 
   MORVATH_FIELDS(ID, AddAttr, TalentAddAttr, ToFabaoAttr, Desc, FetterIdList, ItemID)
+  MORVATH_KINDS({kind::Free, "FetterIdList ItemID"})
 };
 
 // A talisman. Its attributes count only in battle.
@@ -104,6 +109,7 @@ struct ItemFuLuCfg {
   const ItemCfg* ItemID_Ref = nullptr;
 
   MORVATH_FIELDS(ID, AddAttr, ToFabaoAttr, Desc, FetterIdList, ItemID)
+  MORVATH_KINDS({kind::Free, "FetterIdList ItemID"})
 };
 
 // A pill taken during a life.
@@ -116,6 +122,7 @@ struct ItemConsumableCfg {
   const ItemCfg* ItemID_Ref = nullptr;
 
   MORVATH_FIELDS(ID, AddAttr, Desc, ItemID)
+  MORVATH_KINDS({kind::Free, "ItemID"})
 };
 
 // An elixir of the vital spirit.
@@ -127,6 +134,7 @@ struct ItemElixirCfg {
   const ItemCfg* ItemID_Ref = nullptr;
 
   MORVATH_FIELDS(ID, AddSpirit, ItemID)
+  MORVATH_KINDS({kind::Free, "ItemID"}, {kind::Amount, "AddSpirit"})
 };
 
 // A gift for a partner.
@@ -138,6 +146,7 @@ struct ItemGiftCfg {
   const ItemCfg* ItemID_Ref = nullptr;
 
   MORVATH_FIELDS(ID, AddFavorability, ItemID)
+  MORVATH_KINDS({kind::Free, "ItemID"}, {kind::Amount, "AddFavorability"})
 };
 
 // A stamina pill.
@@ -149,6 +158,7 @@ struct ItemPowerCfg {
   const ItemCfg* ItemID_Ref = nullptr;
 
   MORVATH_FIELDS(ID, PowerNum, ItemID)
+  MORVATH_KINDS({kind::Free, "ItemID"}, {kind::Amount, "PowerNum"})
 };
 
 // An id that stands in a reward for an item drawn by quality.
@@ -161,6 +171,7 @@ struct ItemRandomCfg {
   std::vector<const ItemCfg*> ContentList_Ref;
 
   MORVATH_FIELDS(Id, Name, WeightDict, ContentList)
+  MORVATH_KINDS({kind::Free, "ContentList"})
 };
 
 }  // namespace cfg::item

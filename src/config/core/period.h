@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/core/role.h"
+#include "config/field_kind.h"
 #include "config/vec3.h"
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
@@ -41,6 +42,7 @@ struct PeriodDefine {
 
   MORVATH_FIELDS(ID, Type, Lvl, LvlName, BreakReq, Name, Intro, AnimName, Life, AttrAllAdd, SetAttrs, ToFabaoAttr,
                  HideSetAttrs, IconName, UpGradeDesc, UpGradeAttrDesc, RobberyName, RoleOffset, SoundName)
+  MORVATH_KINDS({kind::Free, "Type Lvl AttrAllAdd RoleOffset"}, {kind::Amount, "Life"})
 };
 
 // The effect played for one kind of damage.
@@ -54,6 +56,7 @@ struct HurtCfg {
   Role::AttrType BindAttrKey{};  // the element whose damage is of this kind
 
   MORVATH_FIELDS(ID, Type, Name, EffName, OffsetPos, Scale, BindAttrKey)
+  MORVATH_KINDS({kind::Free, "OffsetPos Scale"})
 };
 
 }  // namespace cfg

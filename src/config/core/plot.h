@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/core/role.h"
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
 
@@ -44,6 +45,7 @@ struct Weight {
   int W2 = 0;  // weight within the tier
 
   MORVATH_FIELDS(W1, W2)
+  MORVATH_KINDS({kind::Free, "W1"}, {kind::Weight, "W2"})
 };
 
 }  // namespace cfg
@@ -58,6 +60,7 @@ struct Hurt {
   int Value = 0;          // special damage
 
   MORVATH_FIELDS(WuLi, JiMou, Type, Value)
+  MORVATH_KINDS({kind::Amount, "WuLi JiMou Value"})
 };
 
 // One plot. Its id stands for the same plot whatever table holds it.
@@ -90,6 +93,10 @@ struct PlotDefine {
   MORVATH_FIELDS(ID, Author, Effects, Index, WeightSet, Years, Content, Pid, IsHaveEvent, TypeEvent, ListEvent,
                  ListSelect, RandomNum, AttrCompare, ListPlotAppear, ListPlotsAppear, Hurt, AttrSingleNeedType,
                  AttrSingleNeedValue, Period, PeriodSet, Conditions, Difficulty)
+  MORVATH_KINDS({kind::Free,
+                 "Effects Pid ListEvent ListPlotAppear ListPlotsAppear AttrSingleNeedValue Period PeriodSet Conditions "
+                 "Difficulty"},
+                {kind::Amount, "Index RandomNum"})
 };
 
 }  // namespace cfg::Plot
@@ -108,6 +115,7 @@ struct MapDefine {
   int PlotIndex = 0;
 
   MORVATH_FIELDS(ID, Name, Icon, Pos, Desc, IsBirth, Year, PlotIndex)
+  MORVATH_KINDS({kind::Free, "Pos Year PlotIndex"})
 };
 
 }  // namespace cfg

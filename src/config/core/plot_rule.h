@@ -7,6 +7,7 @@
 
 #include "config/core/quality.h"
 #include "config/core/role.h"
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 
 namespace cfg {
@@ -60,6 +61,7 @@ struct CountFilter {
   int Value = 0;
 
   MORVATH_FIELDS(Key, Value)
+  MORVATH_KINDS({kind::Free, "Value"})
 };
 
 // A test of a named counter: Min is included, Max is not.
@@ -69,6 +71,7 @@ struct CountFilterReq {
   int Max = 0;
 
   MORVATH_FIELDS(Key, Min, Max)
+  MORVATH_KINDS({kind::Free, "Min Max"})
 };
 
 // One test; Type decides which of the lists is read.
@@ -80,6 +83,7 @@ struct PlotConditionDefine {
   std::vector<Plot::CountFilterReq> CountFilterReq;
 
   MORVATH_FIELDS(ID, Type, Para, AttrReq, CountFilterReq)
+  MORVATH_KINDS({kind::Free, "Para"})
 };
 
 // One effect; Type decides which of the lists are read.
@@ -94,6 +98,7 @@ struct PlotEffectDefine {
   std::optional<std::string> StrValue;
 
   MORVATH_FIELDS(ID, AddAttrs, Type, RandomAddAttr, Para, RewardWeights, AddCountFilter, StrValue)
+  MORVATH_KINDS({kind::Free, "Para"})
 };
 
 }  // namespace cfg::Plot

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 
 namespace cfg {
@@ -17,6 +18,7 @@ struct RewardWeight {
   int Value = 0;
 
   MORVATH_FIELDS(Type, Value)
+  MORVATH_KINDS({kind::Weight, "Value"})
   bool operator==(const RewardWeight&) const = default;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 
 namespace cfg::Role {
@@ -61,6 +62,7 @@ struct AddAttr {
   int Value = 0;
 
   MORVATH_FIELDS(Type, Value)
+  MORVATH_KINDS({kind::Free, "Value"})
   bool operator==(const AddAttr&) const = default;
 };
 
@@ -71,6 +73,7 @@ struct AttrReq {
   int Max = 0;
 
   MORVATH_FIELDS(Type, Min, Max)
+  MORVATH_KINDS({kind::Free, "Min Max"})
 };
 
 // One attribute. Readers find it by Key, not by ID.
@@ -87,6 +90,7 @@ struct AttrCfg {
   int ActOnSystemsStatus = 0;  // how it does: 1 adds, 2 raises in percent
 
   MORVATH_FIELDS(ID, Name, Key, KeyName, MaxValue, BitKey, Desc, HurtEff, ActOnSystemsKey, ActOnSystemsStatus)
+  MORVATH_KINDS({kind::Free, "ActOnSystemsStatus"}, {kind::Amount, "MaxValue"})
 };
 
 // A playable character.
@@ -97,6 +101,7 @@ struct CharacterCfg {
   int BindInitPeriod = 0;       // the birth period
 
   MORVATH_FIELDS(ID, Name, ListTalent, BindInitPeriod)
+  MORVATH_KINDS({kind::Free, "ListTalent BindInitPeriod"})
 };
 
 }  // namespace cfg::Role

@@ -7,6 +7,7 @@
 
 #include "config/core/item.h"
 #include "config/core/quality.h"
+#include "config/field_kind.h"
 #include "config/find_by.h"
 #include "engine/core/fields.h"
 
@@ -34,6 +35,7 @@ struct LockType {
   }
 
   MORVATH_FIELDS(Difficult, Level)
+  MORVATH_KINDS({kind::Free, "Difficult Level"})
 };
 
 // One difficulty of a big plot.
@@ -46,6 +48,7 @@ struct PlotBigDiffLockData {
   std::vector<int> PetStageYear;  // the nine ages at which the immortal grows
 
   MORVATH_FIELDS(DiffSet, Desc, NeedPassPlotID, LockDesc, PassPlotID, PetStageYear)
+  MORVATH_KINDS({kind::Free, "DiffSet NeedPassPlotID PassPlotID PetStageYear"})
 };
 
 // One big plot.
@@ -79,6 +82,8 @@ struct MysteryDifficultyCfg {
 
   MORVATH_FIELDS(DifficultyId, Name, PassReward, GetSoul, LinYuProbability, LinYuNum, RewardProbability, Weight,
                  LimitTime, RoleLevel)
+  MORVATH_KINDS({kind::Free, "RoleLevel"},
+                {kind::Amount, "GetSoul LinYuProbability LinYuNum RewardProbability LimitTime"})
 };
 
 // One difficulty of the chapter mode.
@@ -94,6 +99,8 @@ struct DovOrozOvoDifficultyCfg {
   std::vector<int> ImmortalUpgrade;  // the nine ages at which the immortal grows
 
   MORVATH_FIELDS(DifficultyId, Name, Challenge, Cost, PassReward, Magnification, TreasureLevel, Reward, ImmortalUpgrade)
+  MORVATH_KINDS({kind::Free, "Challenge TreasureLevel ImmortalUpgrade"}, {kind::Amount, "Cost"},
+                {kind::Factor, "Magnification"})
 };
 
 }  // namespace cfg::Plot
@@ -106,6 +113,7 @@ struct EndingArtwork {
   std::string ArtworkPath;  // sprite in "CommonAtlas"
 
   MORVATH_FIELDS(PlotId, ArtworkPath)
+  MORVATH_KINDS({kind::Free, "PlotId"})
 };
 
 }  // namespace cfg
@@ -131,6 +139,7 @@ struct DovOrozOvoStageCfg {
   std::vector<item::Simple> TreasureItems;  // shown, never granted
 
   MORVATH_FIELDS(StageId, StageName, LevelList, IsPublish, TitleImage, TreasureItems)
+  MORVATH_KINDS({kind::Free, "LevelList"})
 };
 
 // One level of the chapter mode's daily treasure.
@@ -142,6 +151,7 @@ struct DovOrozOvoTreasureCfg {
   std::string TreasureDesc;
 
   MORVATH_FIELDS(TreasureLevel, StageName, DifficultyList, TreasureName, TreasureDesc)
+  MORVATH_KINDS({kind::Free, "DifficultyList"})
 };
 
 }  // namespace cfg::Plot

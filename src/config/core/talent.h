@@ -7,6 +7,7 @@
 #include "config/core/item.h"
 #include "config/core/quality.h"
 #include "config/core/role.h"
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 
 namespace cfg {
@@ -38,6 +39,8 @@ struct TalentDefine {
   MORVATH_FIELDS(ID, Name, Desc, AttrDesc, Quality, AddAttrs, ToFabaoAttr, AddValueByPlusAttr, AddValueByMinusAttr,
                  Over100Attr, ADdWeight, CommonRefreshCoinRadio, BRadio, SRadio, CommonRefreshSWeight,
                  TalentAddAttrFromEquip, TalentAddAttrFromEquipRadio)
+  MORVATH_KINDS({kind::Free,
+                 "ADdWeight CommonRefreshCoinRadio BRadio SRadio CommonRefreshSWeight TalentAddAttrFromEquipRadio"})
 };
 
 // A line of a node's cell, lit while node Id has reached Lvl.
@@ -47,6 +50,7 @@ struct TalentTreeLink {
   int Lvl = 0;
 
   MORVATH_FIELDS(Dir, Id, Lvl)
+  MORVATH_KINDS({kind::Free, "Dir Id Lvl"})
 };
 
 // Node Id must have reached Lvl.
@@ -55,6 +59,7 @@ struct TalentTreeCondition {
   int Lvl = 0;
 
   MORVATH_FIELDS(Id, Lvl)
+  MORVATH_KINDS({kind::Free, "Id Lvl"})
 };
 
 // A node of a talent tree.
@@ -70,6 +75,7 @@ struct TalentTreeCfg {
   std::string Logic;  // name of the node's behaviour
 
   MORVATH_FIELDS(ID, Name, Type, MaxLvl, Grade, IconName, Pos, LinkInfo, Logic)
+  MORVATH_KINDS({kind::Free, "Pos Grade"}, {kind::Amount, "MaxLvl"})
 };
 
 // One level of one node.
@@ -86,6 +92,7 @@ struct TalentTreeUpgradeCfg {
   const TalentTreeCfg* ItemID_Ref = nullptr;
 
   MORVATH_FIELDS(ID, Lvl, PreCondition, UpgradeCost, AddAttrs, EffectValue, Desc, ItemID)
+  MORVATH_KINDS({kind::Free, "Lvl EffectValue ItemID"})
 };
 
 }  // namespace cfg

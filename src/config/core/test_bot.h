@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 
 namespace cfg::Auto {
@@ -16,6 +17,7 @@ struct ExpressionDefine {
   std::vector<std::string> StrPara;
 
   MORVATH_FIELDS(ID, TypeName, IntPara, StrPara)
+  MORVATH_KINDS({kind::Free, "IntPara"})
 };
 
 // What the bot does while a screen is open.
@@ -29,6 +31,7 @@ struct GameRunStateDefine {
   std::vector<int> SecondExpressionIDs;  // the other branch of a random state
 
   MORVATH_FIELDS(ID, BindUIName, TypeName, Priority, IsLoop, ExpressionIDs, SecondExpressionIDs)
+  MORVATH_KINDS({kind::Free, "Priority ExpressionIDs SecondExpressionIDs"})
 };
 
 }  // namespace cfg::Auto

@@ -6,6 +6,7 @@
 
 #include "config/core/item.h"
 #include "config/core/role.h"
+#include "config/field_kind.h"
 #include "config/vec3.h"
 #include "engine/core/fields.h"
 
@@ -159,6 +160,32 @@ struct VerticalDefine {
                  OverChargeBeginTime, MysteryDropItemTypeList, NewbieTaskEndDayTime, DovOrozOvoDesc,
                  DovOrozOvoTreasureDesc, DovOrozOvoRequestPassTime, DovOrozOvoMoneySeasonBase,
                  DovOrozOvoMoneySeasonExtraAdd, SidebarRewardList)
+  MORVATH_KINDS(
+      {kind::Free,
+       "TreasurePurpleWeight TreasureOrangeWeight TreasureOrangeAdvanceRefreshWeight TreasureRedWeight "
+       "TreasureMaxLevel InitPeriod TreatureAdNum IdRefuseRob StoneEachYearAddInit RadioEachYearJJ TotalFavorability "
+       "ConsumableBlueWeight ConsumablePurpleWeight ConsumableOrangeWeight ConsumableOrangeAdvanceRefreshWeight "
+       "ConsumableRedWeight AddPraticesReward AddPraticesInterval MinDebrisGainsTimes MaxDebrisGainsTimes "
+       "MinSoulGainsTimes MaxSoulGainsTimes MinGiftGainsTimes MaxGiftGainsTimes MinElixirGainsTimes "
+       "MaxElixirGainsTimes DebrisADTimes SoulADTimes GiftADTimes ElixirADTimes CloudGameSaveTime OverXTalent "
+       "FriendViewSort WelkinCondition MysteryDropItemTypeList"},
+      {kind::Amount,
+       "TotalAssignAttr FuncZhenyuan CommonRefreshStone MaxZhenYuanLvl AddFemaleFavorabilityReward "
+       "AddFemaleFavorabilityInterval MaxSoulLevel SoulBaseAttrPercentage PerHourAddEXP SoulBuyRefreshStone "
+       "MoneySeasonBase MoneySeasonExtraAdd ExtraAttr StoneByWatchAd CollectMallProductNum LingYuMallProductNum "
+       "LingYuMallRefreshDaoJuNum CollectMallRefreshDaoJuNum WatchBoxADCD MoneySeasonMaxNum MysteryDiffcultMax "
+       "MysteryPromptlyNum MysteryQuickDrawTime MysteryMoneySeasonBase MysteryMoneySeasonExtraAdd UserMaxPowerNum "
+       "PlotYears ConsumePowerNum QuickRepetitionMaxNum RecoverPowerNum EveryDayLinYuBuyPowerCount "
+       "EveryDayWatchAdPowerCount EveryDayLinYuBuyPowerExtraCount EveryDayWatchAdPowerExtraCount "
+       "EveryDayBuyPowerConsumeLinYu EveryDayBuyPowerNum EveryDayWatchAdPowerNum DefaultHDCoefficient OverChargePrice "
+       "OverChargeTotalValue NewbieTaskEndDayTime DovOrozOvoRequestPassTime DovOrozOvoMoneySeasonBase "
+       "DovOrozOvoMoneySeasonExtraAdd"},
+      {kind::Factor,
+       "ParamBattleXW ParamBattleWK ParamBattleFK ParamBattleFail ParamBattleDead ZhenYuanTimes AttrStar2 AttrStar3 "
+       "AttrStar4 AttrStar5"},
+      {kind::Period,
+       "CollectMallRefreshTime LingYuMallRefreshTime LimitedMallRefreshTime AutoPlayPlotDelay AutoQuickPlayPlotDelay "
+       "RecoverPowerTime"})
 };
 
 }  // namespace cfg

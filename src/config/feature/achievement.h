@@ -6,6 +6,7 @@
 
 #include "config/core/quality.h"
 #include "config/core/role.h"
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 
 namespace cfg::achievement {
@@ -30,6 +31,7 @@ struct Attr {
   int Value = 0;
 
   MORVATH_FIELDS(Type, Value)
+  MORVATH_KINDS({kind::Free, "Value"})
 };
 
 // One achievement. The achievement system keeps its last three fields up to date.
@@ -67,6 +69,10 @@ struct AchievementCfg {
                  IsHave, PrestigePoints, AchieveConType, IdPeriod, WhichAttrValue, IdPlots, MultiIdPlot,
                  IdPlotBlindBoxListSucc, IdPlotBlindBoxListFail, TimesNeedBlindBox, InitTotalAttrNum, AttrEffect,
                  CumulativeEffect, CHToFaboAttr, CJToFabaoAttr, IsUnlock, BlindBoxSuccTimes, BlindBoxFailTimes)
+  MORVATH_KINDS({kind::Free,
+                 "PlotTpye Group IsHave IdPeriod IdPlots MultiIdPlot IdPlotBlindBoxListSucc IdPlotBlindBoxListFail "
+                 "InitTotalAttrNum BlindBoxSuccTimes BlindBoxFailTimes"},
+                {kind::Amount, "PrestigePoints TimesNeedBlindBox"})
 };
 
 }  // namespace cfg::achievement

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config/core/item.h"
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 
 namespace cfg {
@@ -26,6 +27,7 @@ struct AdBoxSettingCfg {
   mutable int TotalWeight = 0;  // set by the mall model
 
   MORVATH_FIELDS(ID, ViewType, Type, DayWatchTimes, GetTimes, TotalWeight)
+  MORVATH_KINDS({kind::Free, "TotalWeight"}, {kind::Amount, "DayWatchTimes GetTimes"})
 };
 
 // One possible reward of a box.
@@ -38,6 +40,7 @@ struct BoxRewardCfg {
   const item::ItemCfg* ItemID_Ref = nullptr;
 
   MORVATH_FIELDS(ID, ItemID, RewardNum, Weight)
+  MORVATH_KINDS({kind::Free, "ItemID"}, {kind::Amount, "RewardNum"}, {kind::Weight, "Weight"})
 };
 
 }  // namespace cfg::AdBox

@@ -6,6 +6,7 @@
 
 #include "config/core/item.h"
 #include "config/core/role.h"
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 
 namespace cfg::GeneralSoul {
@@ -23,6 +24,7 @@ struct SoulBaseCfg {
   const item::ItemCfg* ItemID_Ref = nullptr;
 
   MORVATH_FIELDS(ID, BaseEffect, FettersID, ItemID, BuyPriceList, SellPriceList, PieceID)
+  MORVATH_KINDS({kind::Free, "FettersID ItemID PieceID"}, {kind::Amount, "BuyPriceList SellPriceList"})
 };
 
 // A talent that a soul grants at one star.
@@ -34,6 +36,7 @@ struct SoulTalentCfg {
   int TalentID = 0;
 
   MORVATH_FIELDS(STalentID, SoulID, Star, Level, TalentID)
+  MORVATH_KINDS({kind::Free, "SoulID Star Level TalentID"})
 };
 
 }  // namespace cfg::GeneralSoul

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/field_kind.h"
 #include "config/vec3.h"
 #include "engine/core/fields.h"
 
@@ -27,6 +28,7 @@ struct ImmortalCfg {
 
   MORVATH_FIELDS(ID, Name, ImmortalType, Years, Storey, DovOrozOvo, Stage, Desc, AddTal, ImmortalFigureResource,
                  ImmortalAnimation, LocalPos, LocalScale)
+  MORVATH_KINDS({kind::Free, "ImmortalType Years Storey DovOrozOvo Stage AddTal LocalPos LocalScale"})
 };
 
 }  // namespace cfg::Immortal

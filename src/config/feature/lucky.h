@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config/core/item.h"
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 
 namespace cfg::Lucky {
@@ -19,6 +20,7 @@ struct LuckyPoolCfg {
   int FreeRecoverTime = 0;  // seconds between free draws
 
   MORVATH_FIELDS(ID, OneCost, OneCost2, TenCost, TenCost2, HundredCost, HundredCost2, MinTenSSCount, FreeRecoverTime)
+  MORVATH_KINDS({kind::Amount, "MinTenSSCount"}, {kind::Period, "FreeRecoverTime"})
 };
 
 // One good of a pool.
@@ -35,6 +37,8 @@ struct LuckyItemCfg {
   const item::ItemCfg* ItemID_Ref = nullptr;
 
   MORVATH_FIELDS(ID, PoolType, ItemID, RewardNum, FinalRewardNum, Weight, TenWeight, Chance)
+  MORVATH_KINDS({kind::Free, "PoolType ItemID FinalRewardNum Chance"}, {kind::Amount, "RewardNum"},
+                {kind::Weight, "Weight TenWeight"})
 };
 
 }  // namespace cfg::Lucky

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/core/item.h"
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
 
@@ -19,6 +20,7 @@ struct ProductCfg {
   std::string ThirdPartyId;  // unread
 
   MORVATH_FIELDS(ID, Name, Desc, Cents, ThirdPartyId)
+  MORVATH_KINDS({kind::Amount, "Cents"})
 };
 
 // Part of the pack's format, though nothing reads it.
@@ -71,6 +73,9 @@ struct CardMallCfg {
 
   MORVATH_FIELDS(ID, Name, Desc, DailyReward, GiftContent, AdFreeCount, AddTreasureBoxCount, AddPartnerRelicCount,
                  AddRewardSS, AddQucikRepetitionNum, DailyExtraPowerTime, ProductId, PackageId, SpecialDescId)
+  MORVATH_KINDS({kind::Free, "DailyExtraPowerTime SpecialDescId"},
+                {kind::Amount,
+                 "AdFreeCount AddTreasureBoxCount AddPartnerRelicCount AddRewardSS AddQucikRepetitionNum"})
 };
 
 // A lasting bonus to the mystery mode's idle income.
@@ -92,6 +97,7 @@ struct MysteryCardMallCfg {
 
   MORVATH_FIELDS(ID, Name, Desc, GiftContent, PercentZY, PercentLY, PercentDrop, AugmentTime, ProductId, PackageId,
                  SpecialDescId)
+  MORVATH_KINDS({kind::Free, "SpecialDescId"}, {kind::Amount, "PercentZY PercentLY PercentDrop AugmentTime"})
 };
 
 // The privilege that adds the newbie tasks' extra rewards.
@@ -135,6 +141,7 @@ struct SkipAdBundleCfg {
   const ProductCfg* ProductId_Ref = nullptr;
 
   MORVATH_FIELDS(ID, Name, Desc, GiftContent, SkeletonPath, SkeletonPosition, ProductId, PackageId)
+  MORVATH_KINDS({kind::Free, "SkeletonPosition"})
 };
 
 // The level pass.
@@ -167,6 +174,7 @@ struct OverflowGiftCfg {
   const ProductCfg* ProductId_Ref = nullptr;
 
   MORVATH_FIELDS(ID, Name, Desc, NameRes, SkRes, OverDesc, SkPos, SkScale, GiftContent, ProductId, PackageId)
+  MORVATH_KINDS({kind::Free, "SkPos SkScale"})
 };
 
 }  // namespace cfg::Mall

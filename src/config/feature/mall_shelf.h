@@ -8,6 +8,7 @@
 #include "config/core/item.h"
 #include "config/core/quality.h"
 #include "config/feature/mall_package.h"
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
 
@@ -34,6 +35,7 @@ struct CollectMallCfg {
   int Weight = 0;
 
   MORVATH_FIELDS(ID, GoodsRes, GiftName, GiftContent, Price, DiscountLabel, DiscountPrice, RestrictionsNum, Weight)
+  MORVATH_KINDS({kind::Amount, "Price DiscountPrice RestrictionsNum"}, {kind::Weight, "Weight"})
 };
 
 using LingYuMallCfg = CollectMallCfg;
@@ -51,6 +53,7 @@ struct LimitedMallCfg {
   const ProductCfg* ProductId_Ref = nullptr;
 
   MORVATH_FIELDS(ID, Quality, Name, GiftContent, RestrictionsNum, ProductId, PackageId)
+  MORVATH_KINDS({kind::Amount, "RestrictionsNum"})
 };
 
 // A bundle that is bought once.
@@ -91,6 +94,7 @@ struct PushGiftType {
   }
 
   MORVATH_FIELDS(Difficult, Level)
+  MORVATH_KINDS({kind::Free, "Difficult Level"})
 };
 
 // A gift pack that is offered for a while when a condition is reached.
@@ -114,6 +118,7 @@ struct PushGiftCfg {
 
   MORVATH_FIELDS(ID, PushType, Name, GiftContent, ResSk, SkPos, SkScale, Duration, Desc, Param, ProductId, PackageId,
                  SpecialDescId)
+  MORVATH_KINDS({kind::Free, "SkPos SkScale Param SpecialDescId"}, {kind::Period, "Duration"})
 };
 
 }  // namespace cfg::Mall

@@ -6,6 +6,7 @@
 
 #include "config/core/item.h"
 #include "config/core/role.h"
+#include "config/field_kind.h"
 #include "config/find_by.h"
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
@@ -53,6 +54,9 @@ struct PartnerDefine {
                  PredicatePlot, Gifts, IconImageResources, MainIcon, FigurResources, Pos, Scale, SelectPos, SelectScale,
                  PanalPos, PanalScale, IsShowFirstPredicationDescription, IsShowSecondPredicationDescription,
                  ADContents, ADConversations)
+  MORVATH_KINDS({kind::Free,
+                 "PartnerID Sex Stage PredicatePlot Gifts Pos Scale SelectPos SelectScale PanalPos PanalScale"},
+                {kind::Amount, "PredicateFavorability"})
 };
 
 // One level within a relic's stage.
@@ -64,6 +68,7 @@ struct RelicLevelData {
   std::vector<item::Simple> ConsumeGoods;
 
   MORVATH_FIELDS(StageName, Level, AddAttrDesc, AddAttrToRole, ConsumeGoods)
+  MORVATH_KINDS({kind::Free, "Level"})
 };
 
 // One stage of a relic.
@@ -84,6 +89,7 @@ struct RelicStageData {
 
   MORVATH_FIELDS(Stage, ConditionStage, ExclusiveUnLockDesc, ConditionDesc, RelicLevelData, ExclusiveAddToRoleAttr,
                  ExclusiveAddToFaBaoAttr, ExclusiveAddAttrDesc)
+  MORVATH_KINDS({kind::Free, "Stage ConditionStage"})
 };
 
 // A partner's relic.
@@ -103,6 +109,7 @@ struct PartnerRelicCfg {
   }
 
   MORVATH_FIELDS(ID, PartnerID, Name, PieceID, ResStr, RelicStageData)
+  MORVATH_KINDS({kind::Free, "PartnerID PieceID"})
 };
 
 }  // namespace cfg::Partners

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/core/item.h"
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 
 namespace cfg::Task {
@@ -50,6 +51,7 @@ struct TaskConType {
   }
 
   MORVATH_FIELDS(TargetValue, Level, Stage)
+  MORVATH_KINDS({kind::Free, "Level Stage"}, {kind::Amount, "TargetValue"})
 };
 
 // One stage of a task.

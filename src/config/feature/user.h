@@ -6,6 +6,7 @@
 
 #include "config/core/item.h"
 #include "config/feature/task.h"
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 
 namespace cfg::User {
@@ -18,6 +19,7 @@ struct NewbieTaskCfg {
   std::vector<const Task::TaskDataCfg*> TaskIdList_Ref;
 
   MORVATH_FIELDS(Day, TaskIdList)
+  MORVATH_KINDS({kind::Free, "TaskIdList"})
 };
 
 // One gift of the over-charge offer.
@@ -28,6 +30,7 @@ struct OverChargeCfg {
   int Interval = 0;  // day of the offer, from 1
 
   MORVATH_FIELDS(ID, Desc, Reward, Interval)
+  MORVATH_KINDS({kind::Free, "Interval"})
 };
 
 // A time of day at which stamina can be claimed.
@@ -49,6 +52,7 @@ struct TreasureUnLock {
   int PeriodNeed = 0;
 
   MORVATH_FIELDS(ID, PeriodNeed)
+  MORVATH_KINDS({kind::Free, "PeriodNeed"})
 };
 
 }  // namespace cfg::UnLock

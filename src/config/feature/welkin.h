@@ -7,6 +7,7 @@
 
 #include "config/core/item.h"
 #include "config/core/role.h"
+#include "config/field_kind.h"
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
 
@@ -37,6 +38,7 @@ struct WelkinType {
   }
 
   MORVATH_FIELDS(Difficult, Level)
+  MORVATH_KINDS({kind::Free, "Difficult Level"})
 };
 
 // One node.
@@ -57,6 +59,7 @@ struct WelkinCfg {
 
   MORVATH_FIELDS(ID, BagLevel, WelkinStateType, BagName, Name, WelkinType, Desc, Expend, AddAttrToRole, AddAttrDesc,
                  PointPosition, NextIDList, NodeType)
+  MORVATH_KINDS({kind::Free, "BagLevel PointPosition NextIDList"})
 };
 
 }  // namespace cfg::welkin

@@ -18,16 +18,27 @@ std::string Problem::ToString() const {
 void Problems::Add(Problem problem) {
   Problem shared = problem;
   if (!shared.file.empty()) shared.row.clear();
-  if (seen_.insert(shared.ToString()).second) problems_.push_back(std::move(problem));
+  const auto [found, isNew] = seen_.try_emplace(shared.ToString(), problems_.size());
+  if (isNew) rows_.emplace_back();
+  rows_[found->second].insert(problem.row);
+  if (isNew) problems_.push_back(std::move(problem));
 }
 
 std::size_t Problems::CountAtLeast(Severity severity) const {
-  return std::ranges::count_if(problems_, [&](const Problem& problem) { return problem.severity >= severity; });
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < problems_.size(); ++i) {
+    if (problems_[i].severity >= severity) count += rows_[i].size();
+  }
+  return count;
 }
 
 std::string Problems::ToString() const {
   std::string text;
-  for (const Problem& problem : problems_) text += problem.ToString() + '\n';
+  for (std::size_t i = 0; i < problems_.size(); ++i) {
+    text += problems_[i].ToString();
+    if (rows_[i].size() > 1) text += fmt::format(" ({} rows)", rows_[i].size());
+    text += '\n';
+  }
   return text;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,17 +28,19 @@ struct Problem {
 
 class Problems {
  public:
-  // One line of source can yield hundreds of rows; a problem that they share is kept once.
+  // One line of source can yield hundreds of rows; a problem that they share is kept once, and counted for each.
   void Add(Problem problem);
 
   const std::vector<Problem>& All() const { return problems_; }
+  // Counts each row that a problem was found in, as a check of the pack without its source finds them.
   std::size_t CountAtLeast(Severity severity) const;
   // One line for each problem.
   std::string ToString() const;
 
  private:
   std::vector<Problem> problems_;
-  std::set<std::string> seen_;
+  std::vector<std::set<std::string>> rows_;  // for each problem, the rows it was found in
+  std::map<std::string, std::size_t> seen_;  // the position of each problem, by its line
 };
 
 }  // namespace cfg::pack

@@ -93,7 +93,7 @@ const Engine::Skeleton* Validator::SkeletonAt(Subject subject, std::string_view 
 
 std::optional<Engine::DataNode> Validator::Document(std::string_view folder, std::string_view address) const {
   const Engine::AssetFile* file = assets_ ? assets_->files.Find(std::span(&folder, 1), address) : nullptr;
-  return file ? std::optional(Engine::DataNode::Parse(file->Read(), file->name)) : std::nullopt;
+  return file ? std::optional(assets_->files.ReadData(*file)) : std::nullopt;
 }
 
 bool Validator::HasScreen(std::string_view view) const {
@@ -113,7 +113,7 @@ const Engine::NameTree* Validator::Screen(Subject subject, std::string_view fiel
       theme_ = std::move(theme);
     }
     const Engine::AssetFile& file = *assets_->files.Find(Engine::Template::kFolders, view);
-    outline = Engine::OutlineTemplate(Engine::DataNode::Parse(file.Read(), file.name), std::string(view), *theme_);
+    outline = Engine::OutlineTemplate(assets_->files.ReadData(file), std::string(view), *theme_);
   } catch (const std::exception& error) {
     Warn(subject, field, fmt::format("the screen {} cannot be read: {}", view, error.what()));
   }

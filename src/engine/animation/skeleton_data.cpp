@@ -12,7 +12,7 @@ namespace {
 
 std::optional<DataNode> ReadDocument(std::string_view address) {
   const AssetFile* file = Assets::FindFile({"animations"}, address);
-  return file ? std::optional(DataNode::Parse(file->Read(), file->name)) : std::nullopt;
+  return file ? std::optional(Assets::Index().ReadData(*file)) : std::nullopt;
 }
 
 std::set<std::string> SpritesOf(const Skeleton& skeleton) {

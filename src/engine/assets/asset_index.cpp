@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/assets/regular_file.h"
+#include "engine/core/data_bundle.h"
+#include "engine/fs/regular_file.h"
 
 namespace Engine {
 namespace {
@@ -54,6 +55,7 @@ void AssetIndex::AddFolder(const std::filesystem::path& folder) {
 }
 
 void AssetIndex::Add(AssetFile file) {
+  if (file.name == DataBundle::kFileName) bundle_ = nullptr;
   names_[Key(file.Folder(), file.Address())] = file.name;
   names_[Key(file.Folder(), file.BaseName())] = file.name;
   files_[file.name] = file;
@@ -84,6 +86,16 @@ std::vector<AssetFile> AssetIndex::FilesUnder(std::string_view prefix) const {
 bool AssetIndex::HasFilesUnder(std::string_view prefix) const {
   const auto first = files_.lower_bound(prefix);
   return first != files_.end() && first->first.starts_with(prefix);
+}
+
+DataNode AssetIndex::ReadData(const AssetFile& file) const {
+  const std::string text = file.Read();
+  if (!bundle_) {
+    const AssetFile* packed = FindByName(DataBundle::kFileName);
+    bundle_ = std::make_shared<const DataBundle>(packed ? packed->Read() : std::string());
+  }
+  std::optional<DataNode> tree = bundle_->Find(file.name, text);
+  return tree ? std::move(*tree) : DataNode::Parse(text, file.name);
 }
 
 }  // namespace Engine

@@ -4,12 +4,16 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Engine {
+
+class DataBundle;
+struct DataNode;
 
 struct AssetFile {
   std::string name;  // relative to the data folder: "screens/mall/RechargeView.yaml"
@@ -38,7 +42,13 @@ class AssetIndex {
   std::vector<AssetFile> FilesUnder(std::string_view prefix) const;
   bool HasFilesUnder(std::string_view prefix) const;
 
+  // The file's YAML as a tree, taken from the trees packed when the data was built while its text is as it was then.
+  // Throws as DataNode::Parse does.
+  DataNode ReadData(const AssetFile& file) const;
+
  private:
+  // Read at the first use.
+  mutable std::shared_ptr<const DataBundle> bundle_;
   std::map<std::string, AssetFile, std::less<>> files_;
   // From "<folder>:<address>" and "<folder>:<base name>" to the file's name.
   std::map<std::string, std::string, std::less<>> names_;

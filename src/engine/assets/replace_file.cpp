@@ -3,37 +3,44 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <system_error>
 
-#include "engine/assets/regular_file.h"
+#include "engine/fs/file_descriptor.h"
+#include "engine/fs/regular_file.h"
 
 namespace Engine {
+namespace {
 
-void ReplaceFile(const std::filesystem::path& file, std::string_view content) {
-  std::filesystem::create_directories(file.parent_path());
+// The draft's name is the writer's own. Whatever else is there is removed by CreateFileAnew, but a folder cannot be,
+// and would stop every write to come: it is set aside as a damaged copy is.
+void SetAsideAFolderAt(const std::filesystem::path& draft) {
+  struct stat status{};
+  if (::lstat(draft.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return;
+  std::filesystem::rename(draft, FreeDamagedName(draft));
+  ForgetOldCopies(draft);
+}
+
+}  // namespace
+
+void ReplaceFile(const std::filesystem::path& file, std::string_view content, Access access) {
+  const bool isPrivate = access == Access::Private;
+  if (isPrivate) {
+    CreatePrivateFolders(file.parent_path());
+  } else {
+    std::filesystem::create_directories(file.parent_path());
+  }
   const std::string draft = file.string() + ".new";
+  SetAsideAFolderAt(draft);
   // The draft is made anew, never opened through a link that was left at its name, and the rename then puts it in
   // place of whatever the file's name held, a link included, without following it.
-  const int out = [&] {
-    try {
-      return CreateFileAnew(draft, S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
-    } catch (const std::system_error& error) {
-      throw std::system_error(error.code(), "Cannot write " + draft);
-    }
-  }();
-  int code = 0;
-  for (std::string_view left = content; code == 0 && !left.empty();) {
-    const ssize_t count = ::write(out, left.data(), left.size());
-    if (count > 0) {
-      left.remove_prefix(static_cast<std::size_t>(count));
-    } else if (count == 0 || errno != EINTR) {
-      code = count == 0 ? EIO : errno;
-    }
+  const int mode = isPrivate ? S_IRUSR | S_IWUSR : S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+  try {
+    const FileDescriptor out(CreateFileAnew(draft, mode), draft);
+    out.WriteAll(content);
+    out.Run(::fsync);
+  } catch (const std::system_error& error) {
+    throw std::system_error(error.code(), "Cannot write " + draft);
   }
-  if (code == 0 && ::fsync(out) != 0) code = errno;
-  ::close(out);
-  if (code != 0) throw std::system_error(code, std::generic_category(), "Cannot write " + draft);
   std::filesystem::rename(draft, file);
 }
 

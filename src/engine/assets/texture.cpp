@@ -18,12 +18,18 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::optional<Pixels> DecodeStream(SDL_RWops* stream) {
   Surface surface(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+  // A palette or a colour key needs the surface's own conversion; other pictures are converted straight into place,
+  // which spares a large picture one copy of itself.
+  if (surface && (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface.get()))) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
   if (!surface) return std::nullopt;
-  const auto* first = static_cast<const uint8_t*>(surface->pixels);
-  return Pixels{surface->w, surface->h, {first, first + size_t{kBytesPerPixel} * surface->w * surface->h}};
+  Pixels pixels{surface->w, surface->h, std::vector<uint8_t>(size_t{kBytesPerPixel} * surface->w * surface->h)};
+  if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                        SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), kBytesPerPixel * surface->w) != 0) {
+    return std::nullopt;
+  }
+  return pixels;
 }
 
 uint32_t BigEndian(const char* bytes) {

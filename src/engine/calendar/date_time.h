@@ -28,7 +28,7 @@ class DateTime {
   static DateTime UnixEpoch();
   static int DaysInMonth(int year, int month);
 
-  // The device's clock. Rules of the game read TimeUtil, which the player cannot wind on.
+  // The device's clock. Rules of the game read TimeUtil, which the player cannot wind back.
   static DateTime Now();
   static DateTime UtcNow();
 

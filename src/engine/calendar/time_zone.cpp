@@ -40,16 +40,22 @@ TimeZone TimeZone::OfDevice() {
   return TimeZone(OrNull([] { return date::current_zone(); }));
 }
 
+TimeZone TimeZone::Fixed(TimeSpan offset) {
+  TimeZone zone;
+  zone.fixed_ = offset;
+  return zone;
+}
+
 std::string TimeZone::Name() const {
-  return zone_ ? std::string(zone_->name()) : std::string("UTC");
+  return zone_ ? std::string(zone_->name()) : std::string();
 }
 
 TimeSpan TimeZone::OffsetAtUtc(DateTime utc) const {
-  return zone_ ? OffsetOf(zone_->get_info(date::sys_seconds(SinceEpoch(utc)))) : TimeSpan();
+  return zone_ ? OffsetOf(zone_->get_info(date::sys_seconds(SinceEpoch(utc)))) : fixed_;
 }
 
 TimeSpan TimeZone::OffsetAtLocal(DateTime local, bool firstReading) const {
-  if (!zone_) return {};
+  if (!zone_) return fixed_;
   const auto info = zone_->get_info(date::local_seconds(SinceEpoch(local)));
   return OffsetOf(info.result == date::local_info::ambiguous && !firstReading ? info.second : info.first);
 }

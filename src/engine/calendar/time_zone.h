@@ -21,8 +21,11 @@ class TimeZone {
   static TimeZone Named(std::string_view name);
   // The zone named by TZ, else the system's, else UTC.
   static TimeZone OfDevice();
+  // A zone that keeps one offset all year, for a zone of the database that the device lacks.
+  static TimeZone Fixed(TimeSpan offset);
 
-  // The name that Named takes; "UTC" for UTC.
+  // The name that Named takes. Empty for a zone of one offset, such as the UTC that stands in where the device names no
+  // zone.
   std::string Name() const;
 
   TimeSpan OffsetAtUtc(DateTime utc) const;
@@ -35,7 +38,9 @@ class TimeZone {
  private:
   explicit TimeZone(const date::time_zone* zone) : zone_(zone) {}
 
+  // Without a zone of the database, the offset is fixed_.
   const date::time_zone* zone_ = nullptr;
+  TimeSpan fixed_;
 };
 
 }  // namespace Engine

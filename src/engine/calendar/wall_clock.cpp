@@ -1,8 +1,10 @@
 #include "engine/calendar/wall_clock.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/core/frame_time.h"
 #include "engine/core/global.h"
@@ -30,6 +32,7 @@ struct State {
   std::optional<double> unixTimeAtZeroUptime;
   std::optional<TimeZone> zone;
   std::optional<std::string> bootId;
+  std::optional<std::vector<std::string>> zoneNames;
   // The simulated boot's uptime when the run began.
   double uptimeAtStart = 0;
 };
@@ -66,6 +69,16 @@ void SetZone(TimeZone zone) {
   Global<State>().zone = zone;
 }
 
+std::optional<TimeZone> FindZone(std::string_view name) {
+  const auto& names = Global<State>().zoneNames;
+  if (names && std::ranges::find(*names, name) == names->end()) return std::nullopt;
+  try {
+    return TimeZone::Named(name);
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+}
+
 void Simulate(double unixTime) {
   Global<State>().unixTimeAtZeroUptime = unixTime - Uptime();
 }
@@ -74,6 +87,10 @@ void SimulateBoot(std::string bootId, double uptime) {
   State& state = Global<State>();
   state.bootId = std::move(bootId);
   state.uptimeAtStart = uptime - Time::Real() - state.jumped;
+}
+
+void SimulateZoneDatabase(std::optional<std::vector<std::string>> names) {
+  Global<State>().zoneNames = std::move(names);
 }
 
 void Jump(double seconds) {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/display_order.h"
 #include "engine/core/log.h"
+#include "engine/render/damage.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 
@@ -14,12 +15,20 @@ bool CanvasRenderer::Draw() {
   if (drawn_ && drawn_->sceneRevision == sceneRevision) return false;
 
   BuildList();
-  // Much that changes is out of sight, such as an animation on a covered screen.
-  const bool looksTheSame = drawn_ && drawn_->atlasRevision == renderer_.Atlas().Revision() && next_ == shown_;
-  drawn_ = {sceneRevision, renderer_.Atlas().Revision(), bounds};
-  if (looksTheSame) return false;
+  const uint64_t generation = renderer_.Atlas().Reuses();
+  // The pixels on the target are those of the last list, unless the atlas gave some of its areas other pictures since.
+  const bool isOnTarget = drawn_ && drawn_->atlasGeneration == generation;
+  drawn_ = {sceneRevision, generation, bounds};
   std::swap(shown_, next_);
-  renderer_.Draw(shown_);
+  if (!isOnTarget) {
+    renderer_.Draw(shown_);
+    return true;
+  }
+  // Much that changes is out of sight, such as an animation on a covered screen.
+  std::vector<PixelRect> damage = FindDamage(next_, shown_, bounds);
+  if (damageFilter_) damageFilter_(damage);
+  if (damage.empty()) return false;
+  renderer_.Redraw(shown_, damage);
   return true;
 }
 

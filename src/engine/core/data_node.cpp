@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/assets/regular_file.h"
+#include "engine/fs/regular_file.h"
 
 namespace Engine {
 namespace {
@@ -14,14 +14,17 @@ namespace {
 class Converter {
  public:
   Converter(std::string fileName, size_t sourceSize)
-      : file_(std::make_shared<const std::string>(std::move(fileName))), nodesLeft_(kNodesPerByte * (sourceSize + 1)) {}
+      : file_(std::make_shared<const std::string>(std::move(fileName))),
+        nodesLeft_(sourceSize + kSmallFile),
+        bytesLeft_(2 * sourceSize + kSmallFile) {}
 
   DataNode Convert(const YAML::Node& source, int depth) {
     DataNode node = At(source.Mark());
-    if (depth > kDeepest || nodesLeft_-- == 0) node.Fail("the data is nested or repeated without end");
+    if (depth > kDeepest || !Spend(nodesLeft_, 1)) Repeated(node);
     if (source.IsScalar()) {
       node.kind = DataNode::Kind::Scalar;
       node.scalar = source.Scalar();
+      if (!Spend(bytesLeft_, node.scalar.size())) Repeated(node);
     } else if (source.IsSequence()) {
       node.kind = DataNode::Kind::List;
       for (const YAML::Node& item : source) node.children.push_back(Convert(item, depth + 1));
@@ -35,20 +38,32 @@ class Converter {
   DataNode At(const YAML::Mark& mark) const { return {.file = file_, .line = std::max(mark.line, 0) + 1}; }
 
  private:
-  // Aliases let a small file describe an endless tree.
+  // Aliases let a small file describe an endless tree, each one a copy of a whole subtree. Written out, a file holds
+  // no more values than bytes, and no more text than twice its bytes (an escape such as \L makes three bytes of two),
+  // so the tree it gives may grow that large, and a small file by a little more, but no larger however it repeats.
   static constexpr int kDeepest = 100;
-  static constexpr size_t kNodesPerByte = 32;
+  static constexpr size_t kSmallFile = 4096;
 
-  static void AddEntry(DataNode& map, const YAML::Node& key, DataNode value) {
+  static bool Spend(size_t& left, size_t cost) {
+    if (cost > left) return false;
+    left -= cost;
+    return true;
+  }
+
+  [[noreturn]] static void Repeated(const DataNode& node) { node.Fail("the data is nested or repeated without end"); }
+
+  void AddEntry(DataNode& map, const YAML::Node& key, DataNode value) {
     value.line = key.Mark().line + 1;
     if (!key.IsScalar()) value.Fail("a key must be a plain text");
     value.key = key.Scalar();
+    if (!Spend(bytesLeft_, value.key.size())) Repeated(value);
     if (map.Find(value.key)) value.Fail(fmt::format("the key '{}' stands twice", value.key));
     map.children.push_back(std::move(value));
   }
 
   std::shared_ptr<const std::string> file_;
   size_t nodesLeft_;
+  size_t bytesLeft_;
 };
 
 }  // namespace

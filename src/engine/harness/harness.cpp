@@ -5,6 +5,8 @@
 #include "engine/canvas/canvas_renderer.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/harness/redraw_check.h"
 #include "engine/input/event_system.h"
 #include "engine/render/renderer.h"
 
@@ -23,7 +25,13 @@ Harness::Harness(int pictureWidth, int pictureHeight) : pictureWidth_(pictureWid
 Harness::~Harness() = default;
 
 void Harness::Step(int frames) {
-  for (int i = 0; i < frames; ++i) FrameLoop::Step(kFrameSeconds);
+  for (int i = 0; i < frames; ++i) {
+    FrameLoop::Step(kFrameSeconds);
+    if (!redrawCheck_) continue;
+    if (const std::optional<int> row = redrawCheck_->Check()) {
+      Log::Error("A frame drawn where it changed differs from the whole frame drawn afresh, first in row {}", *row);
+    }
+  }
 }
 
 void Harness::StepSeconds(double seconds) {
@@ -99,6 +107,11 @@ std::vector<std::string> Harness::Texts() const {
 
 bool Harness::Shows(std::string_view part) const {
   return std::ranges::any_of(Texts(), [part](const std::string& text) { return text.find(part) != text.npos; });
+}
+
+RedrawCheck& Harness::CheckRedraws(int width, int height) {
+  if (!redrawCheck_) redrawCheck_ = std::make_unique<RedrawCheck>(width, height);
+  return *redrawCheck_;
 }
 
 Bitmap Harness::Capture() {

@@ -16,6 +16,7 @@
 namespace Engine {
 
 class Renderer;
+class RedrawCheck;
 
 class Harness {
  public:
@@ -55,10 +56,15 @@ class Harness {
   Bitmap Capture();
   void WritePng(const std::filesystem::path& file) { Capture().WritePng(file); }
 
+  // From now on, draws each frame as a window does, only where it changed, then the whole frame afresh, and logs an
+  // error for a frame where the two differ. Across restarts too. Smaller pictures are checked sooner.
+  RedrawCheck& CheckRedraws(int width = 540, int height = 1080);
+
  private:
   int pictureWidth_;
   int pictureHeight_;
   std::unique_ptr<Renderer> renderer_;  // made for the first picture
+  std::unique_ptr<RedrawCheck> redrawCheck_;
 };
 
 }  // namespace Engine

@@ -1,12 +1,18 @@
 #include "engine/prefs/preferences.h"
 
-#include <nlohmann/json.hpp>
+#include <fmt/format.h>
 
-#include "engine/assets/regular_file.h"
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <utility>
+
 #include "engine/assets/replace_file.h"
 #include "engine/core/global.h"
 #include "engine/core/kill.h"
 #include "engine/core/runtime.h"
+#include "engine/fs/regular_file.h"
 
 namespace Engine::Preferences {
 namespace {
@@ -28,6 +34,79 @@ Json Parsed(const std::string& text) {
   });
 }
 
+// The shortest text that reads back as the same real number. The library spells 1e9 as 1000000000.0, and a file read
+// and written back must not grow: it would pass the bound that the next start reads within.
+std::string ShortestReal(double value) {
+  std::string best = Json(value).dump();
+  if (!std::isfinite(value)) return best;
+  std::array<char, 64> buffer{};
+  const auto end =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific).ptr;
+  // "-1.25e+09": the sign, the significant digits and the power of ten of the first digit.
+  const std::string_view scientific(buffer.data(), end);
+  const std::size_t e = scientific.find('e');
+  const std::string_view sign = scientific.starts_with('-') ? "-" : "";
+  std::string digits(scientific.substr(sign.size(), e - sign.size()));
+  std::erase(digits, '.');
+  const int power = std::stoi(std::string(scientific.substr(e + 1)));
+  const auto readsBack = [value](const std::string& text) {
+    const Json json = Json::parse(text, nullptr, false);
+    return json.is_number_float() && json.get<double>() == value;
+  };
+  const auto consider = [&](std::string text) {
+    if (text.size() < best.size() && readsBack(text)) best = std::move(text);
+  };
+  // The point after each of the digits in turn, the power of ten making up the rest.
+  for (std::size_t point = 1; point <= digits.size(); ++point) {
+    const std::string fraction = point < digits.size() ? "." + digits.substr(point) : "";
+    consider(fmt::format("{}{}{}e{}", sign, digits.substr(0, point), fraction, power - static_cast<int>(point - 1)));
+  }
+  // A whole number too large for an integer reads as a real one without a point.
+  if (power >= static_cast<int>(digits.size()) - 1) {
+    consider(
+        fmt::format("{}{}{}", sign, digits, std::string(static_cast<std::size_t>(power) + 1 - digits.size(), '0')));
+  }
+  return best;
+}
+
+void WriteJson(const Json& value, std::string& out) {
+  switch (value.type()) {
+    case Json::value_t::number_float:
+      out += ShortestReal(value.get<double>());
+      return;
+    case Json::value_t::array: {
+      const char* separator = "";
+      out += '[';
+      for (const Json& element : value) {
+        out += std::exchange(separator, ",");
+        WriteJson(element, out);
+      }
+      out += ']';
+      return;
+    }
+    case Json::value_t::object: {
+      const char* separator = "";
+      out += '{';
+      for (const auto& [key, element] : value.items()) {
+        out += std::exchange(separator, ",");
+        WriteJson(Json(key), out);
+        out += ':';
+        WriteJson(element, out);
+      }
+      out += '}';
+      return;
+    }
+    default:
+      out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+}
+
+std::string Written(const Json& values) {
+  std::string text;
+  WriteJson(values, text);
+  return text;
+}
+
 struct Store {
   // With no persistent folder the values last for the run. A file that cannot be used is set aside, and the device's
   // settings start from their defaults.
@@ -40,11 +119,20 @@ struct Store {
       if (!text) return;
       values = Parsed(*text);
       if (values.is_object()) return;
+    } catch (const UnusableFileError&) {
+    } catch (const std::system_error& error) {
+      // It may be perfectly good, or the folder may be no folder: it is neither set aside nor written over.
+      Log::Warning("The preferences cannot be read, and last for this run only: {}", error.what());
+      file.clear();
+      return;
     } catch (const std::exception&) {
     }
     Log::Warning("{} is damaged; the preferences start afresh", file.string());
     values = Json::object();
-    Guard([this] { std::filesystem::rename(file, FreeDamagedName(file)); });
+    Guard([this] {
+      std::filesystem::rename(file, FreeDamagedName(file));
+      ForgetOldCopies(file);
+    });
   }
 
   std::filesystem::path file;
@@ -52,16 +140,32 @@ struct Store {
   bool changed = false;
 };
 
-template <class T>
-T Get(const std::string& key, T fallback, bool (Json::*isOfKind)() const noexcept) {
+using IsOfKind = bool (Json::*)() const noexcept;
+
+// The stored value of a key if it is of the kind, or nullptr.
+const Json* Stored(const std::string& key, IsOfKind isOfKind) {
   const Json& values = Global<Store>().values;
   const auto value = values.find(key);
-  return value != values.end() && ((*value).*isOfKind)() ? value->get<T>() : fallback;
+  return value != values.end() && ((*value).*isOfKind)() ? &*value : nullptr;
+}
+
+template <class T>
+T Get(const std::string& key, T fallback, IsOfKind isOfKind) {
+  const Json* value = Stored(key, isOfKind);
+  return value ? value->get<T>() : fallback;
 }
 
 Json& ValuesToChange() {
   Global<Store>().changed = true;
   return Global<Store>().values;
+}
+
+// A value that reads back as it is already is left as it stands, so that a quit after a start that changed nothing
+// writes no file.
+template <class T>
+void Put(const std::string& key, T value, IsOfKind isOfKind) {
+  if (const Json* stored = Stored(key, isOfKind); stored && stored->get<T>() == value) return;
+  ValuesToChange()[key] = std::move(value);
 }
 
 }  // namespace
@@ -83,30 +187,29 @@ std::string GetString(const std::string& key, std::string fallback) {
 }
 
 void SetInt(const std::string& key, int value) {
-  ValuesToChange()[key] = value;
+  Put(key, value, &Json::is_number_integer);
 }
 
 void SetFloat(const std::string& key, float value) {
-  ValuesToChange()[key] = value;
+  Put(key, value, &Json::is_number_float);
 }
 
 void SetString(const std::string& key, std::string value) {
-  ValuesToChange()[key] = std::move(value);
+  Put(key, std::move(value), &Json::is_string);
 }
 
 void DeleteKey(const std::string& key) {
-  ValuesToChange().erase(key);
+  if (HasKey(key)) ValuesToChange().erase(key);
 }
 
 void DeleteAll() {
-  ValuesToChange().clear();
+  if (!Global<Store>().values.empty()) ValuesToChange().clear();
 }
 
 void Save() {
   Store& store = Global<Store>();
   if (!store.changed || store.file.empty() || Application::IsKilled()) return;
-  store.changed =
-      !Guard([&] { ReplaceFile(store.file, store.values.dump(-1, ' ', false, Json::error_handler_t::replace)); });
+  store.changed = !Guard([&] { ReplaceFile(store.file, Written(store.values)); });
 }
 
 }  // namespace Engine::Preferences

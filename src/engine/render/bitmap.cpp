@@ -14,6 +14,15 @@ namespace {
 Color32 Average(Color32 p, Color32 q, Color32 s, Color32 t) {
   const unsigned alpha = p.a + q.a + s.a + t.a;
   if (alpha == 0) return {0, 0, 0, 0};
+  // Four solid pixels weigh the same, and the weighted mean comes out as the plain one, rounded alike. Most pixels of
+  // a picture are solid, and this spares them three divisions.
+  constexpr unsigned kSolid = 4 * 255;
+  if (alpha == kSolid) {
+    const auto mean = [&](uint8_t Color32::* channel) {
+      return static_cast<uint8_t>((p.*channel + q.*channel + s.*channel + t.*channel + 2) / 4);
+    };
+    return {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), 255};
+  }
   const auto mix = [&](uint8_t Color32::* channel) {
     const unsigned sum = p.*channel * p.a + q.*channel * q.a + s.*channel * s.a + t.*channel * t.a;
     return static_cast<uint8_t>((sum + alpha / 2) / alpha);
@@ -65,6 +74,8 @@ void Bitmap::Desaturate() {
 }
 
 void Bitmap::BleedEdges() {
+  // Only a clear pixel takes a colour, and many pictures have none.
+  if (std::ranges::none_of(pixels, [](Color32 pixel) { return pixel.a == 0; })) return;
   for (int y = 0; y < height; ++y) {
     Color32* row = &At(0, y);
     for (int x = 0; x < width; ++x) {

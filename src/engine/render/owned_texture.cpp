@@ -27,4 +27,16 @@ bool IsSoftware(SDL_Renderer* renderer) {
   return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+LockedTexture::LockedTexture(SDL_Texture* texture) : texture_(texture) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0 || !pixels)
+    throw std::runtime_error(fmt::format("Cannot reach a texture's pixels: {}", SDL_GetError()));
+  view = {static_cast<uint32_t*>(pixels), pitch / static_cast<int>(sizeof(uint32_t))};
+}
+
+LockedTexture::~LockedTexture() {
+  SDL_UnlockTexture(texture_);
+}
+
 }  // namespace Engine

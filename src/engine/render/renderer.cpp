@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <ranges>
 #include <stdexcept>
 
+#include "engine/render/damage.h"
+#include "engine/render/tinted_blend.h"
 #include "engine/render/warp.h"
 
 namespace Engine {
@@ -27,11 +31,24 @@ SDL_Renderer* CreateForWindow(SDL_Window& window) {
 }
 
 // The whole pixels between two corners, at least one each way.
+SDL_Rect ToSdl(const PixelRect& rect) {
+  return {rect.x, rect.y, rect.width, rect.height};
+}
+
 SDL_Rect Between(float x0, float y0, float x1, float y1) {
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
   const int left = round(std::min(x0, x1));
   const int top = round(std::min(y0, y1));
   return {left, top, std::max(1, round(std::max(x0, x1)) - left), std::max(1, round(std::max(y0, y1)) - top)};
+}
+
+// Copying it scales the picture.
+bool IsStretched(const DrawQuad& quad) {
+  const DrawVertex& from = quad.corners[0];
+  const DrawVertex& to = quad.corners[2];
+  const SDL_Rect target = Between(from.x, from.y, to.x, to.y);
+  const SDL_Rect source = Between(from.u, from.v, to.u, to.v);
+  return target.w != source.w || target.h != source.h;
 }
 
 void Copy(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Rect source, SDL_Rect target, Color32 tint,
@@ -42,24 +59,25 @@ void Copy(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Rect source, SDL_Rec
   SDL_RenderCopy(renderer, texture, &source, &target);
 }
 
-// The software renderer hands out the texture's own pixels, so they can be read as well.
-class LockedTexture {
- public:
-  explicit LockedTexture(SDL_Texture* texture) : texture_(texture) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    SDL_LockTexture(texture, nullptr, &pixels, &pitch);
-    view = {Checked(static_cast<uint32_t*>(pixels)), pitch / static_cast<int>(sizeof(uint32_t))};
-  }
-  LockedTexture(const LockedTexture&) = delete;
-  LockedTexture& operator=(const LockedTexture&) = delete;
-  ~LockedTexture() { SDL_UnlockTexture(texture_); }
+// Whether `inner` lies wholly inside `outer`.
+bool IsWithin(const SDL_Rect& inner, const PixelRect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.width &&
+         inner.y + inner.h <= outer.y + outer.height;
+}
 
-  PixelView view;
+// Warped rows blended together: a clear pixel between them leaves the display as it was.
+constexpr int kWarpedBand = 16;
 
- private:
-  SDL_Texture* texture_;
-};
+// A blended copy with neither takes a faster way of its own, which rounds differently.
+bool IsTintedOrFaded(Color32 tint) {
+  return tint != Color32{255, 255, 255, 255};
+}
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+  const int x = std::max(a.x, b.x);
+  const int y = std::max(a.y, b.y);
+  return {x, y, std::min(a.x + a.width, b.x + b.width) - x, std::min(a.y + a.height, b.y + b.height) - y};
+}
 
 }  // namespace
 
@@ -70,7 +88,8 @@ void Renderer::Deleter::operator()(SDL_Renderer* renderer) const {
   SDL_DestroyRenderer(renderer);
 }
 
-Renderer::Renderer(SDL_Window& window) : renderer_(Checked(CreateForWindow(window))), atlas_(renderer_.get()) {}
+Renderer::Renderer(SDL_Window& window)
+    : window_(&window), renderer_(Checked(CreateForWindow(window))), atlas_(renderer_.get()) {}
 
 Renderer::Renderer(int width, int height)
     : surface_(Checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888))),
@@ -85,27 +104,145 @@ PixelRect Renderer::Bounds() const {
 
 void Renderer::Draw(const DrawList& list) {
   SDL_Renderer* renderer = renderer_.get();
+  stretched_.BeginFrame(atlas_.Reuses());
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderClear(renderer);
+  ++frame_;
+  DrawBatches(list, nullptr);
+  SDL_RenderFlush(renderer);
+  isAllUnshown_ = true;
+  unshown_.clear();
+}
 
-  std::span<const DrawQuad> remaining = list.quads;
-  for (const DrawBatch& batch : list.batches) {
-    const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height};
-    SDL_RenderSetClipRect(renderer, &clip);
-    const auto quads = remaining.first(batch.quadCount);
-    remaining = remaining.subspan(batch.quadCount);
-    if (isSoftware_) {
-      for (const DrawQuad& quad : quads) DrawInSoftware(batch, quad);
-    } else {
-      DrawTriangles(batch.texture, quads);
-    }
+void Renderer::Redraw(const DrawList& list, std::span<const PixelRect> areas) {
+  // The software renderer draws into memory of its own, which keeps the last picture.
+  if (!isSoftware_ || (areas.size() == 1 && areas.front() == Bounds())) return Draw(list);
+  SDL_Renderer* renderer = renderer_.get();
+  ++frame_;
+  for (const PixelRect& area : areas) {
+    const SDL_Rect rect = ToSdl(area);
+    SDL_RenderSetClipRect(renderer, &rect);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_RenderFillRect(renderer, &rect);
+    DrawBatches(list, &area);
+    if (!isAllUnshown_) unshown_.push_back(area);
   }
   SDL_RenderFlush(renderer);
 }
 
+// Within `area` only, when there is one; a quad that lies wholly outside it is passed over.
+void Renderer::DrawBatches(const DrawList& list, const PixelRect* area) {
+  SDL_Renderer* renderer = renderer_.get();
+  std::span<const DrawQuad> remaining = list.quads;
+  for (const DrawBatch& batch : list.batches) {
+    const auto quads = remaining.first(batch.quadCount);
+    remaining = remaining.subspan(batch.quadCount);
+    DrawBatch within = batch;
+    if (area) within.clip = Intersect(batch.clip, *area);
+    // An empty clip lets nothing through.
+    if (IsEmpty(within.clip)) continue;
+    const SDL_Rect clip = ToSdl(within.clip);
+    SDL_RenderSetClipRect(renderer, &clip);
+    if (!isSoftware_) {
+      DrawTriangles(batch.texture, quads);
+      continue;
+    }
+    for (const DrawQuad& quad : quads) {
+      if (!area) {
+        DrawInSoftware(batch, quad);
+        continue;
+      }
+      const PixelRect reach = Reach(quad, batch.clip);
+      if (IsEmpty(Intersect(reach, *area))) continue;
+      // A quad that the area cuts is sampled as it is when drawn whole, and only then cut.
+      if (Contains(*area, reach) || quad.isPlain) {
+        DrawInSoftware(within, quad);
+      } else if (!quad.isUpright) {
+        // A warped picture's rows are each sampled afresh, but along a row from where it begins.
+        DrawBatch rows = batch;
+        rows.clip.y = std::max(batch.clip.y, area->y);
+        rows.clip.height = std::min(batch.clip.y + batch.clip.height, area->y + area->height) - rows.clip.y;
+        DrawInSoftware(rows, quad);
+      } else if (IsStretched(quad)) {
+        DrawStretched(batch, quad);
+        SDL_RenderSetClipRect(renderer, &clip);
+      } else {
+        DrawInSoftware(within, quad);
+      }
+    }
+  }
+}
+
+// Stretches the picture apart, cut as its clip cuts it on the target, and copies that pixel for pixel. SDL stretches a
+// picture that reaches beyond the target whole, and one within it only as far as its clip lets it, and samples the two
+// differently. Stretched pictures are kept from frame to frame while they are drawn, since the largest, such as a
+// screen's ground, seldom change.
+void Renderer::DrawStretched(const DrawBatch& batch, const DrawQuad& quad) {
+  const DrawVertex& from = quad.corners[0];
+  const DrawVertex& to = quad.corners[2];
+  const SDL_Rect target = Between(from.x, from.y, to.x, to.y);
+  const SDL_Rect source = Between(from.u, from.v, to.u, to.v);
+  const PixelRect placed{target.x, target.y, target.w, target.h};
+  PixelRect cut{0, 0, target.w, target.h};
+  if (Contains(Bounds(), placed)) {
+    cut = Intersect(batch.clip, placed);
+    cut.x -= target.x;
+    cut.y -= target.y;
+  }
+  const StretchKey key{batch.texture,  {source.x, source.y, source.w, source.h}, cut, target.w, target.h,
+                       atlas_.Reuses()};
+  std::erase_if(cutStretches_, [&](const CutStretch& kept) { return kept.key.generation != key.generation; });
+  auto found = std::ranges::find(cutStretches_, key, &CutStretch::key);
+  if (found == cutStretches_.end()) found = Stretch(batch, quad, key, placed);
+  found->lastUsedFrame = frame_;
+  const SDL_BlendMode blend = quad.isOpaque && from.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  Copy(renderer_.get(), found->texture.get(), {0, 0, target.w, target.h}, target, from.color, blend);
+}
+
+std::vector<Renderer::CutStretch>::iterator Renderer::Stretch(const DrawBatch& batch, const DrawQuad& quad,
+                                                              const StretchKey& key, const PixelRect& target) {
+  // What the rest of the frame does not use makes room.
+  const int64_t budget = 2 * Area(Bounds());
+  int64_t used = Area(target);
+  for (const CutStretch& kept : cutStretches_) used += int64_t{kept.key.width} * kept.key.height;
+  std::ranges::sort(cutStretches_, std::ranges::greater{}, &CutStretch::lastUsedFrame);
+  while (used > budget && !cutStretches_.empty() && cutStretches_.back().lastUsedFrame != frame_) {
+    used -= int64_t{cutStretches_.back().key.width} * cutStretches_.back().key.height;
+    cutStretches_.pop_back();
+  }
+
+  SDL_Renderer* renderer = renderer_.get();
+  OwnedTexture texture(Checked(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, target.width, target.height)));
+  SDL_SetRenderTarget(renderer, texture.get());
+  const SDL_Rect cut = ToSdl(key.cut);
+  SDL_RenderSetClipRect(renderer, &cut);
+  DrawQuad alone = quad;
+  for (DrawVertex& corner : alone.corners) {
+    corner.x -= static_cast<float>(target.x);
+    corner.y -= static_cast<float>(target.y);
+    corner.color = {255, 255, 255, 255};
+  }
+  // So that it is copied as it is, with no blending.
+  alone.isOpaque = true;
+  DrawInSoftware({batch.texture, key.cut, 1}, alone);
+  SDL_SetRenderTarget(renderer, nullptr);
+  cutStretches_.push_back({key, std::move(texture), frame_});
+  return cutStretches_.end() - 1;
+}
+
 void Renderer::Present() {
-  SDL_RenderPresent(renderer_.get());
+  if (window_ && isSoftware_ && !isAllUnshown_) {
+    std::vector<SDL_Rect> rects(unshown_.size());
+    std::ranges::transform(unshown_, rects.begin(), ToSdl);
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  } else {
+    SDL_RenderPresent(renderer_.get());
+  }
+  isAllUnshown_ = false;
+  unshown_.clear();
 }
 
 Bitmap Renderer::ReadPixels() const {
@@ -146,7 +283,25 @@ void Renderer::DrawInSoftware(const DrawBatch& batch, const DrawQuad& quad) {
   if (!quad.isUpright) return quad.isPlain ? DrawTriangles(nullptr, {&quad, 1}) : DrawWarped(batch, quad);
 
   const SDL_Rect target = Between(from.x, from.y, to.x, to.y);
-  if (!quad.isPlain) return Copy(renderer, batch.texture, Between(from.u, from.v, to.u, to.v), target, color, blend);
+  if (!quad.isPlain) {
+    // A scaled copy is stretched whole into a fresh buffer, which is then blended, when the clip leaves all of it or
+    // when it reaches past the display; that stretch is kept from frame to frame. Only one that the clip cuts on the
+    // display is stretched in part.
+    SDL_Rect source = Between(from.u, from.v, to.u, to.v);
+    SDL_Texture* texture = batch.texture;
+    const bool isWhole = IsWithin(target, Clip()) || !IsWithin(target, Bounds());
+    if ((source.w != target.w || source.h != target.h) && isWhole) {
+      texture = stretched_.Stretched(texture, {source.x, source.y, source.w, source.h}, target.w, target.h);
+      source = {0, 0, target.w, target.h};
+    }
+    if (blend == SDL_BLENDMODE_BLEND && IsTintedOrFaded(color) && source.w == target.w && source.h == target.h) {
+      if (const std::optional<PixelView> display = WritableDisplay()) {
+        return BlendOnto(*display, LockedTexture(texture).view, {source.x, source.y, source.w, source.h},
+                         {target.x, target.y, target.w, target.h}, color, Intersection(Clip(), Bounds()));
+      }
+    }
+    return Copy(renderer, texture, source, target, color, blend);
+  }
   SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
   SDL_RenderFillRect(renderer, &target);
 }
@@ -158,9 +313,65 @@ void Renderer::DrawWarped(const DrawBatch& batch, const DrawQuad& quad) {
     warpedBounds_ = {0, 0, std::max(area.width, warpedBounds_.width), std::max(area.height, warpedBounds_.height)};
     warped_ = CreateTexture(renderer_.get(), warpedBounds_.width, warpedBounds_.height);
   }
-  Warp(quad, LockedTexture(batch.texture).view, area, LockedTexture(warped_.get()).view);
-  Copy(renderer_.get(), warped_.get(), {0, 0, area.width, area.height}, {area.x, area.y, area.width, area.height},
-       quad.corners[0].color, SDL_BLENDMODE_BLEND);
+  const LockedTexture warped(warped_.get());
+  Warp(quad, LockedTexture(batch.texture).view, area, warped.view, warpedRows_);
+  const Color32 tint = quad.corners[0].color;
+  const std::optional<PixelView> display = IsTintedOrFaded(tint) ? WritableDisplay() : std::nullopt;
+  if (display) {
+    const PixelRect visible = Intersection(Clip(), Bounds());
+    for (int y = 0; y < area.height; ++y) {
+      const DrawnSpan row = warpedRows_[y];
+      const int width = row.end - row.first;
+      if (width > 0)
+        BlendOnto(*display, warped.view, {row.first, y, width, 1}, {area.x + row.first, area.y + y, width, 1}, tint,
+                  visible);
+    }
+    return;
+  }
+  // Only the part of each band that the quad covers is blended.
+  for (int top = 0; top < area.height; top += kWarpedBand) {
+    const int height = std::min(kWarpedBand, area.height - top);
+    const auto band = std::span(warpedRows_).subspan(top, height);
+    const auto covered = [](const DrawnSpan& row) { return row.end > row.first; };
+    int first = area.width;
+    int end = 0;
+    for (const DrawnSpan& row : band | std::views::filter(covered)) {
+      first = std::min(first, row.first);
+      end = std::max(end, row.end);
+    }
+    if (end <= first) continue;
+    Copy(renderer_.get(), warped_.get(), {first, top, end - first, height},
+         {area.x + first, area.y + top, end - first, height}, quad.corners[0].color, SDL_BLENDMODE_BLEND);
+  }
+}
+
+PixelRect Renderer::Clip() const {
+  if (!SDL_RenderIsClipEnabled(renderer_.get())) return Bounds();
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer_.get(), &clip);
+  return {clip.x, clip.y, clip.w, clip.h};
+}
+
+std::optional<PixelView> Renderer::WritableDisplay() {
+  // The renderer draws nothing into a hidden window.
+  if (window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) return std::nullopt;
+  SDL_Surface* surface = surface_ ? surface_.get() : SDL_GetWindowSurface(window_);
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_XRGB8888 || SDL_MUSTLOCK(surface)) return std::nullopt;
+  // What the renderer still holds must land first.
+  SDL_RenderFlush(renderer_.get());
+  return PixelView{static_cast<uint32_t*>(surface->pixels), surface->pitch / static_cast<int>(sizeof(uint32_t))};
+}
+
+void Renderer::BlendOnto(PixelView display, PixelView pixels, const PixelRect& source, const PixelRect& target,
+                         Color32 tint, const PixelRect& visible) {
+  const PixelRect shown = Intersection(target, visible);
+  if (shown.width <= 0 || shown.height <= 0) return;
+  const int left = source.x + shown.x - target.x;
+  const int top = source.y + shown.y - target.y;
+  for (int y = 0; y < shown.height; ++y) {
+    BlendTinted(pixels.pixels + static_cast<ptrdiff_t>(top + y) * pixels.stride + left,
+                display.pixels + static_cast<ptrdiff_t>(shown.y + y) * display.stride + shown.x, shown.width, tint);
+  }
 }
 
 }  // namespace Engine

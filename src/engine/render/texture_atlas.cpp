@@ -82,15 +82,18 @@ void TextureAtlas::DropPages() {
   shelves_.clear();
   pages_.clear();
   pagesOfOneFrame_.reset();
+  ++reuses_;
 }
 
 void TextureAtlas::DropUnusedLargePictures() {
-  std::erase_if(slots_, [this](const auto& item) {
-    const Slot& slot = item.second;
-    if (!slot.ownTexture || slot.lastUsedFrame == frame_) return false;
-    largePixels_ -= slot.entry.area.width * slot.entry.area.height;
-    return true;
-  });
+  if (std::erase_if(slots_, [this](const auto& item) {
+        const Slot& slot = item.second;
+        if (!slot.ownTexture || slot.lastUsedFrame == frame_) return false;
+        largePixels_ -= slot.entry.area.width * slot.entry.area.height;
+        return true;
+      }) > 0) {
+    ++reuses_;
+  }
 }
 
 }  // namespace Engine

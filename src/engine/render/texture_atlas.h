@@ -47,6 +47,9 @@ class TextureAtlas {
 
   // Grows with every addition. While it stands still, an area of a texture keeps its content.
   uint64_t Revision() const { return revision_; }
+  // Grows whenever a texture is freed or its areas are handed out again. While it stands still, a texture once drawn
+  // from still holds the same pictures.
+  uint64_t Reuses() const { return reuses_; }
 
  private:
   struct KeyHash {
@@ -80,6 +83,7 @@ class TextureAtlas {
   int64_t largePixels_ = 0;
   uint64_t frame_ = 0;
   uint64_t revision_ = 0;
+  uint64_t reuses_ = 0;
 };
 
 }  // namespace Engine

@@ -3,22 +3,28 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/owned_texture.h"
 
 namespace Engine {
-
-// Someone else's pixels, four bytes each, in any order of channels.
-struct PixelView {
-  uint32_t* pixels = nullptr;
-  int stride = 0;  // pixels from one row to the next
-};
 
 // The whole pixels around `quad`, within `clip`.
 PixelRect CoveredArea(const DrawQuad& quad, const PixelRect& clip);
 
+// The columns of a row from `first` to before `end`; none when the two are equal.
+struct DrawnSpan {
+  int first = 0;
+  int end = 0;
+
+  bool operator==(const DrawnSpan&) const = default;
+};
+
 // Fills `target`, which stands for `area` of the display, with what `quad` shows of `texture`; the rest is cleared.
-// The quad is a parallelogram or a triangle, and its part of the texture has a margin of one pixel.
-void Warp(const DrawQuad& quad, PixelView texture, const PixelRect& area, PixelView target);
+// The quad is a parallelogram or a triangle, and its part of the texture has a margin of one pixel. `rows` gets, for
+// each row of `area`, the columns that the quad covers: all others are clear.
+void Warp(const DrawQuad& quad, PixelView texture, const PixelRect& area, PixelView target,
+          std::vector<DrawnSpan>& rows);
 
 }  // namespace Engine

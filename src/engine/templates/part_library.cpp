@@ -22,7 +22,7 @@ const PartLibrary& PartLibrary::Theme() {
 
 void PartLibrary::TakeTheme(const AssetIndex& files) {
   for (const AssetFile& file : files.FilesUnder("theme/")) {
-    DataNode document = DataNode::Parse(file.Read(), file.name);
+    DataNode document = files.ReadData(file);
     TakeDeclarations(document);
     for (const DataNode& entry : document.Entries()) entry.Fail("a theme file holds only 'constants' and 'parts'");
   }

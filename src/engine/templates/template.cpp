@@ -10,7 +10,7 @@ namespace Engine {
 Handle<Template> Template::LoadAsset(std::string_view address) {
   const AssetFile* file = Assets::Index().Find(kFolders, address);
   if (!file) return nullptr;
-  return MakeObject<Template>(DataNode::Parse(file->Read(), file->name), std::string(file->BaseName()));
+  return MakeObject<Template>(Assets::Index().ReadData(*file), std::string(file->BaseName()));
 }
 
 Handle<Template> Template::FromAddress(std::string_view address) {

@@ -13,7 +13,7 @@ void Button::OnPointerClick(const PointerEvent& /*event*/) {
 }
 
 void Button::Affect(CanvasState& state) const {
-  if (IsEnabled() && !interactable_) state.alpha *= disabledAlpha_;
+  if (IsEnabled() && !(interactable_ && looksAble_)) state.alpha *= disabledAlpha_;
 }
 
 }  // namespace Engine

@@ -12,6 +12,9 @@ class Button : public TouchArea, public PointerHandler {
   // A button that is not interactable still swallows taps, and is drawn fainter.
   bool IsInteractable() const { return interactable_; }
   void SetInteractable(bool interactable) { Change(interactable_, interactable); }
+  // One that can only say why it cannot act yet: it still raises onClick, and is drawn as one that is not interactable.
+  bool LooksAble() const { return looksAble_; }
+  void SetLooksAble(bool looksAble) { Change(looksAble_, looksAble); }
 
   // Whether a tap would raise onClick: it is active, enabled and interactable, and so are the groups above it.
   bool CanClick() const;
@@ -21,10 +24,11 @@ class Button : public TouchArea, public PointerHandler {
 
   Event<> onClick;
 
-  MORVATH_COMPONENT(TouchArea, interactable_, disabledAlpha_)
+  MORVATH_COMPONENT(TouchArea, interactable_, looksAble_, disabledAlpha_)
 
  private:
   bool interactable_ = true;
+  bool looksAble_ = true;
   float disabledAlpha_ = 0.5F;
 };
 

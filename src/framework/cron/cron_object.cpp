@@ -1,5 +1,6 @@
 #include "framework/cron/cron_object.h"
 
+#include <atomic>
 #include <future>
 
 #include "engine/calendar/wall_clock.h"
@@ -17,6 +18,8 @@ class CronObject::Run {
   void ThreadRoutine() {
     while (WaitUntil(NextTrigger())) {
       if (const auto runner = runner_.lock()) runner->OnCronTrigger.Raise(*runner);
+      // One left behind may outlive the program's statics, the zone's tables among them: it touches nothing more.
+      if (abandoned_) return;
       context_->LastTrigger = Now();
     }
     ended_.set_value();
@@ -28,7 +31,12 @@ class CronObject::Run {
     // A handler that stops its own runner cannot wait for itself.
     const bool ownThread = thread.get_id() == std::this_thread::get_id();
     const bool ended = !ownThread && ended_.get_future().wait_for(patience) == std::future_status::ready;
-    ended ? thread.join() : thread.detach();
+    if (ended) {
+      thread.join();
+    } else {
+      abandoned_ = true;
+      thread.detach();
+    }
     return ended || ownThread;
   }
 
@@ -69,6 +77,7 @@ class CronObject::Run {
   std::promise<void> stop_;
   std::future<void> stopped_ = stop_.get_future();
   std::promise<void> ended_;
+  std::atomic<bool> abandoned_ = false;
 };
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/format/text.h"
-#include "framework/utils/file_descriptor.h"
+#include "engine/fs/file_descriptor.h"
 
 namespace Tavix {
 namespace {

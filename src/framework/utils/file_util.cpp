@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "engine/core/wait.h"
-#include "framework/utils/file_descriptor.h"
+#include "engine/fs/file_descriptor.h"
 #include "framework/utils/security/digest.h"
 
 namespace Tavix::FileUtil {

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "engine/format/text.h"
-#include "framework/utils/file_descriptor.h"
+#include "engine/fs/file_descriptor.h"
 
 namespace Tavix::ProcessUtil {
 namespace {

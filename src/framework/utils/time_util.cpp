@@ -15,8 +15,9 @@ double DeviceOffset() {
   return WallClock::UnixTime() - WallClock::Uptime();
 }
 
-// The game's time is diffUnixTime plus the device's time since it started. A start that found less time since the
-// device started than its boot had kept counts it on from the kept count: the boot's count is uptimeSkew ahead.
+// The game's time is diffUnixTime plus the device's time since it started, within the calendar. A start that found less
+// time since the device started than its boot had kept counts it on from the kept count: the boot's count is uptimeSkew
+// ahead.
 struct GameClock {
   double diffUnixTime = DeviceOffset();
   bool isFromServer = false;
@@ -32,6 +33,11 @@ bool Agrees(const KeptClock& kept) {
          std::abs(kept.offset + kept.uptime - kept.unixTime) <= kAgreement;
 }
 
+// The game's time at that time since the device started. It stops at the calendar's end.
+double GameTime(double uptime) {
+  return std::clamp(Global<GameClock>().diffUnixTime + uptime, kFirstUnixTime, kLastUnixTime);
+}
+
 DateTime ToDateTime(double unixTime, bool useUtc) {
   return useUtc ? ToUtcDateTime(unixTime) : ToLocalDateTime(unixTime);
 }
@@ -39,7 +45,7 @@ DateTime ToDateTime(double unixTime, bool useUtc) {
 }  // namespace
 
 DateTime UtcNow() {
-  return ToUtcDateTime(Global<GameClock>().diffUnixTime + WallClock::Uptime());
+  return ToUtcDateTime(GameTime(WallClock::Uptime()));
 }
 
 DateTime LocalNow() {
@@ -67,23 +73,25 @@ void ResumeBootClock(const KeptClock& kept) {
   clock.bootId = WallClock::BootId();
   clock.uptimeSkew = 0;
   if (clock.isFromServer) return;
-  const bool isTimeKept = IsInCalendar(kept.unixTime);
   const bool isSameBoot = !clock.bootId->empty() && kept.bootId == *clock.bootId;
-  if (isSameBoot && isTimeKept && Agrees(kept)) {
-    clock.uptimeSkew = std::max(0.0, kept.uptime - uptime);
-    clock.diffUnixTime = kept.offset + clock.uptimeSkew;
-    return;
+  // The floor: the kept time, moved on by the time since the device started in the boot that kept it.
+  std::optional<double> floor;
+  if (kept.unixTime >= kFirstUnixTime) {
+    floor = kept.unixTime;
+    if (isSameBoot && Agrees(kept)) {
+      clock.uptimeSkew = std::max(0.0, kept.uptime - uptime);
+      *floor += uptime + clock.uptimeSkew - kept.uptime;
+    }
+    floor = std::min(*floor, kLastUnixTime);
+  } else if (isSameBoot && IsInCalendar(kept.offset + uptime)) {
+    floor = kept.offset + uptime;  // written before the time was kept
   }
-  if (isSameBoot && !isTimeKept && IsInCalendar(kept.offset + uptime)) {
-    clock.diffUnixTime = kept.offset;
-    return;
-  }
+  // The later of it and the device's clock, which outside the calendar is damage.
   double now = WallClock::UnixTime();
-  if (isTimeKept && (isSameBoot || !IsInCalendar(now) || now < kept.unixTime)) {
-    now = kept.unixTime;
-  } else {
-    // Nothing was kept, and the device's clock is all there is.
-    now = std::clamp(now, kFirstUnixTime, kLastUnixTime);
+  if (!IsInCalendar(now)) {
+    now = floor.value_or(std::clamp(now, kFirstUnixTime, kLastUnixTime));
+  } else if (floor) {
+    now = std::max(now, *floor);
   }
   clock.diffUnixTime = now - uptime;
 }
@@ -92,10 +100,11 @@ void ResumeBootClock(const KeptClock& kept) {
 KeptClock KeepClock() {
   const GameClock& clock = Global<GameClock>();
   const double uptime = WallClock::Uptime();
+  const double unixTime = ToUnixTime(ToUtcDateTime(GameTime(uptime)));
   return {.bootId = clock.bootId ? *clock.bootId : WallClock::BootId(),
-          .offset = clock.diffUnixTime - clock.uptimeSkew,
+          .offset = unixTime - (uptime + clock.uptimeSkew),
           .uptime = uptime + clock.uptimeSkew,
-          .unixTime = ToUnixTime(ToUtcDateTime(clock.diffUnixTime + uptime))};
+          .unixTime = unixTime};
 }
 
 int TimezoneOffset() {

@@ -1,9 +1,9 @@
 // The game's clock and its calendar questions. Times named unixTime are seconds since 1970, UTC.
 //
-// The game's time never runs back: the archive keeps the latest time the game wrote, and no start shows an earlier one.
-// Within one boot of the device the time runs on the time since the device started, so setting the device's clock
-// while the device stays up changes nothing in the game, even across starts of the game. The device's clock is read
-// again only where the boot cannot be followed, and only where it is later than the time kept.
+// The game's time never runs back: at every start it is the later of the device's clock and a floor, the latest time
+// that the archive kept, moved on by the time since the device started where the device has not restarted since. So a
+// clock set back gives nothing, and a clock moved on gives what waiting that long gives, once. The time never leaves
+// the calendar.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +22,9 @@ double CurrentUnixTime();
 // Holds over the device's clock for the rest of the run.
 void SetServerTime(double unixTime);
 
-// The times the game keeps and shows: from 1971 to the end of 9998. Outside them a time is damage. 0 stays free to mean
-// never, and the last year of the dates is left for the ends of periods bought near the end.
+// The times the game keeps and shows: from 1971 to the end of 9998. The game's time stops at the end. Outside them a
+// device's clock is damage. 0 stays free to mean never, and the last year of the dates is left for the ends of periods
+// bought near the end.
 inline constexpr double kFirstUnixTime = 31'536'000;
 inline constexpr double kLastUnixTime = 253'370'764'799;
 bool IsInCalendar(double unixTime);
@@ -35,16 +36,17 @@ struct KeptClock {
   double uptime = 0;    // the device's time since it started, at the write, as that boot counts it for the game
   double unixTime = 0;  // the game's time at the write; 0 in an archive written before it was kept
 };
-// Sets the game's clock from what the archive kept:
-// - in the boot that kept it, the time runs on from the kept offset. A start that finds less time since the device
-//   started than was kept (one in a time namespace of its own) goes on from the kept time, and so do the starts after
-//   it, until the device's count passes the kept one;
-// - after a restart of the device, where the boot cannot be named, or for a save from another device, the game takes
-//   the device's clock where it is later than the kept time, and otherwise goes on from the kept time;
-// - a record that does not agree with itself, and a device's clock outside the calendar, are damage: the game goes on
-//   from the kept time.
-// An archive written before the time was kept takes up its offset in the same boot, and reads the clock afresh after a
-// restart of the device. A time set by the server holds over all of it.
+// Sets the game's clock from what the archive kept. The game's time is the later of the device's clock and the floor:
+// - the floor is the kept time, moved on by the time since the device started where the boot is the one that kept it
+//   and the record agrees with itself, and not moved on otherwise (after a restart of the device, where the boot cannot
+//   be named, for a save from another device). A start that finds less time since the device started than was kept
+//   (one in a time namespace of its own) counts on from the kept count, and so do the starts after it, until the
+//   device's own count passes it;
+// - neither leaves the calendar: a kept time past its end is the end, and so is a floor moved past it;
+// - a device's clock outside the calendar is damage, and the floor holds alone.
+// Where nothing was kept, the device's clock is brought into the calendar. An archive written before the time was kept
+// takes its floor from its offset in the boot that wrote it, and has none after a restart of the device. A time set by
+// the server holds over all of it.
 void ResumeBootClock(const KeptClock& kept);
 // The clock as it runs, to be kept with the next write.
 KeptClock KeepClock();

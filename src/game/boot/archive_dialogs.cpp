@@ -27,4 +27,15 @@ Task<bool> AskForNewAccount() {
   co_return co_await answer.GetTask();
 }
 
+Task<bool> AskToStandIn(std::string why) {
+  const TaskSource<bool> answer;
+  co_await ShowAlert({.title = "无法读取存档",
+                      .content = std::move(why),
+                      .btnConfirmText = "改用备份",
+                      .btnCancelText = "退出游戏",
+                      .btnConfirmCallback = [answer] { answer.SetResult(true); },
+                      .btnCancelCallback = [answer] { answer.SetResult(false); }});
+  co_return co_await answer.GetTask();
+}
+
 }  // namespace Game::ArchiveDialogs

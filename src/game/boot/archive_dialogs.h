@@ -12,5 +12,7 @@ void TellRecovered();
 void TellWriteFailed(const std::string& reason);
 // False when the player would rather quit.
 Task<bool> AskForNewAccount();
+// Whether an older copy may stand in for a save that cannot be read; `why` says what is wrong. False to quit.
+Task<bool> AskToStandIn(std::string why);
 
 }  // namespace Game::ArchiveDialogs

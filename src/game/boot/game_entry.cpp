@@ -6,10 +6,10 @@
 #include "config/pack/playable.h"
 #include "debug/developer_tools.h"
 #include "engine/assets/assets.h"
-#include "engine/assets/regular_file.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/runtime.h"
 #include "engine/core/wait.h"
+#include "engine/fs/regular_file.h"
 #include "engine/window/main_loop.h"
 #include "framework/manager/persistent_manager.h"
 #include "game/boot/archive_dialogs.h"
@@ -17,7 +17,9 @@
 #include "game/boot/game_views.h"
 #include "game/boot/loading_view.h"
 #include "game/boot/pack_refusal.h"
+#include "game/boot/start_failure.h"
 #include "game/progression/guide/guide_system.h"
+#include "storage/archive/archive_files.h"
 #include "storage/archive/file_system.h"
 #include "storage/game_clock_save.h"
 #include "storage/legacy_save.h"
@@ -45,14 +47,17 @@ void FinishPendingRewards() {
   }
 }
 
-ArchiveStatus OpenArchive(const GameOptions& options, const std::string& password) {
-  const std::filesystem::path folder = Application::PersistentFolder() / StorageManager::kFolderName;
-  Global<GameSave>().SetFolder(folder, password);
+// Nothing is written until the start has succeeded, so a start that fails leaves the save as it was.
+void PrepareArchive(const std::string& password) {
+  Global<GameSave>().SetFolder(Application::PersistentFolder() / StorageManager::kFolderName, password);
   Application::OnQuit().Add(&FinishPendingRewards);
-  // Nothing is written until the start has succeeded, so a start that fails leaves the save as it was.
   StorageManager::HoldWritesWhile([] { return true; });
   StorageManager::OnWriteFailed().Add(&ArchiveDialogs::TellWriteFailed);
-  const ArchiveStatus status = StorageManager::Open(folder, password, options.disk);
+}
+
+ArchiveStatus OpenArchive(const GameOptions& options, const std::string& password, bool standIn) {
+  const ArchiveStatus status = StorageManager::Open(Application::PersistentFolder() / StorageManager::kFolderName,
+                                                    password, options.disk, standIn);
   GameClockSave::Resume();
   return status;
 }
@@ -76,12 +81,35 @@ std::string ReadPackFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-GameEntry::GameEntry(GameOptions options)
-    : options_(std::move(options)), settings_(GameSettings::Load(options_.settings)) {
+// What stops the start here is kept for the loading screen, so that a player who starts from the desktop sees it too.
+GameEntry::GameEntry(GameOptions options) : options_(std::move(options)) {
+  try {
+    settings_ = GameSettings::Load(options_.settings);
+  } catch (const std::exception& error) {
+    Refuse(error, DescribeRefusedSettings(options_.settings, error));
+    return;
+  }
   options_.adjustSettings.Invoke(settings_);
   Global<BackendSettings>() = settings_.backend;
   Global<ServerSwitches>() = settings_.switches;
-  archiveStatus_ = OpenArchive(options_, settings_.archivePassword);
+  PrepareArchive(settings_.archivePassword);
+  try {
+    archiveStatus_ = OpenArchive(options_, settings_.archivePassword, false);
+  } catch (const UnreadableCopyError& error) {
+    if (!error.CanStandIn()) {
+      Refuse(error, DescribeStartFailure(error));
+      return;
+    }
+    Log::Warning("The save cannot be read, and an older copy could stand in for it: {}", error.what());
+    standInOffer_ = DescribeStandIn(error);
+  } catch (const std::exception& error) {
+    Refuse(error, DescribeStartFailure(error));
+  }
+}
+
+void GameEntry::Refuse(const std::exception& error, std::string reason) {
+  Log::Error("The game cannot start: {}", error.what());
+  failure_ = std::move(reason);
 }
 
 Task<> GameEntry::Start() {
@@ -91,13 +119,16 @@ Task<> GameEntry::Start() {
     SpriteAtlasBindingManager::OnInitialized();
     RegisterGameViews();
     loading = (co_await OpenView<LoadingView>()).As<LoadingView>();
+    if (failure_) {
+      loading->ShowFailure(*failure_);
+      co_return;
+    }
     co_await Load([loading](float progress) { loading->SetProgress(progress); });
     loading->Close();
   } catch (const std::exception& error) {
-    failure_ = error.what();
-    Log::Error("The game cannot start: {}", error.what());
+    Refuse(error, DescribeStartFailure(error));
     // Without even a screen to say so on, the log has to do.
-    loading ? loading->ShowFailure(error.what()) : Application::Quit();
+    loading ? loading->ShowFailure(*failure_) : Application::Quit();
   }
 }
 
@@ -106,6 +137,13 @@ Task<> GameEntry::Load(Action<float> onProgress) {
   onProgress(kTablesShare);
   co_await NextFrame();
 
+  if (standInOffer_) {
+    if (!co_await ArchiveDialogs::AskToStandIn(*standInOffer_)) {
+      Application::Quit();
+      co_return;
+    }
+    archiveStatus_ = OpenArchive(options_, settings_.archivePassword, true);
+  }
   if (archiveStatus_ == ArchiveStatus::Lost) {
     if (!co_await ArchiveDialogs::AskForNewAccount()) {
       Application::Quit();
@@ -147,7 +185,7 @@ Task<> GameEntry::LoadTables() {
       cfg::RequireLinks(ConfigManager::Tables());
     } else {
       const cfg::Tables* tables = &ConfigManager::Tables();
-      co_await RunOnWorker([tables] { cfg::pack::RequirePlayable(*tables); });
+      co_await RunOnWorker([tables, check = options_.checkPack] { check(*tables); });
     }
   } catch (const std::exception& error) {
     if (options_.pack.empty()) throw;

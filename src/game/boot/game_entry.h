@@ -11,7 +11,8 @@ namespace Game {
 
 class GameEntry : public Owner {
  public:
-  // Does what needs no window. Throws for bad settings, and when the save folder is in use or cannot be read.
+  // Does what needs no window. Bad settings, a save folder in use or that cannot be used, and a save that cannot be
+  // read do not throw: the start's screen says what is wrong.
   explicit GameEntry(GameOptions options);
 
   // Ends when the game can be played, or when the loading screen says why it cannot.
@@ -21,11 +22,14 @@ class GameEntry : public Owner {
  private:
   Task<> Load(Action<float> onProgress);
   Task<> LoadTables();
+  void Refuse(const std::exception& error, std::string reason);
 
   GameOptions options_;
   GameSettings settings_;
   ArchiveStatus archiveStatus_;
   std::optional<std::string> failure_;
+  // The question for the player when the save cannot be read and an older copy could stand in for it.
+  std::optional<std::string> standInOffer_;
 };
 
 // Plays the game in a window on the real clock until it is quit, and answers the program's exit status.

@@ -22,6 +22,7 @@
 #include "platform/payment/payment_manager.h"
 #include "platform/payment/payment_sheet_view.h"
 #include "platform/sdk_helper.h"
+#include "storage/storage_manager.h"
 #include "ui/core/views.h"
 #include "ui/dialogs/item_bag.h"
 
@@ -33,6 +34,7 @@ void ConnectServices() {
   ItemBag& bag = ItemBag::Instance();
   bag.add = [](int id, int count) { ItemHelper::AddItem(id, count, false); };
   bag.save = &ItemHelper::SaveData;
+  bag.keep = &StorageManager::Keep;
   bag.drawRandomItems = &ItemBagSystem::GetRandomItems;
   bag.ownedCount = [](int id) {
     const Item* item = ItemHelper::GetItem(id);

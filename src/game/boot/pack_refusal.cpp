@@ -1,6 +1,7 @@
 #include "game/boot/pack_refusal.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <map>
@@ -16,17 +17,50 @@ namespace {
 
 constexpr std::string_view kWithOwnTables = "不带 --pack 启动，游戏就会用自带的数据。";
 
+// The rows of one table that share a field and a reason, told together.
+struct Place {
+  std::string table;
+  std::vector<std::string> keys;  // none for the whole table
+  std::string field;
+};
+
+// Rows after this many are counted, not named.
+constexpr std::size_t kKeysNamed = 10;
+
 // "Item 10008" names a row, "CardMall" a whole table. The game's constants are the one row of Vertical, which has no
 // number worth telling.
-std::string PlaceOf(const cfg::pack::Problem& problem) {
-  const auto space = problem.row.find(' ');
-  std::string place =
-      space == std::string::npos ? fmt::format("{} 表", problem.row)
-      : problem.row.starts_with("Vertical ")
-          ? std::string("常量表 Vertical")
-          : fmt::format("{} 表中 {} 的一行", problem.row.substr(0, space), problem.row.substr(space + 1));
-  if (!problem.field.empty()) place += fmt::format("，字段 {}", problem.field);
-  return place;
+std::string Describe(const Place& place) {
+  std::string text;
+  if (place.keys.empty()) {
+    text = fmt::format("{} 表", place.table);
+  } else if (place.table == "Vertical") {
+    text = "常量表 Vertical";
+  } else {
+    const std::size_t named = std::min(place.keys.size(), kKeysNamed);
+    std::string keys = fmt::format("{}", fmt::join(place.keys.begin(), place.keys.begin() + named, "、"));
+    if (named < place.keys.size()) keys += fmt::format(" 等 {} 行", place.keys.size());
+    text = fmt::format("{} 表中 {} 的{}", place.table, keys, place.keys.size() == 1 ? "一行" : "行");
+  }
+  if (!place.field.empty()) text += fmt::format("，字段 {}", place.field);
+  return text;
+}
+
+// Where the problems lie, each row named once, in the order first found.
+std::string PlacesOf(const std::vector<const cfg::pack::Problem*>& problems) {
+  std::vector<Place> places;
+  for (const cfg::pack::Problem* problem : problems) {
+    const auto space = problem->row.find(' ');
+    const std::string table = problem->row.substr(0, space);
+    auto place = std::ranges::find_if(
+        places, [&](const Place& other) { return other.table == table && other.field == problem->field; });
+    if (place == places.end()) place = places.insert(places.end(), {table, {}, problem->field});
+    if (space == std::string::npos) continue;
+    const std::string key = problem->row.substr(space + 1);
+    if (std::ranges::find(place->keys, key) == place->keys.end()) place->keys.push_back(key);
+  }
+  std::vector<std::string> texts;
+  for (const Place& place : places) texts.push_back(Describe(place));
+  return fmt::format("{}", fmt::join(texts, "；"));
 }
 
 // The check's most common lines in the player's words. `$1` and on stand for what the line names.
@@ -44,6 +78,10 @@ const std::vector<Reason>& Reasons() {
         {"(.+) is no member of its enum", "$1 不是此字段可取的值"},
         {"scales a reward, so it must be above 0", "这是奖励的倍数，必须大于 0"},
         {"scales a reward, so it must not be below 0", "这是奖励的加成，不能小于 0"},
+        {"(.+) gives, costs or counts something, so it must not be below 0", "$1 不能为负：这是给予、花费或计数的数量"},
+        {"(.+) is a share of a draw, so it must not be below 0", "$1 不能为负：这是抽取的权重"},
+        {"(.+) scales something, so it must be above 0", "$1 必须大于 0：这是一个倍数"},
+        {"(.+) is a length of time or of a cycle, so it must be above 0", "$1 必须大于 0：这是时长或周期"},
         {"must be above 0", "必须大于 0"},
         {"is empty", "不能为空"},
         {"has a negative count", "数量不能为负"},
@@ -85,19 +123,18 @@ std::pair<std::string, std::string> ReasonOf(const cfg::pack::Problem& problem) 
 std::string DescribeErrors(const std::filesystem::path& file, const cfg::pack::UnplayablePackError& error) {
   // The reasons that most rows share come first, each told once with its first row.
   struct Kind {
-    const cfg::pack::Problem* first;
+    std::vector<const cfg::pack::Problem*> problems;
     std::string words;
-    int count = 0;
   };
   std::vector<Kind> kinds;
   std::map<std::string, std::size_t> kindOf;
   for (const cfg::pack::Problem& problem : error.errors) {
     auto [words, kind] = ReasonOf(problem);
     const auto [found, isNew] = kindOf.try_emplace(kind, kinds.size());
-    if (isNew) kinds.push_back({&problem, std::move(words)});
-    ++kinds[found->second].count;
+    if (isNew) kinds.push_back({{}, std::move(words)});
+    kinds[found->second].problems.push_back(&problem);
   }
-  std::ranges::stable_sort(kinds, std::greater{}, &Kind::count);
+  std::ranges::stable_sort(kinds, std::greater{}, [](const Kind& kind) { return kind.problems.size(); });
 
   const auto count = std::ssize(error.errors);
   std::string text = count == 1 ? fmt::format("数据包 {} 无法游玩，有一处错误：\n", file.string())
@@ -107,10 +144,10 @@ std::string DescribeErrors(const std::filesystem::path& file, const cfg::pack::U
                                                      : fmt::format("，最常见的 {} 种原因如下：\n", kRefusalErrorsShown);
   }
   for (const Kind& kind : kinds | std::views::take(kRefusalErrorsShown)) {
-    text += "· " + PlaceOf(*kind.first);
+    text += "· " + PlacesOf(kind.problems);
     if (!kind.words.empty()) text += "：" + kind.words;
-    if (kind.count > 1) text += fmt::format("（共 {} 处）", kind.count);
-    text += fmt::format("\n  {}\n", kind.first->ToString());
+    if (kind.problems.size() > 1) text += fmt::format("（共 {} 处）", kind.problems.size());
+    text += fmt::format("\n  {}\n", kind.problems.front()->ToString());
   }
   return text;
 }

@@ -13,6 +13,7 @@
 #include "game/liferun/story/plot_manager.h"
 #include "game/mall/mall_system.h"
 #include "game/state/life/user_data_manager.h"
+#include "storage/storage_manager.h"
 #include "ui/audio/audio_manager.h"
 
 namespace Game {
@@ -41,28 +42,35 @@ void AbandonStoredLife() {
   GetModel<PartnerModel>().starSelectedIdex = 0;
 }
 
-// A stored life whose shares do not decode cannot be continued. It is given up as the player's cancel would give it
-// up, so that nothing half restored is left in play, and the player is told.
+// A stored life whose shares do not decode, or do not fit the tables, cannot be continued. It is given up as the
+// player's cancel would give it up, so that nothing half restored is left in play, and the player is told why.
 void ResumeStoredLife() {
-  try {
-    GameStorageSystem::LoadData();
-  } catch (const std::exception& error) {
+  const auto giveUp = [](const std::exception& error, const std::string& toast) {
     Log::Warning("The stored life cannot be continued, and is given up: {}", error.what());
     AbandonStoredLife();
-    ShowToast("上次轮回数据已损坏，无法继续");
-    return;
+    ShowToast(toast);
+  };
+  try {
+    GameStorageSystem::LoadData();
+  } catch (const LifeMisfitError& error) {
+    return giveUp(error, fmt::format("上次轮回数据与当前游戏数据不符（{}），无法继续", error.Reason()));
+  } catch (const std::exception& error) {
+    return giveUp(error, "上次轮回数据已损坏，无法继续");
   }
   CloseView<VitalSpiritView>();
   OpenView<MainView>(MainViewParam{.IsCache = true});
 }
 
-// The settlement is decided in the frame the life ends, not when its screen comes up a few frames later: from then on
-// no start offers the life again, and a start after a quit or a kill pays what was drawn.
-void OpenSettlement(FinishViewParam param) {
+// The settlement is decided in the frame the life ends, not when its screen comes up: its write begins at once, and
+// its screen shows what was drawn only once that write is on the disk. Until then a kill finds the life as it stood
+// before its end, of which the player has seen no settlement; from then on no start offers the life again, and a start
+// after a quit or a kill pays what was drawn.
+Task<> OpenSettlement(FinishViewParam param) {
   GetSystem<BattleSystem>().Reset();
   CloseView<BattleView>();
   CloseView<ImmortalSelectTalentView>();
   GetSystem<SettlementSystem>().Settle(param.isSucc, param.isLocked);
+  co_await StorageManager::Keep();
   OpenView<FinishView>(param);
 }
 
@@ -108,10 +116,10 @@ void StaticHelper::SuccAction() {
   OpenSettlement({.isSucc = true});
 }
 
-void StaticHelper::LockedAction() {
+void StaticHelper::LockedAction(bool isTooLong) {
   if (CurrentLife().HasEnded()) return;
   CurrentLife().IsDead = true;
-  OpenSettlement({.isLocked = true});
+  OpenSettlement({.isLocked = true, .isTooLong = isTooLong});
 }
 
 }  // namespace Game

@@ -19,8 +19,9 @@ void ContinueGame();
 // Each ends the life and opens its settlement, unless it has ended already. `isLifeOver` is a death of old age.
 void DeadAction(bool isLifeOver);
 void SuccAction();
-// For a life whose story goes round for good: it fails, says why, and gives back the stamina its start took.
-void LockedAction();
+// For a life whose story goes round for good, or whose year goes on far too long (`isTooLong`): it fails, says why,
+// and gives back the stamina its start took.
+void LockedAction(bool isTooLong = false);
 
 }  // namespace StaticHelper
 }  // namespace Game

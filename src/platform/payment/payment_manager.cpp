@@ -57,8 +57,9 @@ Task<> Purchase(IAP::Item order, Provider provider) {
   }
   Ledger().undelivered.push_back(order);
   Ledger().centsByUnixTime[Saturate<std::int64_t>(TimeUtil::CurrentUnixTime())] += order.cents;
-  // The payment reaches the disk by itself first, so that it outlives whatever may go wrong in the delivery.
-  StorageManager::Flush();
+  // The payment reaches the disk by itself first, so that it outlives whatever may go wrong in the delivery, and
+  // nothing of it is shown before.
+  co_await StorageManager::Keep();
   Report(order, TransactionStatus::Pay);
   co_await NextFrame();
   RecoverUnfinished();

@@ -1,11 +1,16 @@
 #include "storage/archive/archive_files.h"
 
+#include <fmt/format.h>
 #include <sys/stat.h>
 
-#include "engine/assets/regular_file.h"
+#include "engine/core/log.h"
+#include "engine/fs/regular_file.h"
 #include "storage/record_store.h"
 
 namespace Tavix {
+
+UnreadableCopyError::UnreadableCopyError(std::filesystem::path file, const std::system_error& cause, bool canStandIn)
+    : std::runtime_error(cause.what()), file_(std::move(file)), code_(cause.code()), canStandIn_(canStandIn) {}
 
 ArchiveFiles::ArchiveFiles(const std::filesystem::path& folder, std::string password, std::shared_ptr<FileSystem> disk)
     : folder_(folder),
@@ -15,33 +20,38 @@ ArchiveFiles::ArchiveFiles(const std::filesystem::path& folder, std::string pass
       cipher_(std::move(password)),
       disk_(std::move(disk)) {}
 
-ArchiveFiles::Loaded ArchiveFiles::Load() {
-  const auto main = Read(main_);
+ArchiveFiles::Loaded ArchiveFiles::Load(bool standIn) {
+  auto main = Read(main_);
   if (auto records = Decode(main)) {
     hasMain_ = true;
     SetAsideWhatIsInTheWay({temporary_, backup_});
     return {ArchiveStatus::Loaded, std::move(*records)};
   }
-  if (main) damaged_.push_back(main_);
+  PassOver(main);
 
   // A whole temporary file is always newer than the backup.
-  const auto temporary = Read(temporary_);
+  auto temporary = Read(temporary_);
   if (auto records = Decode(temporary)) {
+    RequireNoneUnreadable(true, standIn);
     temporaryIsNewest_ = true;
     SetAsideWhatIsInTheWay({backup_});
     return {main ? ArchiveStatus::Recovered : ArchiveStatus::Loaded, std::move(*records)};
   }
   // Usually a write that never finished. With no readable main file beside it, though, it may as well be the newest
   // whole write, sealed under another password, so it is kept.
-  if (temporary) damaged_.push_back(temporary_);
+  PassOver(temporary);
 
-  const auto backup = Read(backup_);
-  if (auto records = Decode(backup)) return {ArchiveStatus::Recovered, std::move(*records)};
-  if (backup) damaged_.push_back(backup_);
-  return {main || backup ? ArchiveStatus::Lost : ArchiveStatus::New, JsonValue(JsonValue::Object())};
+  auto backup = Read(backup_);
+  if (auto records = Decode(backup)) {
+    RequireNoneUnreadable(true, standIn);
+    return {ArchiveStatus::Recovered, std::move(*records)};
+  }
+  PassOver(backup);
+  RequireNoneUnreadable(false, standIn);
+  return {main || backup ? ArchiveStatus::Lost : ArchiveStatus::New, {}};
 }
 
-void ArchiveFiles::Write(const JsonValue& records) {
+void ArchiveFiles::Write(const ArchiveRecords& records) {
   SettleFiles();
   disk_->Write(temporary_, cipher_.Seal(records.Dump()));
   disk_->Sync(temporary_);
@@ -55,22 +65,47 @@ void ArchiveFiles::Write(const JsonValue& records) {
 ArchiveFiles::Copy ArchiveFiles::Read(const std::filesystem::path& file) {
   try {
     auto bytes = disk_->Read(file);
-    return {.present = bytes.has_value(), .bytes = std::move(bytes)};
-  } catch (const Engine::UnusableFileError&) {
-    return {.present = true};
+    return {.file = file, .present = bytes.has_value(), .bytes = std::move(bytes)};
+  } catch (const Engine::UnusableFileError& error) {
+    return {.file = file, .present = true, .problem = error.what()};
+  } catch (const std::system_error& error) {
+    return {.file = file,
+            .present = true,
+            .unreadable = error,
+            .problem = fmt::format("it cannot be read: {}", error.what())};
   }
 }
 
-std::optional<JsonValue> ArchiveFiles::Decode(const Copy& copy) {
-  const auto text = copy.bytes ? cipher_.Open(*copy.bytes) : std::nullopt;
-  if (!text) return std::nullopt;
+// A copy that is there and cannot be used is set aside at the first write, whether it is damaged or, where the player
+// let an older one stand in, unreadable.
+void ArchiveFiles::PassOver(const Copy& copy) {
+  if (!copy) return;
+  damaged_.push_back({copy.file, copy.problem});
+  if (copy.unreadable && !unreadable_) unreadable_.emplace(copy.file, *copy.unreadable);
+}
+
+void ArchiveFiles::RequireNoneUnreadable(bool canStandIn, bool standIn) const {
+  if (unreadable_ && !(canStandIn && standIn))
+    throw UnreadableCopyError(unreadable_->first, unreadable_->second, canStandIn);
+}
+
+std::optional<ArchiveRecords> ArchiveFiles::Decode(Copy& copy) {
+  if (!copy.bytes) return std::nullopt;
+  std::optional<std::string> text = cipher_.Open(*copy.bytes);
+  copy.bytes.reset();  // The archive may be large; one copy of it at a time is enough.
+  if (!text) {
+    copy.problem = "it is damaged, or was sealed under another password";
+    return std::nullopt;
+  }
   try {
-    JsonValue records = JsonValue::Parse(*text);
-    if (!records.IsObject()) return std::nullopt;
+    ArchiveRecords records = ArchiveRecords::Parse(*text);
+    text.reset();
     RecordStore::Check(records);
     return records;
-  } catch (const std::exception&) {
-    return std::nullopt;  // Sealed, yet not an archive the game can use: as unusable as a damaged file.
+  } catch (const JsonError& error) {
+    // Sealed, yet not an archive the game can use: as unusable as a damaged file.
+    copy.problem = fmt::format("it holds no archive this game can read: {}", error.what());
+    return std::nullopt;
   }
 }
 
@@ -79,13 +114,18 @@ std::optional<JsonValue> ArchiveFiles::Decode(const Copy& copy) {
 void ArchiveFiles::SetAsideWhatIsInTheWay(std::initializer_list<std::filesystem::path> files) {
   for (const auto& file : files) {
     struct stat status{};
-    if (::lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) damaged_.push_back(file);
+    if (::lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+      damaged_.push_back({file, "it is no regular file, and would stop every save"});
+    }
   }
 }
 
 void ArchiveFiles::SettleFiles() {
   for (; !damaged_.empty(); damaged_.pop_back()) {
-    if (Engine::IsAnythingAt(damaged_.back())) disk_->SetAside(damaged_.back());
+    const Damaged& damaged = damaged_.back();
+    if (!Engine::IsAnythingAt(damaged.file)) continue;
+    const std::filesystem::path aside = disk_->SetAside(damaged.file);
+    Log::Warning("{} is set aside as {}: {}", damaged.file.string(), aside.filename().string(), damaged.problem);
   }
   if (temporaryIsNewest_ && Engine::IsAnythingAt(temporary_)) {
     disk_->Rename(temporary_, main_);

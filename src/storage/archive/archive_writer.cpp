@@ -18,12 +18,15 @@ ArchiveWriter::~ArchiveWriter() {
   thread_.join();
 }
 
-void ArchiveWriter::Submit(JsonValue records) {
+std::uint64_t ArchiveWriter::Submit(ArchiveRecords records) {
+  std::uint64_t number = 0;
   {
     const std::lock_guard lock(mutex_);
     waiting_ = std::move(records);
+    number = ++submitted_;
   }
   changed_.notify_all();
+  return number;
 }
 
 void ArchiveWriter::WaitUntilIdle() {
@@ -31,18 +34,9 @@ void ArchiveWriter::WaitUntilIdle() {
   }
 }
 
-void ArchiveWriter::HoldEachWrite() {
-  const std::lock_guard lock(mutex_);
-  holdsEachWrite_ = isHeld_ = true;
-}
-
 bool ArchiveWriter::WaitUntilIdle(std::chrono::milliseconds most) {
   std::unique_lock lock(mutex_);
-  isHeld_ = false;
-  changed_.notify_all();
-  if (!changed_.wait_for(lock, most, [this] { return !waiting_ && !writing_; })) return false;
-  isHeld_ = holdsEachWrite_;
-  return true;
+  return changed_.wait_for(lock, most, [this] { return !waiting_ && !writing_; });
 }
 
 std::optional<ArchiveWriter::Outcome> ArchiveWriter::TakeOutcome() {
@@ -53,12 +47,14 @@ std::optional<ArchiveWriter::Outcome> ArchiveWriter::TakeOutcome() {
 void ArchiveWriter::Work() {
   std::unique_lock lock(mutex_);
   while (true) {
-    changed_.wait(lock, [this] { return (waiting_ && !isHeld_) || stopping_; });
+    changed_.wait(lock, [this] { return waiting_ || stopping_; });
     if (!waiting_ || abandons_) return;
-    JsonValue records = *std::exchange(waiting_, std::nullopt);
+    ArchiveRecords records = *std::exchange(waiting_, std::nullopt);
+    const std::uint64_t number = submitted_;
     writing_ = true;
     lock.unlock();
     Outcome outcome = Write(std::move(records));
+    outcome.number = number;
     lock.lock();
     outcome_ = std::move(outcome);
     writing_ = false;
@@ -66,7 +62,7 @@ void ArchiveWriter::Work() {
   }
 }
 
-ArchiveWriter::Outcome ArchiveWriter::Write(JsonValue records) {
+ArchiveWriter::Outcome ArchiveWriter::Write(ArchiveRecords records) {
   try {
     files_.Write(records);
     return {.saved = true};

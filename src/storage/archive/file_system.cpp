@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/assets/regular_file.h"
-#include "framework/utils/file_descriptor.h"
+#include "engine/fs/file_descriptor.h"
+#include "engine/fs/regular_file.h"
 
 namespace Tavix {
 
@@ -14,20 +14,23 @@ std::optional<std::string> FileSystem::Read(const std::filesystem::path& file) {
 }
 
 void FileSystem::Write(const std::filesystem::path& file, std::string_view bytes) {
-  FileDescriptor(Engine::CreateFileAnew(file, S_IRUSR | S_IWUSR), file).WriteAll(bytes);
+  Engine::FileDescriptor(Engine::CreateFileAnew(file, S_IRUSR | S_IWUSR), file).WriteAll(bytes);
 }
 
 void FileSystem::Sync(const std::filesystem::path& path) {
   // Whatever is there by now, it is not waited on.
-  FileDescriptor(path, O_RDONLY | O_NONBLOCK).Run(::fsync);
+  Engine::FileDescriptor(path, O_RDONLY | O_NONBLOCK).Run(::fsync);
 }
 
 void FileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
   std::filesystem::rename(from, to);
 }
 
-void FileSystem::SetAside(const std::filesystem::path& file) {
-  Rename(file, Engine::FreeDamagedName(file));
+std::filesystem::path FileSystem::SetAside(const std::filesystem::path& file) {
+  std::filesystem::path aside = Engine::FreeDamagedName(file);
+  Rename(file, aside);
+  Engine::ForgetOldCopies(file);
+  return aside;
 }
 
 }  // namespace Tavix

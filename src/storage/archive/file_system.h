@@ -25,8 +25,9 @@ class FileSystem {
   virtual void Sync(const std::filesystem::path& path);
   virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 
-  // Renames an unusable file to a name nothing else has, where it waits for someone who can mend it.
-  void SetAside(const std::filesystem::path& file);
+  // Renames an unusable file to a name nothing else has, where it waits for someone who can mend it, and answers that
+  // name. Only the newest few such copies of a name are kept.
+  std::filesystem::path SetAside(const std::filesystem::path& file);
 };
 
 }  // namespace Tavix

@@ -92,6 +92,12 @@ void GainsDialogView::OnShow() {
   std::vector<ItemGainsData> gains = collector.Merged();
   collector.Credit(gains);
   if (Param().IsSort) std::ranges::stable_sort(gains, std::greater(), &ItemGainsData::quality);
+  StartWhileShown(ShowOnceKept(std::move(gains)));
+}
+
+// What the boxes gave was drawn just now, and a kill before it is on the disk would draw them again.
+Routine GainsDialogView::ShowOnceKept(std::vector<ItemGainsData> gains) {
+  if (ItemBag::Instance().keep) co_await ItemBag::Instance().keep();
   ui->itemGainsScrollView->SetItems(std::move(gains));
 }
 

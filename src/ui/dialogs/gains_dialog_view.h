@@ -30,6 +30,7 @@ class GainsDialogView : public View<GainsDialogViewController, GainsDialogViewPa
  private:
   void OnCreate() override;
   void OnShow() override;
+  Routine ShowOnceKept(std::vector<ItemGainsData> gains);
   void Confirm();
 };
 

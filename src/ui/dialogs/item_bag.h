@@ -7,6 +7,7 @@
 #include "engine/core/delegate.h"
 #include "engine/core/global.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/task.h"
 #include "framework/namespace.h"
 
 namespace Tavix {
@@ -17,6 +18,8 @@ struct ItemBag {
   // Credits without saving.
   Action<int /*id*/, int /*count*/> add;
   Action<> save;
+  // Writes what the account holds now, and ends once it is on the disk.
+  Delegate<Task<>()> keep;
   // Nothing for an item that the bag has no entry for.
   Delegate<std::optional<int>(int id)> ownedCount;
   // What `count` draws from a random box yield: a count for each item.

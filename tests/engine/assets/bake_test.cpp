@@ -1,9 +1,12 @@
 // From the text sources, through the baker, to what the game loads.
 
+#include <regex>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/replace_file.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/data_bundle.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -48,6 +51,28 @@ TEST_F(BakeTest, SpritesOfASheetShareItsDefinitionsAndKeepTheirSizeAtAnyScale) {
   EXPECT_THAT(std::span(bluePixels.rgba).first(4), testing::ElementsAre(0, 0, 255, 255));
 }
 
+// The baker writes the renderer's pictures again in a form that decodes sooner; not one pixel may change by it.
+TEST_F(BakeTest, PicturesHoldThePixelsTheRendererDrew) {
+  const std::string drawing = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="67" height="41">
+    <defs><linearGradient id="g"><stop offset="0" stop-color="#E3CBA2"/><stop offset="1" stop-color="#459DD0"
+      stop-opacity="0.3"/></linearGradient></defs>
+    <rect width="67" height="41" fill="#141A22"/><circle cx="30" cy="20" r="18" fill="url(#g)"/></svg>)svg";
+  Source("art/Test/Solid.svg", drawing);
+  Source("art/Test/Clear.svg", std::regex_replace(drawing, std::regex("<rect[^>]*>"), ""));
+  ASSERT_EQ(Bake(), "");
+  for (const char* name : {"Solid", "Clear"}) {
+    SCOPED_TRACE(name);
+    const fs::path drawn = In(std::string(name) + ".png");
+    const std::string command = fmt::format("rsvg-convert --output '{}' '{}'", drawn.string(),
+                                            In("sources/art/Test/" + std::string(name) + ".svg").string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const Pixels baked = Texture::FromFile(In("data/art/Test/" + std::string(name) + ".png"))->Decode();
+    const Pixels expected = Texture::FromFile(drawn)->Decode();
+    EXPECT_EQ(baked.width, expected.width);
+    EXPECT_TRUE(baked.rgba == expected.rgba);
+  }
+}
+
 TEST_F(BakeTest, MakesOnlyWhatChangedAndRemovesWhatLostItsSource) {
   const std::string same = R"(<svg id="Same" width="4" height="4"/>)";
   Sheet("tiles.svg", same + R"(<svg id="Grows" width="4" height="4"/><svg id="Goes" width="4" height="4"/>)");
@@ -77,6 +102,33 @@ TEST_F(BakeTest, NamesEverySourceThatIsWrong) {
                                "unknown key 'gian'", "same address", "cannot name an atlas"}) {
     EXPECT_THAT(errors, testing::HasSubstr(expected));
   }
+}
+
+// The templates, parts and animations are read from their packed trees while their text is what was packed.
+TEST_F(BakeTest, DataFilesArePackedAndAChangedOneIsParsedAfresh) {
+  Source("screens/hub/Home.yaml", "title: 家\nchildren: [{use: caption}]\n");
+  ASSERT_EQ(Bake(), "");
+  AssetIndex index;
+  index.AddFolder(In("data"));
+  const AssetFile& home = *index.FindByName("screens/hub/Home.yaml");
+  EXPECT_EQ(index.ReadData(home).Find("title")->Text(), "家");
+  ReplaceFile(home.path, "title: 新\n");
+  EXPECT_EQ(index.ReadData(home).Find("title")->Text(), "新");
+  ReplaceFile(home.path, "title: [");
+  EXPECT_THROW(index.ReadData(home), DataError);
+
+  // The game's own files are all in the bundle, so a start parses none of them.
+  const AssetFile* bundle = Assets::Index().FindByName(DataBundle::kFileName);
+  ASSERT_TRUE(bundle);
+  const DataBundle packed(bundle->Read());
+  size_t count = 0;
+  for (const char* folder : {"animations/", "scenes/", "screens/", "theme/"}) {
+    for (const AssetFile& file : Assets::Index().FilesUnder(folder)) {
+      EXPECT_TRUE(packed.Find(file.name, file.Read())) << file.name;
+      ++count;
+    }
+  }
+  EXPECT_GT(count, 100);
 }
 
 TEST_F(BakeTest, TheGamesSoundsDoNotClipAndItsMusicLoopsWithoutAClick) {

@@ -1,9 +1,13 @@
 #include "engine/prefs/preferences.h"
 
-#include <chrono>
+#include <fmt/format.h>
 
-#include "engine/assets/regular_file.h"
+#include <chrono>
+#include <functional>
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/replace_file.h"
+#include "engine/fs/regular_file.h"
 #include "support/engine_test.h"
 #include "support/odd_files.h"
 
@@ -35,13 +39,85 @@ TEST_F(PreferencesTest, ADamagedFileStartsAfreshAndAFailedSaveIsTriedAgain) {
   SetInt("level", 2);
   EXPECT_EQ(log.TakeWarnings("damaged"), 1);
 
-  std::filesystem::create_directory(file.string() + ".new");
+  // A folder where the file itself goes cannot be replaced; the save fails, and the next one after it is gone succeeds.
+  std::filesystem::create_directories(file / "theirs");
   Save();
-  EXPECT_EQ(log.TakeErrors("Cannot write"), 1);
-  std::filesystem::remove(file.string() + ".new");
+  EXPECT_EQ(log.TakeErrors("preferences.json"), 1);
+  std::filesystem::remove_all(file);
   Save();
   RestartEngine();
   EXPECT_EQ(GetInt("level"), 2);
+}
+
+// A quit after a start that set only what was stored writes nothing; a value of another kind is written, since it would
+// not read back.
+TEST_F(PreferencesTest, OnlyAChangeIsWritten) {
+  const std::filesystem::path file = Application::PersistentFolder() / "preferences.json";
+  const std::string stored = R"({ "level": 3, "volume": 0.5, "name": "青云" })";
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"", [] { SetInt("level", 3); }},          {"", [] { SetFloat("volume", 0.5F); }},
+      {"", [] { SetString("name", "青云"); }},   {"", [] { DeleteKey("gone"); }},
+      {"level", [] { SetFloat("level", 3); }},   {"volume", [] { SetInt("volume", 0); }},
+      {"name", [] { SetString("name", "玄"); }}, {"level", [] { DeleteKey("level"); }},
+  };
+  for (const auto& [changed, change] : cases) {
+    SCOPED_TRACE(changed);
+    ReplaceFile(file, stored);
+    RestartEngine();
+    change();
+    Application::NotifyQuit();
+    EXPECT_EQ(ReadRegularFile(file, 1000) != stored, !changed.empty());
+    RestartEngine();
+    if (changed == "level") EXPECT_EQ(GetFloat("level", 7), HasKey("level") ? 3 : 7);
+  }
+}
+
+// The draft's name is the game's own. A folder there, even one that holds something, is set aside as a damaged copy is,
+// and never stops a save; the few newest such copies are kept.
+TEST_F(PreferencesTest, AFolderWhereTheDraftGoesIsSetAside) {
+  const std::filesystem::path file = Application::PersistentFolder() / "preferences.json";
+  const std::string draft = file.string() + ".new";
+  for (int save = 1; save <= 5; ++save) {
+    std::filesystem::create_directories(std::filesystem::path(draft) / "theirs");
+    SetInt("level", save);
+    Save();
+    RestartEngine();
+    EXPECT_EQ(GetInt("level"), save);
+  }
+  for (int copy = 1; copy <= 5; ++copy) {
+    EXPECT_TRUE(std::filesystem::exists(fmt::format("{}.damaged-{}/theirs", draft, copy))) << copy;
+  }
+}
+
+// Written back, the file is never larger than it was read: a real number keeps its shortest form, whatever form it
+// was read in, and reads back the same.
+TEST_F(PreferencesTest, AFileIsWrittenBackNoLargerThanItWasRead) {
+  const std::filesystem::path file = Application::PersistentFolder() / "preferences.json";
+  const char* numbers[] = {"1e9",
+                           "1E+09",
+                           "12e3",
+                           "-0.0",
+                           "1e300",
+                           "18446744073709551616",
+                           "0.001",
+                           "1.5",
+                           "5e-324",
+                           "1.7976931348623157e308",
+                           "123456789012345678901234567890",
+                           "2.5e-7",
+                           "1e15"};
+  for (const char* number : numbers) {
+    SCOPED_TRACE(number);
+    const std::string text = fmt::format(R"({{"volume":{},"list":[{},{{"at":{}}}]}})", number, number, number);
+    ReplaceFile(file, text);
+    RestartEngine();
+    DeleteKey("absent");
+    Save();
+    const std::string written = ReadRegularFile(file, 1000).value_or("");
+    EXPECT_LE(written.size(), text.size()) << written;
+    EXPECT_EQ(nlohmann::json::parse(written), nlohmann::json::parse(text)) << written;
+    EXPECT_TRUE(nlohmann::json::parse(written)["volume"].is_number_float()) << written;
+  }
 }
 
 // A file that is no regular file, too large or too deep is set aside, whole, and the device's settings start from

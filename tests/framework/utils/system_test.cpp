@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
-#include "framework/utils/file_descriptor.h"
+#include "engine/fs/file_descriptor.h"
 #include "framework/utils/file_util.h"
 #include "framework/utils/game_util.h"
 #include "framework/utils/net_util.h"

@@ -23,21 +23,23 @@ TEST_F(ClockTest, RunsOnWhateverTheDeviceClockIsSetTo) {
   EXPECT_EQ(CurrentUnixTime(), 1'800'000'101);
   EXPECT_EQ(ToUnixTime(DateTime::Now()), 1'900'000'101);
 
-  SetServerTime(5000.25);
+  SetServerTime(1'700'000'000.25);
   Step(60);
-  EXPECT_EQ(ToUnixTime(LocalNow(), true), 5'001'250);
-  EXPECT_EQ(SecondsElapsed(5011.25), 10);
+  EXPECT_EQ(ToUnixTime(LocalNow(), true), 1'700'000'001'250);
+  EXPECT_EQ(SecondsElapsed(1'700'000'011.25), 10);
 }
 
-TEST_F(ClockTest, NeverStartsBeforeTheTimeKeptAndRunsOnTheBootsCount) {
+TEST_F(ClockTest, StartsAtTheLaterOfTheDeviceClockAndTheFloorWithinTheCalendar) {
   constexpr double kUptime = 1000;
   constexpr double kKept = 1'800'000'000;
   constexpr double kOffset = kKept - 900;
   constexpr double kBehind = kKept - 86'400;
   constexpr double kAhead = kKept + 86'400;
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kPastTheEnd = kLastUnixTime + 600;
   // Kept 100 seconds ago in this boot, as the device counts it.
   const KeptClock here{"this boot", kOffset, 900, kKept};
+  const KeptClock pastTheEnd{"this boot", kPastTheEnd - 900, 900, kPastTheEnd};
   const struct {
     const char* what;
     const char* boot;
@@ -45,25 +47,35 @@ TEST_F(ClockTest, NeverStartsBeforeTheTimeKeptAndRunsOnTheBootsCount) {
     KeptClock kept;
     double now;
   } cases[] = {
-      {"in its boot, whatever the clock says", "this boot", kBehind, here, kOffset + kUptime},
-      {"in its boot, the clock on", "this boot", kAhead, here, kOffset + kUptime},
+      {"in its boot, the clock behind", "this boot", kBehind, here, kOffset + kUptime},
+      {"in its boot, the clock on", "this boot", kAhead, here, kAhead},
       {"less time since the start than kept",
        "this boot",
-       kAhead,
+       kBehind,
        {"this boot", kOffset, 1500, kOffset + 1500},
        kOffset + 1500},
-      {"a record that disagrees", "this boot", kAhead, {"this boot", kOffset, 900, kKept + 3600}, kKept + 3600},
-      {"an offset out of the calendar", "this boot", kAhead, {"this boot", 1e300, 900, kKept}, kKept},
-      {"an offset that is no number", "this boot", kAhead, {"this boot", kNaN, 900, kKept}, kKept},
+      {"a record that disagrees", "this boot", kBehind, {"this boot", kOffset, 900, kKept + 3600}, kKept + 3600},
+      {"a record that disagrees, the clock on", "this boot", kAhead, {"this boot", kOffset, 900, kKept + 3600}, kAhead},
+      {"an offset out of the calendar", "this boot", kBehind, {"this boot", 1e300, 900, kKept}, kKept},
+      {"an offset that is no number", "this boot", kBehind, {"this boot", kNaN, 900, kKept}, kKept},
       {"after a restart, the clock back", "a later boot", kBehind, here, kKept},
       {"after a restart, the clock on", "a later boot", kAhead, here, kAhead},
       {"no boot name, the clock back", "", kBehind, {"", kOffset, 900, kKept}, kKept},
       {"no boot name, the clock on", "", kAhead, {"", kOffset, 900, kKept}, kAhead},
       {"the clock past the calendar", "a later boot", 253'402'300'000, here, kKept},
       {"the clock before it", "a later boot", -5, here, kKept},
+      {"kept past the calendar's end, in its boot", "this boot", kBehind, pastTheEnd, kLastUnixTime},
+      {"kept past the end, after a restart", "a later boot", kAhead, pastTheEnd, kLastUnixTime},
+      {"kept past the end, no boot name", "", kBehind, {"", kPastTheEnd, 900, kPastTheEnd}, kLastUnixTime},
+      {"kept just before the end, and moved past it since",
+       "this boot",
+       kBehind,
+       {"this boot", kLastUnixTime - 50 - 900, 900, kLastUnixTime - 50},
+       kLastUnixTime},
       {"nothing kept, the clock before the calendar", "a later boot", -5, {}, kFirstUnixTime},
       {"nothing kept", "a later boot", kBehind, {}, kBehind},
       {"written before the time was kept, its boot", "this boot", kBehind, {"this boot", kOffset}, kOffset + kUptime},
+      {"written before the time was kept, its boot, the clock on", "this boot", kAhead, {"this boot", kOffset}, kAhead},
       {"written before the time was kept, a restart", "a later boot", kBehind, {"this boot", kOffset}, kBehind},
   };
   for (const auto& [what, boot, device, kept, now] : cases) {
@@ -73,26 +85,35 @@ TEST_F(ClockTest, NeverStartsBeforeTheTimeKeptAndRunsOnTheBootsCount) {
     ResumeBootClock(kept);
     EXPECT_EQ(CurrentUnixTime(), now);
 
-    // What it keeps takes the next start of the boot on from there, and agrees with itself.
+    // What it keeps agrees with itself, and is the floor of the next start, which a clock far behind shows alone.
     Step(60);
+    const double later = std::min(now + 1, kLastUnixTime);
+    EXPECT_EQ(CurrentUnixTime(), later) << "the game's time stops at the calendar's end";
     const KeptClock next = KeepClock();
-    EXPECT_EQ(next.unixTime, now + 1);
+    EXPECT_EQ(next.unixTime, later);
+    EXPECT_DOUBLE_EQ(next.offset + next.uptime, next.unixTime);
     EXPECT_EQ(next.bootId, boot);
     WallClock::SimulateBoot(boot, kUptime);
+    WallClock::Simulate(kFirstUnixTime);
     ResumeBootClock(next);
-    EXPECT_EQ(CurrentUnixTime(), now + 1) << "a start with less time since the device started";
+    EXPECT_EQ(CurrentUnixTime(), later) << "a start with less time since the device started";
     WallClock::SimulateBoot(boot, next.uptime + 99);
     ResumeBootClock(next);
-    EXPECT_EQ(CurrentUnixTime(), boot[0] ? now + 100 : std::max(now + 1, device + 100)) << "and with more";
+    EXPECT_EQ(CurrentUnixTime(), boot[0] ? std::min(now + 100, kLastUnixTime) : later) << "and with more";
   }
 
   WallClock::Simulate(1e13);
   ResumeBootClock({});
   EXPECT_EQ(CurrentUnixTime(), kLastUnixTime) << "nothing kept, the clock past the calendar";
 
-  SetServerTime(5000);
+  // A time namespace thousands of years on.
+  WallClock::SimulateBoot("this boot", 1e11);
+  ResumeBootClock({"this boot", kLastUnixTime - 3600 - 900, 900, kLastUnixTime - 3600});
+  EXPECT_EQ(CurrentUnixTime(), kLastUnixTime) << "no time since the start carries the floor out of the calendar";
+
+  SetServerTime(1'500'000'000);
   ResumeBootClock(here);
-  EXPECT_EQ(CurrentUnixTime(), 5000) << "the server's time holds";
+  EXPECT_EQ(CurrentUnixTime(), 1'500'000'000) << "the server's time holds";
 }
 
 TEST_F(ClockTest, CountsDaysAndMonthsEastAndWestAndAcrossClockChanges) {

@@ -52,7 +52,7 @@ TEST_F(GameEntryTest, ACostIsNeverSavedWithoutItsReward) {
 
 TEST_F(GameEntryTest, ADamagedSaveFallsBackToItsCopyAndSaysSo) {
   const int owned = ItemHelper::AddItem(kCost, 20)->LeftNum;
-  StorageManager::Flush();
+  SaveNow();
   Quit();
   Damage(ArchiveFiles::kMainName);
   Boot();
@@ -108,7 +108,7 @@ TEST_F(GameEntryTest, ADiskThatRefusesShowsAnAlert) {
   };
   options.disk = std::make_shared<ReadOnlyDisk>();
   Restart();
-  StorageManager::Flush();
+  SaveNow();
   EXPECT_TRUE(WaitUntil([this] { return Shows("无法保存"); }));
 }
 
@@ -154,7 +154,9 @@ TEST_F(GameEntryTest, ASettingsFileChangesOnlyWhatItNames) {
   EXPECT_TRUE(Await(CloudService::GetNotice("")).info.has_value());
 
   UseSettings("switches: {paye: false}");
-  EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<DataError>(HasSubstr("settings.yaml:1")));
+  EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("settings.yaml:1")));
+  EXPECT_TRUE(Shows("设置文件"));
+  EXPECT_EQ(log.TakeErrors("cannot start"), 1);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // cannot use as damage, refuses a pack that is no file, and tells the player.
 #include "support/odd_files.h"
 
-#include "engine/assets/regular_file.h"
+#include "engine/fs/regular_file.h"
 #include "engine/prefs/preferences.h"
 #include "game/boot/game_settings.h"
 #include "game/state/bag/item_helper.h"
@@ -30,7 +30,7 @@ class OddFilesTest : public GameTest {
 };
 
 TEST_F(OddFilesTest, TheArchiveOrThePreferencesBeingNoFileStopNothing) {
-  const HangBound bound(120);
+  const HangBound bound;
   const int owned = ItemHelper::AddItem(kStone, 20)->LeftNum;
   Restart();
   for (const OddFile& odd : OddFiles()) {
@@ -49,23 +49,33 @@ TEST_F(OddFilesTest, TheArchiveOrThePreferencesBeingNoFileStopNothing) {
   }
 }
 
-// A link left where the game writes is replaced by the game's file; what it points to is never written, nor made.
+// A link left where the game writes is replaced by the game's file; what it points to is never written, nor made. The
+// start sets aside a link it finds, so the links are also planted once the game runs, where only each write can see
+// them.
 TEST_F(OddFilesTest, NothingIsWrittenThroughALinkInTheDataFolder) {
-  const HangBound bound(60);
-  const int owned = ItemHelper::AddItem(kStone, 20)->LeftNum;
-  Quit();
-  std::ofstream(target_) << "theirs";
+  const HangBound bound;
+  int owned = ItemHelper::AddItem(kStone, 20)->LeftNum;
   const fs::path nowhere = outside_.Path() / "nowhere";
-  fs::create_symlink(target_, SaveFolder() / ArchiveFiles::kTemporaryName);
-  fs::create_symlink(nowhere, options.dataDir / "preferences.json.new");
-  Boot();
-  ItemHelper::AddItem(kStone, 1);
-  Preferences::SetInt("level", 2);
-  Restart();
-  EXPECT_EQ(ItemHelper::GetCount(kStone), owned + 1);
-  EXPECT_EQ(Preferences::GetInt("level"), 2);
-  EXPECT_EQ(ReadRegularFile(target_, 100), "theirs");
-  EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+  const auto plantLinks = [&] {
+    fs::remove_all(target_);
+    std::ofstream(target_) << "theirs";
+    fs::create_symlink(target_, SaveFolder() / ArchiveFiles::kTemporaryName);
+    fs::create_symlink(nowhere, options.dataDir / "preferences.json.new");
+  };
+  for (const bool beforeTheStart : {true, false}) {
+    SCOPED_TRACE(beforeTheStart ? "planted before the start" : "planted while the game runs");
+    Quit();
+    if (beforeTheStart) plantLinks();
+    Boot();
+    if (!beforeTheStart) plantLinks();
+    owned = ItemHelper::AddItem(kStone, 1)->LeftNum;
+    Preferences::SetInt("level", owned);
+    Restart();
+    EXPECT_EQ(ItemHelper::GetCount(kStone), owned);
+    EXPECT_EQ(Preferences::GetInt("level"), owned);
+    EXPECT_EQ(ReadRegularFile(target_, 100), "theirs");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+  }
 }
 
 // A copy that opens and holds a record the game cannot decode is damage, as much as one that does not open.
@@ -99,7 +109,7 @@ TEST_F(OddFilesTest, AMainArchiveWithARecordOfTheWrongTypeGivesWayToItsBackup) {
 }
 
 TEST_F(OddFilesTest, APackThatIsNoFileIsRefusedAtOnce) {
-  const HangBound bound(60);
+  const HangBound bound;
   for (const OddFile& odd : OddFiles()) {
     if (odd.isLinkToAFile || odd.kind == "a dangling link") continue;
     SCOPED_TRACE(odd.kind);

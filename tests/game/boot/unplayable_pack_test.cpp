@@ -1,6 +1,9 @@
 // A pack given on the command line is refused before the game starts when it breaks a rule of the game, with the row
 // and field at fault, in words that a player can read, and the default pack given the same way still plays.
+#include <fmt/ranges.h>
+
 #include <random>
+#include <thread>
 
 #include "config/encoding/config_pack.h"
 #include "engine/assets/replace_file.h"
@@ -89,9 +92,16 @@ std::vector<Fault> Faults() {
        [](cfg::Tables& t) { t.Vertical.DataList.front().AutoPlayPlotDelay = std::numeric_limits<float>::quiet_NaN(); },
        "常量表 Vertical，字段 AutoPlayPlotDelay：nan 不是有效的数值", "AutoPlayPlotDelay: nan is not a finite number"},
       {"ChapterWinTakesAway", [](cfg::Tables& t) { t.DovOrozOvoDifficulty.DataList.front().Magnification = -10; },
-       "这是奖励的倍数，必须大于 0", "Magnification: scales a reward, so it must be above 0"},
+       "-10 必须大于 0：这是一个倍数", "Magnification: -10 scales something, so it must be above 0"},
       {"AdvertisementForfeitsTheLife", [](cfg::Tables& t) { t.Vertical.DataList.front().ZhenYuanTimes = 0; },
-       "这是奖励的倍数，必须大于 0", "ZhenYuanTimes: scales a reward, so it must be above 0"},
+       "0 必须大于 0：这是一个倍数", "ZhenYuanTimes: 0 scales something, so it must be above 0"},
+      {"BoughtStaminaIsTaken", [](cfg::Tables& t) { t.Vertical.DataList.front().EveryDayBuyPowerNum = -30; },
+       "-30 不能为负：这是给予、花费或计数的数量",
+       "EveryDayBuyPowerNum: -30 gives, costs or counts something, so it must not be below 0"},
+      {"PlotDrawTurnedUpsideDown", [](cfg::Tables& t) { t.Plot1_1.DataList.front().WeightSet.W2 = -100; },
+       "-100 不能为负：这是抽取的权重", "WeightSet: -100 is a share of a draw, so it must not be below 0"},
+      {"StaminaComesBackEveryNoSecond", [](cfg::Tables& t) { t.Vertical.DataList.front().RecoverPowerTime = 0; },
+       "0 必须大于 0：这是时长或周期", "RecoverPowerTime: 0 is a length of time or of a cycle, so it must be above 0"},
       {"RoundWithoutAnExit", twoNameEachOther, "剧情绕成一圈，没有出口", "its events go round without an exit"},
   };
 }
@@ -135,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(OneFaultEach, UnplayablePackTest, testing::ValuesIn(Fau
 
 using PackGivenByHandTest = UnplayablePackTest;
 
-// A refusal leads with the reasons that most rows share, each once, however the faults are ordered in the pack.
+// A refusal leads with the reasons that most rows share, each once, however the faults are ordered in the pack, and
+// names every row that shares one.
 TEST_F(PackGivenByHandTest, GivesTheMostCommonReasonsFirst) {
   cfg::Tables tables;
   tables.Load(ConfigPack(PatchedPack({})));
@@ -143,23 +154,33 @@ TEST_F(PackGivenByHandTest, GivesTheMostCommonReasonsFirst) {
   tables.Vertical.DataList.front().AutoPlayPlotDelay = std::numeric_limits<float>::infinity();
   tables.DovOrozOvoDifficulty.DataList.front().Magnification = -10;
   FirstWith(tables.Plot1_1, TypeEvent::Consumable).TypeEvent = TypeEvent::MiniGame;
-  int dangling = 0;
+  std::vector<int> dangling;
   for (PlotDefine& plot : tables.Plot1_1.DataList) {
-    if (plot.IsHaveEvent && plot.TypeEvent == TypeEvent::Union && dangling < 5) {
-      plot.ListEvent = {999'999'000 + dangling++};
+    if (plot.IsHaveEvent && plot.TypeEvent == TypeEvent::Union && dangling.size() < 5) {
+      plot.ListEvent = {999'999'000 + static_cast<int>(dangling.size())};
+      dangling.push_back(plot.ID);
     }
   }
   UsePack(cfg::pack::WritePack(tables));
-  ExpectRefused(
-      {"最常见的 3 种原因如下", "在 Plot1_1 表中没有这一行（共 5 处）", "这是奖励的倍数，必须大于 0（共 2 处）"});
+  const std::string rows = fmt::format("Plot1_1 表中 {} 的行，字段 ListEvent", fmt::join(dangling, "、"));
+  ExpectRefused({"最常见的 3 种原因如下", rows, "在 Plot1_1 表中没有这一行（共 5 处）",
+                 "常量表 Vertical，字段 ZhenYuanTimes", "DovOrozOvoDifficulty 表中 1 的一行，字段 Magnification",
+                 "必须大于 0：这是一个倍数（共 2 处）"});
 }
 
-// The loading screen is drawn, and goes on being drawn, while a pack is read and checked.
+// The loading screen is drawn, and goes on being drawn, while a pack is read and checked. A stepped clock waits for the
+// worker at the next frame, so frames alone cannot tell a check on the worker from one on the main thread: the thread
+// that ran it can.
 TEST_F(PackGivenByHandTest, IsCheckedBehindTheLoadingScreen) {
   cfg::Tables tables;
   tables.Load(ConfigPack(PatchedPack({})));
   FirstWith(tables.Plot1_1, TypeEvent::Union).TypeEvent = TypeEvent::MiniGame;
   UsePack(cfg::pack::WritePack(tables));
+  std::vector<std::thread::id> checkedOn;
+  options.checkPack = [&checkedOn](const cfg::Tables& checked) {
+    checkedOn.push_back(std::this_thread::get_id());
+    cfg::pack::RequirePlayable(checked);
+  };
   Launch();
   int framesShown = 0;
   for (int frame = 0; frame < 60 && !Shows("无法游玩"); ++frame) {
@@ -170,6 +191,8 @@ TEST_F(PackGivenByHandTest, IsCheckedBehindTheLoadingScreen) {
   EXPECT_TRUE(Shows("无法游玩"));
   EXPECT_EQ(log.TakeErrors("cannot start"), 1);
   Quit();
+  ASSERT_EQ(checkedOn.size(), 1U);
+  EXPECT_NE(checkedOn.front(), std::this_thread::get_id()) << "the check ran on the thread that draws";
 }
 
 TEST_F(PackGivenByHandTest, ThatIsNoPackSaysSo) {

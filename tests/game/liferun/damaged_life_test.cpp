@@ -14,7 +14,7 @@ class DamagedLifeTest : public RunScreenFixture {
   // Replaces one share of the stored life in the archive on disk.
   void Damage(std::string_view share, std::string_view json) {
     ArchiveFiles files(SaveFolder(), GameSettings::Load(options.settings).archivePassword);
-    JsonValue records = files.Load().records;
+    JsonValue records = files.Load().records.Tree();
     JsonValue life = *records.Find("GlobalStorageSaveData");
     JsonValue fields = *life.Find("fields");
     fields.Set(share, JsonValue::Parse(json));

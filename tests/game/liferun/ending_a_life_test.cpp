@@ -34,20 +34,12 @@ PlotDovOrozOvo_1: [{ID: 1, age: 0, text: 生}, {ID: 2, age: 1, Years: 章一：�
 
 enum class Leaving { Stay, Quit, Kill };
 
-// A disk on which each write takes a while: the archive's worker is still at it some frames after it was asked.
-struct SlowDisk : FileSystem {
-  void Sync(const std::filesystem::path& path) override {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    FileSystem::Sync(path);
-  }
-};
-
 // Each record of the archive as its JSON, by name.
 using Records = std::map<std::string, std::string>;
 
 Records RecordsNow() {
   Records records;
-  const JsonValue archive = Global<RecordStore>().Encode();
+  const JsonValue archive = Global<RecordStore>().Encode().Tree();
   for (const auto& [key, value] : archive.AsObject()) records[key] = ToJsonText(value);
   return records;
 }
@@ -73,12 +65,14 @@ class EndingALifeTest : public GameTest, public testing::WithParamInterface<PLOT
   void SetUp() override {}
 
   struct Outcome {
-    Records account;  // once at home again
-    // In the archive's file, as the frame that ended the life left it.
-    bool isLifeOnDiskAtTheEnd = false;
-    std::string unclaimedOnDiskAtTheEnd;
+    Records account;             // once at home again
     bool isLifeOffered = false;  // by the start after leaving
-    int framesToTheScreen = 0;   // of the settlement, after the frame of the end
+    // After the frame of the end: until the archive's file no longer holds the life, and until the settlement's screen
+    // takes taps.
+    int framesToTheDisk = 0;
+    int framesToTheScreen = 0;
+    bool isShownBeforeTheDisk = false;  // anything of the settlement's screen, even as it opens
+    std::string unclaimedOnDisk;        // once the life has left it
   };
 
   // A new account on the same seed, so that up to the moment it leaves each game plays and draws as the others do. The
@@ -99,17 +93,21 @@ class EndingALifeTest : public GameTest, public testing::WithParamInterface<PLOT
         throw std::runtime_error("the life never ends");
     }
     Outcome outcome;
-    if (leaving == Leaving::Stay) {
-      const JsonValue archive = ReadSavedJson(game);
-      const JsonValue* life = archive.Find(GlobalStorageSaveData::kStorageKey);
-      outcome.isLifeOnDiskAtTheEnd = life && FromJson<GlobalStorageSaveData>(*life).IsHasSave;
-      const JsonValue* unclaimed = archive.Find("UnclaimedRewards");
-      outcome.unclaimedOnDiskAtTheEnd = unclaimed ? ToJsonText(*unclaimed) : "";
-    }
     game.Step(frames);
     if (leaving == Leaving::Stay) {
-      game.WaitUntil([&outcome] {
+      bool isOnDisk = false;
+      game.WaitUntil([&] {
+        const JsonValue archive = ReadSavedJson(game);
+        const JsonValue* life = archive.Find(GlobalStorageSaveData::kStorageKey);
+        const bool isLifeOnDisk = life && FromJson<GlobalStorageSaveData>(*life).IsHasSave;
+        if (!isOnDisk && !isLifeOnDisk) {
+          isOnDisk = true;
+          const JsonValue* unclaimed = archive.Find("UnclaimedRewards");
+          outcome.unclaimedOnDisk = unclaimed ? ToJsonText(*unclaimed) : "";
+        }
+        if (IsViewOpen<FinishView>() && !isOnDisk) outcome.isShownBeforeTheDisk = true;
         if (IsTopView<FinishView>() && !IsViewOpening<FinishView>()) return true;
+        outcome.framesToTheDisk += !isOnDisk;
         ++outcome.framesToTheScreen;
         return false;
       });
@@ -135,22 +133,23 @@ class EndingALifeTest : public GameTest, public testing::WithParamInterface<PLOT
   }
 };
 
-// Whatever frame the game is left in, from the one that ends the life to the settlement on the screen, the next start
-// has forgotten the life and pays what was drawn at its end, once: the account is the one of a player who stayed and
-// took the settlement.
-TEST_P(EndingALifeTest, ALifeEndsForGoodInTheFrameItEnds) {
+// Nothing of the settlement is on the screen before the write that ends the life has landed. Whatever frame the game is
+// left in after that, the next start has forgotten the life and pays what was drawn at its end, once: the account is
+// the one of a player who stayed and took the settlement. A kill before it finds the life as it was, of which the
+// player has seen no settlement; a quit lands the write.
+TEST_P(EndingALifeTest, ALifeEndsForGoodOnceItsEndIsOnTheDisk) {
   Kill();
   const Outcome control = Play(Leaving::Stay, 0);
-  ASSERT_GT(control.framesToTheScreen, 0);
-  // However slow the disk, no kill can come between the end on the screen and the end on the disk.
-  EXPECT_FALSE(control.isLifeOnDiskAtTheEnd);
-  EXPECT_THAT(control.unclaimedOnDiskAtTheEnd, testing::ContainsRegex("\\{\"Id\":[0-9]+"));
+  ASSERT_GT(control.framesToTheDisk, 0);
+  ASSERT_GT(control.framesToTheScreen, control.framesToTheDisk);
+  EXPECT_FALSE(control.isShownBeforeTheDisk);
+  EXPECT_THAT(control.unclaimedOnDisk, testing::ContainsRegex("\\{\"Id\":[0-9]+"));
   for (const Leaving leaving : {Leaving::Quit, Leaving::Kill}) {
     for (int frames = 0; frames <= control.framesToTheScreen + 2; ++frames) {
       SCOPED_TRACE(fmt::format("{} {} frames after the end", leaving == Leaving::Quit ? "a quit" : "a kill", frames));
       const Outcome left = Play(leaving, frames);
-      EXPECT_FALSE(left.isLifeOffered);
-      EXPECT_THAT(Differing(control.account, left.account), testing::IsEmpty());
+      EXPECT_EQ(left.isLifeOffered, leaving == Leaving::Kill && frames < control.framesToTheDisk);
+      if (!left.isLifeOffered) EXPECT_THAT(Differing(control.account, left.account), testing::IsEmpty());
     }
   }
 }

@@ -80,7 +80,7 @@ std::vector<std::string> Difference(const std::vector<std::string>& before, cons
 
 // What any save would write now.
 std::vector<std::string> LiveArchive() {
-  return Lines(Global<RecordStore>().Encode());
+  return Lines(Global<RecordStore>().Encode().Tree());
 }
 
 // The archive's lines but for the soul offer, which the attribute screen saves as it draws one.
@@ -228,6 +228,11 @@ class LeavingALifeTest : public GameTest, public testing::WithParamInterface<PLO
     }
     return souls;
   }
+  // A new offer that is saved is shown once it is on the disk.
+  void DrawAnotherOffer() {
+    Click("AssignAttrView/itemWatchAd");
+    ASSERT_TRUE(WaitUntil([] { return !Offer().empty(); }));
+  }
 
   void TapTheEntry() {
     switch (GetParam()) {
@@ -328,7 +333,7 @@ TEST_P(LeavingALifeTest, TheSoulOfferStaysUntilALifeTakesOneOrANewOneIsPaidFor) 
   const int vouchers = ItemHelper::GetCount(kVoucherItemId);
   for (const Way way : kWays) {
     SCOPED_TRACE(NameOf(way));
-    for (int i = 0; i < 50 && Offer() == first; ++i) Click("AssignAttrView/itemWatchAd");
+    for (int i = 0; i < 50 && Offer() == first; ++i) DrawAnotherOffer();
     ASSERT_NE(Offer(), first);
     Leave(way, "AssignAttrView");
     TapTheEntry();
@@ -352,7 +357,7 @@ TEST_P(LeavingALifeTest, TheSoulOfferStaysUntilALifeTakesOneOrANewOneIsPaidFor) 
   for (const Way way : kWays) {
     SCOPED_TRACE(NameOf(way));
     const std::vector<int> before = Offer();
-    for (int i = 0; i < 50 && Offer() == before; ++i) Click("AssignAttrView/itemWatchAd");
+    for (int i = 0; i < 50 && Offer() == before; ++i) DrawAnotherOffer();
     bought = Offer();
     ASSERT_NE(bought, before);
     Leave(way, "AssignAttrView");

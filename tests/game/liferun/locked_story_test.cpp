@@ -1,4 +1,5 @@
-// A year whose story comes round with nothing changed, on packs that the check lets through.
+// A year whose story comes round with nothing changed, or goes on far too long, on packs that the check lets through.
+#include "config/story_bounds.h"
 #include "debug/bot/auto_test.h"
 #include "drive/lives.h"
 #include "game/hub/hub_screens.h"
@@ -21,9 +22,17 @@ struct Year {
   const char* ending;  // as the settlement tells it
 };
 
-// The first five are locks: nothing the player or chance does gets the story out of year 0. The last three go round
-// too, but a way out is taken, or the life changes on the rounds until it leads out.
-constexpr Year kYears[] = {
+// The round of a hundred ways of which chance offers one, and only one leads out.
+const std::string kRareWayOut = [] {
+  std::string ways = "{option: 出, goto: 9}";
+  for (int way = 1; way < 100; ++way) ways += fmt::format(", {{option: 回{}, goto: 2}}", way);
+  return fmt::format("[{{ID: 1, age: 0, text: 甲, pick: 1, choose: [{}]}}, {{ID: 2, text: 乙, next: 1}}]", ways);
+}();
+
+// The first five are locks: nothing the player or chance does gets the story out of year 0. The next four go round
+// too, but a way out is taken, or the life changes on the rounds until it leads out. The last changes the life on
+// every round, but never enough to lead out.
+const Year kYears[] = {
     {"a round of plots", "[{ID: 1, age: 0, text: 甲, next: 2}, {ID: 2, text: 乙, next: 1}]", "loop"},
     {"a test that every value passes", "[{ID: 1, age: 0, text: 甲, test: {ZH: 0}, pass: 1, fail: 9}]", "loop"},
     {"the higher of an attribute and itself",
@@ -45,6 +54,11 @@ constexpr Year kYears[] = {
      "[{ID: 1, age: 0, text: 甲, test: {ZH: 60}, pass: 9, fail: 2},"
      " {ID: 2, text: 乙, Effects: [{Type: RANDOMADDATTR, Para: [1], RandomAddAttr: [[ZH, 0, 2]]}], next: 1}]",
      "success"},
+    {"a round whose one way out of a hundred chance rarely offers", kRareWayOut.c_str(), "success"},
+    {"a round that counts on every pass towards a way out that is far off",
+     "[{ID: 1, age: 0, text: 甲, gain: {count: {karma: 1}}, next: 2}, {ID: 2, text: 乙, test: {ZH: 100000}, pass: 9, "
+     "fail: 1}]",
+     "too long"},
 };
 
 const char* TableOf(PLOTTYPE mode) {
@@ -63,19 +77,24 @@ class LockedStoryTest : public GameTest {
     int staminaLost = 0;                  // from before the life to its settlement, recovery included
   };
 
-  Life Play(PLOTTYPE mode, const Year& year) {
+  // The year's rows for the mode's first story, and a year after it that ends the life well.
+  void UseStory(PLOTTYPE mode, const Year& year) {
     const std::string_view rows(year.rows);
     UseTables(fmt::format("replace: [{0}, Fuben_1, Fuben1, Achievement]\n{0}: {1}, {2}]", TableOf(mode),
                           rows.substr(0, rows.size() - 1), "{ID: 9, age: 1, Years: 章一：终, text: 成, end: Succ}"));
+  }
+
+  Life Play(PLOTTYPE mode, const Year& year) {
+    UseStory(mode, year);
     Life life;
     BeginLife(*this, {.mode = mode});
     const int power = GetModel<UserModel>().Power();
     AutoTest bot;
     bot.Run();
-    WaitUntil([] { return IsTopView<FinishView>() && !IsViewOpening<FinishView>(); }, 300);
+    WaitUntil([] { return IsTopView<FinishView>() && !IsViewOpening<FinishView>(); }, 20000);
     if (!IsTopView<FinishView>()) return life;
     const FinishViewParam& end = GetSingletonView<FinishView>()->Param();
-    life.ending = end.isSucc ? "success" : end.isLocked ? "loop" : "death";
+    life.ending = end.isSucc ? "success" : end.isTooLong ? "too long" : end.isLocked ? "loop" : "death";
     life.settlement = Texts();
     life.cost = StaminaCostOfLife();
     life.staminaLost = power - GetModel<UserModel>().Power();
@@ -83,18 +102,29 @@ class LockedStoryTest : public GameTest {
   }
 };
 
-// Only a year that can never be left is ended, however many steps the others take; and the life says why, and gives
-// back what its start cost.
-TEST_F(LockedStoryTest, OnlyAYearThatComesRoundWithNothingChangedEndsTheLife) {
+// Only a year that can never be left, or that goes on far longer than any year is played, is ended, however many steps
+// the others take; and the life says which, and gives back what its start cost.
+TEST_F(LockedStoryTest, OnlyAYearThatComesRoundWithNothingChangedOrGoesOnTooLongEndsTheLife) {
   for (const Year& year : kYears) {
     SCOPED_TRACE(year.name);
     const Life life = Play(PlotType1, year);
     EXPECT_EQ(life.ending, year.ending);
-    if (life.ending != "loop") continue;
-    EXPECT_THAT(life.settlement, Contains(HasSubstr("此生际遇周而复始，只得就此了结。享年: 0")));
+    if (life.ending == "success") continue;
+    const bool isLong = life.ending == "too long";
+    EXPECT_THAT(life.settlement, Contains(HasSubstr(isLong ? "这一年的际遇拖得太久，迟迟不得脱身，只得就此了结。享年: 0"
+                                                           : "此生际遇周而复始，只得就此了结。享年: 0")));
+    EXPECT_THAT(life.settlement, Not(Contains(HasSubstr(isLong ? "周而复始" : "太久"))));
     EXPECT_THAT(life.settlement, Contains("本次体力返还：10"));
     EXPECT_LE(life.staminaLost, 0);  // what recovered meanwhile is kept
   }
+}
+
+// The bot tells a year that goes on too long as a loop, long before it would give the life up as stuck.
+TEST_F(LockedStoryTest, TheBotTellsAYearThatGoesOnTooLongAsALoop) {
+  UseStory(PlotType1, kYears[std::size(kYears) - 1]);
+  const LifeReport report = PlayLife(*this, {.mode = PlotType1});
+  EXPECT_EQ(report.ending, "loop");
+  EXPECT_LE(report.plots.size(), static_cast<std::size_t>(cfg::kMostNewStepsInAYear) + 2);
 }
 
 // The side modes pay nothing for a life that fails, but the stamina a locked one cost comes back all the same.

@@ -125,6 +125,7 @@ TEST_F(RunPopupTest, StonesForAVoucherSurviveAKillAndAreLimited) {
   PatchTables([](cfg::Tables& tables) { tables.GoldByAD.DataList.front().Life = 0; });
   const auto shop = EnterShop("souls", 0);
   GetModel<UserModel>().AutoSkipAd = true;
+  EXPECT_TRUE(shop->watchAdBtn->LooksAble());
   Click(shop->watchAdBtn);
   KillAndContinue();
   EXPECT_EQ(CurrentLife().Stone(), ConfigManager::Constants().StoneByWatchAd);
@@ -132,6 +133,7 @@ TEST_F(RunPopupTest, StonesForAVoucherSurviveAKillAndAreLimited) {
   Click(kStory);
   Click("BuyItemView/watchAdBtn");
   EXPECT_THAT(TakeToasts(), Contains("广告观看次数已用完"));
+  EXPECT_FALSE(GetSingletonView<BuyItemView>()->ui->watchAdBtn->LooksAble());
   EXPECT_EQ(ItemHelper::GetCount(kVoucher), 4);
 }
 

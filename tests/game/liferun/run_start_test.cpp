@@ -37,6 +37,12 @@ TEST_F(RunStartTest, ADifficultyNeedsItsKeyAndTheStamina) {
   Open<SelectDiffView>(SelectDiffViewParam{});
   EXPECT_EQ(ToastOf("ItemDiff2/ItemSelect"), locks[1].LockDesc);
   EXPECT_EQ(ToastOf("ItemDiff1/QuickBtn"), "通过该难度才能使用该功能");
+  // A quick run that cannot be had looks it, on an open difficulty and a locked one alike, and still says why.
+  for (const char* entry : {"ItemDiff1/QuickBtn", "ItemDiff2/QuickBtn"})
+    EXPECT_FALSE(ScreenQuery().Find(entry)->GetComponent<Button>()->LooksAble()) << entry;
+  UserDataManager::Instance().MarkPlotSeen(locks[0].PassPlotID);
+  Open<SelectDiffView>(SelectDiffViewParam{});
+  EXPECT_TRUE(ScreenQuery().Find("ItemDiff1/QuickBtn")->GetComponent<Button>()->LooksAble());
   UserDataManager::Instance().MarkPlotSeen(locks[1].NeedPassPlotID);
   EXPECT_EQ(ToastOf("ItemDiff2/ItemSelect"), "体力不足");
 

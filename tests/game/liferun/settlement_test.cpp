@@ -59,6 +59,38 @@ PlotDovOrozOvo_2: [{ID: 40, age: 40, Years: 章一：终, text: 终, end: Succ}]
   }
 };
 
+// On a disk that does not answer, however long the game waits, the settlement waits with it and the screen says so. A
+// kill or a quit then leaves the life as it stood, and the player has seen nothing of what its end drew; once the disk
+// answers, the settlement comes.
+TEST_F(SettlementTest, WaitsForADiskThatDoesNotAnswerAndSaysSo) {
+  enum class Then { Answer, Kill, Quit };
+  for (const Then then : {Then::Answer, Then::Kill, Then::Quit}) {
+    SCOPED_TRACE(static_cast<int>(then));
+    StartNewAccount();
+    CloseView<VitalSpiritView>();
+    CurrentLife().SetLifeCurr(43);
+    GameStorageSystem::SaveData();
+    Step(2);
+    StopDisk();
+    StaticHelper::DeadAction(false);
+    // Longer than a flush waits for the disk, and than a quit may take.
+    StepSeconds(12);
+    EXPECT_TRUE(Shows("正在保存…"));
+    EXPECT_FALSE(IsViewOpen<FinishView>());
+    if (then == Then::Answer) {
+      AnswerDisk();
+      EXPECT_TRUE(WaitUntil(&IsViewOpen<FinishView>));
+      EXPECT_FALSE(Shows("正在保存…"));
+      continue;
+    }
+    then == Then::Kill ? Kill() : Quit();
+    if (then == Then::Quit) EXPECT_EQ(log.TakeWarnings("disk is slow"), 1);
+    AnswerDisk();
+    Boot();
+    EXPECT_TRUE(Shows("有上次轮回数据"));
+  }
+}
+
 TEST_F(SettlementTest, PaysAndRefundsOnceHoweverOftenItIsShownOrTapped) {
   const int power = GetModel<UserModel>().Power();
   ItemHelper::AddItem(kVoucherItemId, 2);

@@ -4,6 +4,7 @@
 #include "debug/bot/auto_test.h"
 #include "drive/lives.h"
 #include "engine/core/frame_loop.h"
+#include "engine/harness/redraw_check.h"
 #include "game/hub/hub_screens.h"
 #include "game/liferun/battle/battle_system.h"
 #include "game/liferun/run_screens.h"
@@ -57,6 +58,17 @@ TEST_F(WholeLifeTest, ANewAccountGoesFromHomeThroughALifeAndBack) {
   EXPECT_TRUE(WaitUntil(&IsViewOpen<VitalSpiritView>));
 }
 
+// With its choices, shops, fights, dialogs, toasts and the story scrolling by.
+TEST_F(WholeLifeTest, EveryFrameOfALifeDrawnWhereItChangedIsTheWholeFrame) {
+  const RedrawCheck& check = CheckRedraws(270, 540);
+  UseTables(kTour);
+  AutoTest bot;
+  bot.Run();
+  ASSERT_TRUE(WaitUntil(&IsViewOpen<FinishView>, 300));
+  EXPECT_TRUE(WaitUntil(&IsViewOpen<VitalSpiritView>));
+  EXPECT_GT(check.Compared(), 500);
+}
+
 TEST_F(WholeLifeTest, AKillAtAnyMomentLosesAndDoublesNothing) {
   const auto isAt = [](int id) { return [id] { return PlotManager::Instance().IsHavePlotAppear(id); }; };
   const auto isFighting = [] { return GetSystem<BattleSystem>().IsInBattle(); };
@@ -98,20 +110,12 @@ TEST_F(WholeLifeTest, AKillAtAnyMomentLosesAndDoublesNothing) {
   EXPECT_FALSE(GameStorageSystem::IsHasData());
 }
 
-// A disk whose every flush takes a while, as on a busy machine: the archive's worker falls behind the frames.
-struct SlowDisk : FileSystem {
-  void Sync(const std::filesystem::path& path) override {
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
-    FileSystem::Sync(path);
-  }
-};
-
 TEST_F(WholeLifeTest, TheSameSeedGivesTheSameLife) {
   // A stalled frame or a late save moves the real clocks and the worker threads, and nothing that the game decides.
   const auto playWith = [](std::uint64_t seed, bool stalling = false) {
     HeadlessGame game({.seed = seed});
     game.options.adjustSettings.Add([](GameSettings& settings) { settings.enableGuide = false; });
-    if (stalling) game.options.disk = std::make_shared<SlowDisk>();
+    if (stalling) game.options.disk = std::make_shared<SlowDisk>(std::chrono::milliseconds(15));
     game.Boot();
     if (stalling) {
       FrameLoop::AddHook(Phase::Update, [] {

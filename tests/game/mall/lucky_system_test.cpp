@@ -44,7 +44,7 @@ class LuckySystemTest : public MallTest {
     const std::string password = GameSettings::Load(options.settings).archivePassword;
     Quit();
     ArchiveFiles files(SaveFolder(), password);
-    JsonValue::Object records = files.Load().records.AsObject();
+    JsonValue::Object records = files.Load().records.Tree().AsObject();
     std::erase_if(records, [](const auto& record) { return record.key == LuckySaveData::kStorageKey; });
     files.Write(JsonValue(std::move(records)));
     FileSystem().Write(options.dataDir / "preferences.json",

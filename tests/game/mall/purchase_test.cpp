@@ -9,6 +9,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 // The local midnight that began the first day.
 constexpr double kMidnight = HeadlessGame::kFirstStartTime - 10 * HeadlessGame::kHour;
@@ -69,6 +70,8 @@ TEST_F(PurchaseTest, AskingAgainInEveryFrameOfAnOrderPlacesNoOther) {
   EXPECT_EQ(Count(kLingYu), 120);
 }
 
+// The paid order's write lands in the frame after the payment, and nothing of the order is shown before. A kill before
+// it finds no order, and the player was told of none; from then on the order is delivered exactly once.
 TEST_F(PurchaseTest, AKillInAnyFrameAfterThePaymentDeliversExactlyOnce) {
   for (int frames = 0; frames <= 4; ++frames) {
     SCOPED_TRACE(frames);
@@ -80,14 +83,16 @@ TEST_F(PurchaseTest, AKillInAnyFrameAfterThePaymentDeliversExactlyOnce) {
     ASSERT_TRUE(WaitUntil(&PaymentManager::IsPurchasing));
     payment.SetResult(true);
     Step(frames);
+    const bool isOnDisk = frames > 0;
+    if (!isOnDisk) EXPECT_THAT(TakeToasts(), Not(Contains("支付完成")));
 
     for (int restart = 0; restart < 2; ++restart) {
       RestartAsIfKilled(kDay);
       StepSeconds(0.5);
-      EXPECT_EQ(Count(kLingYu), 120);
-      EXPECT_EQ(Model().GetRechargeDictByPackageId(kPack), 1);
+      EXPECT_EQ(Count(kLingYu), isOnDisk ? 120 : 0);
+      EXPECT_EQ(Model().GetRechargeDictByPackageId(kPack), isOnDisk ? 1 : 0);
     }
-    EXPECT_EQ(YuanPaid(), 6);
+    EXPECT_EQ(YuanPaid(), isOnDisk ? 6 : 0);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "game/progression/guide/ui_guide_view.h"
 #include "game/state/life/user_data_manager.h"
 #include "support/game_test.h"
+#include "ui/core/ui_manager.h"
 
 namespace Game {
 namespace {
@@ -27,6 +28,27 @@ class GuideTest : public GameTest {
     const Handle<SceneObject> below = FindGuideTarget(path);
     return tip && below && !bounds(*tip).Intersect(bounds(*below)).IsEmpty();
   }
+
+  // The name of a button or a text of the screens below that the guide's skip button lies over, or nothing.
+  static std::string SkipCovers() {
+    const auto bounds = [](const SceneObject& object) {
+      return object.Transform().LocalToWorld().Bounds(object.Transform().LocalRect());
+    };
+    const Handle<SceneObject> skip = FindGuideTarget("UIGuideView/btnSkip");
+    if (!skip) return "";
+    for (const Handle<SceneObject>& view : UIManager::Instance()->SafeAreaRT()->Children()) {
+      if (view->Name() == "UIGuideView") continue;
+      std::vector<Handle<SceneObject>> below;
+      for (const auto& button : view->GetComponentsInChildren<Button>()) below.emplace_back(&button->GetObject());
+      for (const auto& text : view->GetComponentsInChildren<Text>()) below.emplace_back(&text->GetObject());
+      for (const Handle<SceneObject>& object : below) {
+        // A mask or a panel that takes taps lies under everything, the skip button too.
+        const Rect shared = bounds(*skip).Intersect(bounds(*object));
+        if (!shared.IsEmpty() && shared != bounds(*skip)) return object->Name();
+      }
+    }
+    return "";
+  }
 };
 
 TEST_F(GuideTest, LeadsThroughTheFirstLifeElixirAndPoint) {
@@ -45,6 +67,7 @@ TEST_F(GuideTest, LeadsThroughTheFirstLifeElixirAndPoint) {
     // What the step is about stays in sight.
     EXPECT_FALSE(TipHides("SelectDiffView/itemParent")) << "the difficulties";
     EXPECT_FALSE(TipHides("VitalSpiritView/ElixirList")) << "the elixirs";
+    EXPECT_EQ(SkipCovers(), "");
     if (Tap("UIGuideView/btn") || Tap("btnDialog")) continue;
     if (IsViewReady("MainView")) {
       // The years between are not the guide's.

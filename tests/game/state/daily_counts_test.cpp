@@ -136,8 +136,7 @@ const DailyCount kCounts[] = {
 };
 
 // From the first start, Monday 10:00 local time and 02:00 UTC. Each step quits, lets real time pass or sets the clock,
-// and starts again. The game reads a clock that was set only when the device restarts, so a step that sets it restarts
-// the device too.
+// and starts again. A step that sets the clock restarts the device too, so the floor it meets is not moved on.
 const struct {
   const char* what;
   double clockMove;

@@ -109,6 +109,7 @@ enum class Move {
   Carry,       // the save is carried to the other device after that long; the same
   OtherClock,  // the other device's clock is set
   Zone,        // the device's zone changes
+  Zones,       // the device's zone database holds only `zone`, none where it is empty, and every zone without it
   Namespace,   // the game starts in a time namespace of its own, with that much more time since the device started
   Unnamed,     // the device's boot cannot be named from now on
 };
@@ -118,6 +119,9 @@ struct ClockStep {
   double seconds = 0;
   const char* zone = nullptr;
 };
+
+// The device's clock moved to ten minutes before the calendar's end, and back, from near the first start.
+constexpr double kToTheEnd = TimeUtil::kLastUnixTime - 600 - HeadlessGame::kFirstStartTime;
 
 struct Walk {
   const char* what;
@@ -132,21 +136,29 @@ std::vector<ClockStep> Cycles(int times, std::vector<ClockStep> cycle, std::vect
   return steps;
 }
 
-// From the first start, Monday 10:00 local time. The control of each walk leaves the clock alone and waits the same.
+// From the first start, Monday 10:00 local time. The control of each walk leaves the clock alone and waits the same. A
+// clock moved on within a boot gives what waiting that long gives, once, as a control whose clock moved on once shows.
 const Walk kWalks[] = {
     {"a day back and right again, three times",
      Cycles(3, {{Move::Clock, -kDay}, {Move::Quit, 0}, {Move::Clock, kDay}, {Move::Quit, 0}})},
     {"twelve hours ahead and back, three times",
-     Cycles(3, {{Move::Clock, 12 * kHour}, {Move::Quit, 60}, {Move::Clock, -12 * kHour}, {Move::Quit, 60}})},
+     Cycles(3, {{Move::Clock, 12 * kHour}, {Move::Quit, 60}, {Move::Clock, -12 * kHour}, {Move::Quit, 60}}),
+     Cycles(3, {{Move::Quit, 60}, {Move::Quit, 60}}, {{Move::Clock, 12 * kHour}})},
     {"a day ahead and back, killed each time",
-     Cycles(2, {{Move::Clock, kDay}, {Move::Killed, 0}, {Move::Clock, -kDay}, {Move::Killed, 0}})},
+     Cycles(2, {{Move::Clock, kDay}, {Move::Killed, 0}, {Move::Clock, -kDay}, {Move::Killed, 0}}),
+     Cycles(2, {{Move::Killed, 0}, {Move::Killed, 0}}, {{Move::Clock, kDay}})},
     {"four hours ahead while playing, then back",
      Cycles(3,
-            {{Move::Clock, 4 * kHour}, {Move::Play, 60}, {Move::Quit, 0}, {Move::Clock, -4 * kHour}, {Move::Quit, 0}})},
+            {{Move::Clock, 4 * kHour}, {Move::Play, 60}, {Move::Quit, 0}, {Move::Clock, -4 * kHour}, {Move::Quit, 0}}),
+     Cycles(3, {{Move::Play, 60}, {Move::Quit, 0}, {Move::Quit, 0}}, {{Move::Clock, 4 * kHour}})},
     {"two days ahead over an hour away, then put right",
-     {{Move::Clock, 2 * kDay}, {Move::Quit, kHour}, {Move::Play, 30}, {Move::Clock, -2 * kDay}, {Move::Killed, 20}}},
+     {{Move::Clock, 2 * kDay}, {Move::Quit, kHour}, {Move::Play, 30}, {Move::Clock, -2 * kDay}, {Move::Killed, 20}},
+     {{Move::Clock, 2 * kDay}, {Move::Quit, kHour}, {Move::Play, 30}, {Move::Killed, 20}}},
     {"a day back across the real midnight, then right",
      {{Move::Quit, 13 * kHour}, {Move::Clock, -kDay}, {Move::Quit, 2 * kHour}, {Move::Clock, kDay}, {Move::Quit, 0}}},
+    {"a day ahead, as a day of waiting, and back",
+     {{Move::Clock, kDay}, {Move::Quit, 0}, {Move::Clock, -kDay}, {Move::Quit, 60}, {Move::Killed, 60}},
+     {{Move::Quit, kDay}, {Move::Quit, 60}, {Move::Killed, 60}}},
 };
 
 // Across restarts of the device, zones, namespaces, unnamed boots and other devices. A start on a clock behind the time
@@ -178,6 +190,59 @@ const Walk kAcrossWalks[] = {
                                                                      {Move::Zone, 0, kHome},
                                                                      {Move::Quit, 2 * kHour},
                                                                      {Move::Quit, 13 * kHour}})},
+    // No clock battery: the device starts on the time it stopped at, and the network sets it a minute later.
+    {"a boot whose clock is behind for its first start, set right a minute later",
+     {{Move::Clock, -8 * kHour}, {Move::Reboot, 8 * kHour}, {Move::Clock, 8 * kHour}, {Move::Quit, 60}},
+     {{Move::Quit, 0}, {Move::Quit, 8 * kHour + 60}}},
+    {"a zone database that lacks the account's zone each evening, and the whole one again",
+     Cycles(2, {{Move::Quit, 9 * kHour},
+                {Move::Zones, 0, kFarEast},
+                {Move::Zone, 0, kFarEast},
+                {Move::Quit, 60},
+                {Move::Zones},
+                {Move::Zone, 0, kHome},
+                {Move::Quit, 2 * kHour},
+                {Move::Quit, 13 * kHour}})},
+    {"no zone database each evening, and the whole one again", Cycles(2, {{Move::Quit, 9 * kHour},
+                                                                          {Move::Zones, 0, ""},
+                                                                          {Move::Quit, 60},
+                                                                          {Move::Zones},
+                                                                          {Move::Quit, 6 * kHour},
+                                                                          {Move::Quit, 18 * kHour}})},
+    // The game's time stops there, and neither a later start nor the clock put right again takes it back.
+    {"played past the calendar's end, started again, and the clock put right, three times",
+     Cycles(3, {{Move::Clock, kToTheEnd},
+                {Move::Reboot, 0},
+                {Move::Play, 20 * 60},
+                {Move::Quit, 60},
+                {Move::Clock, -kToTheEnd},
+                {Move::Killed, 60}}),
+     Cycles(3, {{Move::Reboot, 0}, {Move::Play, 20 * 60}, {Move::Quit, 60}, {Move::Killed, 60}},
+            {{Move::Clock, kToTheEnd}})},
+    {"a pass bought just before the calendar's end, and the clock put right",
+     {{Move::Clock, kToTheEnd},
+      {Move::Reboot, 0},
+      {Move::Buy},
+      {Move::Play, 20 * 60},
+      {Move::Clock, -kToTheEnd},
+      {Move::Quit, 60},
+      {Move::Quit, 8 * kDay}},
+     {{Move::Clock, kToTheEnd},
+      {Move::Reboot, 0},
+      {Move::Buy},
+      {Move::Play, 20 * 60},
+      {Move::Quit, 60},
+      {Move::Quit, 8 * kDay}}},
+    {"a namespace years on carries the time past the calendar's end",
+     {{Move::Clock, kToTheEnd},
+      {Move::Reboot, 0},
+      {Move::Namespace, 10 * kYear},
+      {Move::Quit, 60},
+      {Move::Namespace, 0},
+      {Move::Quit, 60},
+      {Move::Clock, -kToTheEnd},
+      {Move::Quit, 60}},
+     {{Move::Clock, kToTheEnd}, {Move::Reboot, 0}, {Move::Quit, 20 * 60}, {Move::Quit, 60}, {Move::Quit, 60}}},
     {"the clock past the calendar, and right again",
      {{Move::Clock, 253'402'300'000 - HeadlessGame::kFirstStartTime},
       {Move::Reboot, 0},
@@ -217,6 +282,11 @@ const Walk kAcrossWalks[] = {
       {Move::Quit, 6 * kDay},
       {Move::Quit, 2 * kDay}}},
 };
+
+std::optional<std::vector<std::string>> ZoneDatabase(const char* only) {
+  if (!only) return std::nullopt;
+  return *only ? std::vector<std::string>{only} : std::vector<std::string>{};
+}
 
 // A new account on a device of its own, from the same first start.
 class Device : public HeadlessGame {
@@ -272,6 +342,7 @@ class Device : public HeadlessGame {
     if (move == Move::Clock) MoveDeviceClock(seconds);
     if (move == Move::OtherClock) MoveOtherDeviceClock(seconds);
     if (move == Move::Zone) SetDeviceZone(zone);
+    if (move == Move::Zones) SetZoneDatabase(ZoneDatabase(zone));
     if (move == Move::Namespace) ShiftUptime(seconds);
     if (move == Move::Unnamed) NameBoot(false);
     return false;
@@ -288,15 +359,35 @@ void ExpectSameAsControl(const Walk& walk) {
   }
 }
 
-class DeviceClockTest : public testing::Test, protected WatchedLog {};
-
-TEST_F(DeviceClockTest, WithinABootAClockSetAnyWayGivesNothingThatWaitingWouldNot) {
-  for (const Walk& walk : kWalks) ExpectSameAsControl(walk);
+std::string NameOf(const testing::TestParamInfo<Walk>& info) {
+  std::string name;
+  for (const char c : std::string_view(info.param.what)) {
+    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    if (c == ' ') name += '_';
+  }
+  return name;
 }
 
-TEST_F(DeviceClockTest, AcrossRestartsZonesNamespacesAndDevicesTheGamesTimeNeverRunsBack) {
-  for (const Walk& walk : kAcrossWalks) ExpectSameAsControl(walk);
+void PrintTo(const Walk& walk, std::ostream* out) {
+  *out << walk.what;
 }
+
+// Each walk is a case of its own, so that one that fails to start hides no other.
+class WithinABootTest : public testing::TestWithParam<Walk>, protected WatchedLog {};
+
+TEST_P(WithinABootTest, AClockSetAnyWayGivesWhatWaitingWouldAndNoMore) {
+  ExpectSameAsControl(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, WithinABootTest, testing::ValuesIn(kWalks), NameOf);
+
+class AcrossRestartsTest : public testing::TestWithParam<Walk>, protected WatchedLog {};
+
+TEST_P(AcrossRestartsTest, TheGamesTimeNeverRunsBackNorLeavesTheCalendar) {
+  ExpectSameAsControl(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, AcrossRestartsTest, testing::ValuesIn(kAcrossWalks), NameOf);
 
 // Each is stamped while the clock runs two days ahead, by a game that did not keep its time yet.
 const struct {
@@ -327,7 +418,7 @@ class AcrossRebootsTest : public GameTest {
   void EditClock(const std::function<JsonValue(const JsonValue&)>& edit) {
     Quit();
     ArchiveFiles files(SaveFolder(), GameSettings::Load(options.settings).archivePassword);
-    JsonValue records = files.Load().records;
+    JsonValue records = files.Load().records.Tree();
     const JsonValue* clock = records.Find("GameClockSaveData");
     ASSERT_TRUE(clock);
     records.Set("GameClockSaveData", edit(*clock));
@@ -364,6 +455,44 @@ TEST_F(AcrossRebootsTest, TheAccountKeepsTheZoneItFirstHad) {
   EXPECT_EQ(User().NextDayUnixTime, midnight);
   StartNewAccount();
   EXPECT_EQ(TimeUtil::TimezoneOffset(), 14) << "a new account takes the device's";
+}
+
+// The day turns at the kept zone's midnight on a device that lacks the zone, as its offset kept with it says.
+TEST_F(AcrossRebootsTest, NoStartRewritesTheZoneAndOneThatCannotNameItsOwnKeepsNone) {
+  const auto offsetHere = [this](const char* database) {
+    SetZoneDatabase(ZoneDatabase(database));
+    Restart();
+    return TimeUtil::TimezoneOffset();
+  };
+  SetZoneDatabase(ZoneDatabase(""));
+  StartNewAccount();
+  EXPECT_EQ(TimeUtil::TimezoneOffset(), 0) << "a first start with no zone database plays on UTC";
+  EXPECT_EQ(offsetHere(nullptr), 8) << "and the next that names its zone keeps it";
+  SetDeviceZone(kFarEast);
+  EXPECT_EQ(offsetHere(kFarEast), 8) << "a database that lacks the zone";
+  EXPECT_EQ(offsetHere(""), 8) << "no database";
+  EXPECT_EQ(TimeUtil::ToLocalDateTime(kFirstStartTime).Hour(), 10) << "the kept zone's local time";
+  EXPECT_EQ(offsetHere(nullptr), 8) << "the zone is still the account's";
+
+  // Kept before its offset was: the device's zone stands in, and the account's is kept.
+  EditClock([](JsonValue clock) {
+    clock.Set("zoneOffset", JsonValue());
+    return clock;
+  });
+  EXPECT_EQ(offsetHere(kFarEast), 14);
+  EXPECT_EQ(offsetHere(nullptr), 8);
+}
+
+// The dates hold a year past the game's time, and a period bought beyond them would never end anyway.
+TEST_F(AcrossRebootsTest, PeriodsBoughtAtTheCalendarsEndEndWithinTheDates) {
+  MoveDeviceClock(kToTheEnd);
+  Restart();
+  for (int week = 0; week < 60; ++week) MallSystem::BuyProductDirectly("gift", {}, "2004");
+  const double lastMidnight = TimeUtil::ToUnixTime(DateTime::MaxValue().Date().WithKind(DateTimeKind::Unspecified));
+  EXPECT_EQ(Mall().WeeklyVIPEndTime, lastMidnight);
+  Restart(kDay);
+  EXPECT_EQ(Now(), TimeUtil::kLastUnixTime);
+  EXPECT_EQ(Mall().WeeklyVIPEndTime, lastMidnight);
 }
 
 TEST_F(AcrossRebootsTest, StampsPast2038KeepTheirCooldownsAndDays) {

@@ -31,6 +31,7 @@ class LifeStateTest : public EngineTest {
         - {ID: 1, MinYear: 10, NumRange: [{Type: 3, Min: 2, Max: 2}]}
         - {ID: 2, MinYear: 0, Diffculty: 1}
         - {ID: 3, MinYear: 50, NumRange: [{Type: 8, Min: 30, Max: 30}]}
+      Talent: [{ID: 1}, {ID: 3}]
     )");
     ItemHelper::Init();
     life.Init();

@@ -4,10 +4,11 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <map>
 #include <random>
 #include <thread>
 
-#include "engine/assets/regular_file.h"
+#include "engine/fs/regular_file.h"
 #include "storage/archive/archive_writer.h"
 #include "storage/archive/folder_lock.h"
 #include "support/engine_test.h"
@@ -77,7 +78,7 @@ class ArchiveFilesTest : public testing::Test {
   std::int64_t SavedYear() {
     const auto loaded = Load();
     EXPECT_NE(loaded.status, ArchiveStatus::Lost);
-    const JsonValue* year = loaded.records.Find("year");
+    const auto year = loaded.records.Find("year");
     return year ? year->AsInteger() : 0;
   }
   fs::path File(std::string_view name) const { return folder_.Path() / name; }
@@ -162,6 +163,79 @@ TEST_F(ArchiveFilesTest, ADamagedMainFileIsSetAsideAndTheBackupStandsIn) {
   }
 }
 
+// A disk on which the player may not read the copies of these names.
+class UnreadableDisk : public FileSystem {
+ public:
+  explicit UnreadableDisk(std::vector<std::string_view> names) : names_(std::move(names)) {}
+  std::optional<std::string> Read(const fs::path& file) override {
+    if (std::ranges::count(names_, file.filename().string()) > 0) {
+      throw std::system_error(EACCES, std::generic_category(), file.string());
+    }
+    return FileSystem::Read(file);
+  }
+
+ private:
+  std::vector<std::string_view> names_;
+};
+
+// A copy that cannot be read may be the newest and whole, so it is never passed over by itself: only where the player
+// lets an older good copy stand in, and then it is set aside as it is by the first write.
+TEST_F(ArchiveFilesTest, ACopyThatCannotBeReadIsPassedOverOnlyWhenThePlayerLetsAnOlderOneStandIn) {
+  using Names = std::vector<std::string_view>;
+  const struct {
+    Names unreadable, damaged;
+    bool hasTemporary;
+    int standIn;  // the year the stand-in holds, or 0 where none can stand in
+  } cases[] = {
+      {{"archive.sav"}, {}, false, 1},
+      {{"archive.sav"}, {}, true, 3},
+      {{"archive.sav"}, {"archive.bak"}, false, 0},
+      {{"archive.sav", "archive.bak"}, {}, false, 0},
+      {{"archive.tmp"}, {"archive.sav"}, true, 2},
+      {{"archive.bak"}, {"archive.sav"}, false, 0},
+  };
+  for (const auto& [unreadable, damaged, hasTemporary, standIn] : cases) {
+    SCOPED_TRACE(fmt::format("{} unreadable, {} damaged", fmt::join(unreadable, "+"), fmt::join(damaged, "+")));
+    // With a temporary file, a write of year 3 stopped before its renames.
+    StartWithYears(hasTemporary ? 3 : 2);
+    if (hasTemporary) {
+      fs::copy_file(File(ArchiveFiles::kMainName), File(ArchiveFiles::kTemporaryName));
+      fs::copy_file(File(ArchiveFiles::kBackupName), File(ArchiveFiles::kMainName),
+                    fs::copy_options::overwrite_existing);
+    }
+    for (const std::string_view name : damaged) disk_.Write(File(name), "rubbish");
+    std::map<std::string, std::string> before;
+    for (const auto& entry : fs::directory_iterator(folder_.Path())) {
+      const std::string name = entry.path().filename().string();
+      before[name] = Bytes(name);
+    }
+
+    const auto disk = std::make_shared<UnreadableDisk>(unreadable);
+    try {
+      ArchiveFiles(folder_.Path(), kPassword, disk).Load();
+      ADD_FAILURE() << "an unreadable copy was passed over";
+    } catch (const UnreadableCopyError& error) {
+      EXPECT_EQ(error.File(), File(unreadable.front()));
+      EXPECT_EQ(error.CanStandIn(), standIn != 0);
+    }
+    if (standIn == 0) {
+      EXPECT_THROW(ArchiveFiles(folder_.Path(), kPassword, disk).Load(true), UnreadableCopyError);
+    } else {
+      ArchiveFiles files(folder_.Path(), kPassword, disk);
+      EXPECT_EQ(files.Load(true).records.Find("year")->AsInteger(), standIn);
+      files.Write(State(9));
+      EXPECT_EQ(SavedYear(), 9);
+      for (const std::string_view name : unreadable) {
+        EXPECT_EQ(Bytes(fmt::format("{}.damaged-1", name)), before.at(std::string(name))) << name;
+      }
+    }
+    for (const auto& [name, bytes] : before) {
+      if (standIn == 0) EXPECT_EQ(Bytes(name), bytes) << name;
+    }
+    for (const auto& entry : fs::directory_iterator(folder_.Path())) fs::remove(entry);
+  }
+}
+
 // Whatever stands at one of the three names, the start neither waits on it nor reads it, the copy in use is the newest
 // regular one, the first write sets aside what it could not use and writes nothing through a link.
 TEST_F(ArchiveFilesTest, ACopyThatIsNoRegularFileIsDamageAndNeverWrittenThrough) {
@@ -176,10 +250,16 @@ TEST_F(ArchiveFilesTest, ACopyThatIsNoRegularFileIsDamageAndNeverWrittenThrough)
   const Place places[] = {{ArchiveFiles::kMainName, ArchiveStatus::Recovered, 1},
                           {ArchiveFiles::kTemporaryName, ArchiveStatus::Loaded, 2},
                           {ArchiveFiles::kBackupName, ArchiveStatus::Loaded, 2}};
+  // Deriving a key is slow on purpose, so the two years are written once and each case starts from their bytes.
+  StartWithYears(2);
+  const std::string main = Bytes(ArchiveFiles::kMainName);
+  const std::string backup = Bytes(ArchiveFiles::kBackupName);
   for (const Place& place : places) {
     for (const Engine::OddFile& odd : Engine::OddFiles()) {
       SCOPED_TRACE(fmt::format("{} at {}", odd.kind, place.name));
-      StartWithYears(2);
+      for (const auto& entry : fs::directory_iterator(folder_.Path())) fs::remove_all(entry);
+      disk_.Write(File(ArchiveFiles::kMainName), main);
+      disk_.Write(File(ArchiveFiles::kBackupName), backup);
       fs::remove_all(target);
       fs::remove(File(place.name));
       odd.make(File(place.name), target);
@@ -190,8 +270,9 @@ TEST_F(ArchiveFilesTest, ACopyThatIsNoRegularFileIsDamageAndNeverWrittenThrough)
       EXPECT_EQ(loaded.status, place.status);
       EXPECT_EQ(loaded.records.Find("year")->AsInteger(), place.year);
       files.Write(State(3));
-      EXPECT_EQ(SavedYear(), 3);
-      EXPECT_EQ(Load().status, ArchiveStatus::Loaded);
+      const auto written = Load();
+      EXPECT_EQ(written.status, ArchiveStatus::Loaded);
+      EXPECT_EQ(written.records.Find("year")->AsInteger(), 3);
       for (const auto name : {ArchiveFiles::kMainName, ArchiveFiles::kBackupName}) {
         EXPECT_EQ(fs::symlink_status(File(name)).type(), fs::file_type::regular) << name;
       }
@@ -205,6 +286,35 @@ TEST_F(ArchiveFilesTest, ACopyThatIsNoRegularFileIsDamageAndNeverWrittenThrough)
   fs::remove(File(ArchiveFiles::kMainName));
   fs::create_directory(File(ArchiveFiles::kMainName));
   EXPECT_EQ(Load().status, ArchiveStatus::Lost);
+}
+
+// Each copy set aside is logged with the reason. Damage at every start would pile copies up, so only the newest few of
+// each name are kept; a folder, which the game never makes, is never removed.
+TEST_F(ArchiveFilesTest, EachCopySetAsideIsLoggedWithItsReasonAndOnlyTheNewestFewAreKept) {
+  Engine::LogWatch log;
+  StartWithYears(2);
+  fs::create_directory(File(ArchiveFiles::kTemporaryName));
+  const int starts = 6;
+  for (int start = 1; start <= starts; ++start) {
+    SCOPED_TRACE(start);
+    const bool sealed = start == starts;
+    disk_.Write(File(ArchiveFiles::kMainName),
+                sealed ? ArchiveCipher(kPassword).Seal("[1]") : fmt::format("rubbish {}", start));
+    ArchiveFiles files(folder_.Path(), kPassword);
+    EXPECT_EQ(files.Load().status, ArchiveStatus::Recovered);
+    files.Write(State(10 + start));
+    const std::string why = sealed ? "it holds no archive this game can read: the archive is no JSON object"
+                                   : "it is damaged, or was sealed under another password";
+    EXPECT_EQ(log.TakeWarnings(fmt::format("archive.sav is set aside as archive.sav.damaged-{}: {}", start, why)), 1);
+    EXPECT_EQ(log.TakeWarnings("archive.tmp is set aside as archive.tmp.damaged-1: "), start == 1 ? 1 : 0);
+  }
+  for (int copy = 1; copy <= starts; ++copy) {
+    const bool kept = copy > starts - static_cast<int>(Engine::kKeptAside);
+    EXPECT_EQ(fs::exists(File(fmt::format("archive.sav.damaged-{}", copy))), kept) << copy;
+  }
+  EXPECT_EQ(Bytes("archive.sav.damaged-5"), "rubbish 5");
+  EXPECT_TRUE(fs::is_directory(File("archive.tmp.damaged-1")));
+  EXPECT_EQ(SavedYear(), 10 + starts);
 }
 
 TEST_F(ArchiveFilesTest, AWrongPasswordTouchesNothingAndANewAccountKeepsTheOldFiles) {

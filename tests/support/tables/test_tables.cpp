@@ -3,7 +3,7 @@
 #include <fcntl.h>
 
 #include "engine/assets/replace_file.h"
-#include "framework/utils/file_descriptor.h"
+#include "engine/fs/file_descriptor.h"
 #include "pack/compiler/compiler.h"
 #include "pack/encoder.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "config/encoding/config_pack.h"
-#include "framework/utils/file_descriptor.h"
+#include "engine/fs/file_descriptor.h"
 #include "pack/compiler/pass.h"
 
 namespace cfg::pack {
@@ -17,7 +17,7 @@ void Compiler::AddFolder(const std::filesystem::path& folder) {
     if (entry.is_regular_file() && entry.path().extension() == ".yaml") paths.push_back(entry.path());
   }
   std::ranges::sort(paths);
-  for (const auto& path : paths) AddText(Tavix::FileDescriptor(path, O_RDONLY).ReadAll(), path.string());
+  for (const auto& path : paths) AddText(Engine::FileDescriptor(path, O_RDONLY).ReadAll(), path.string());
 }
 
 void Compiler::AddText(std::string_view yaml, std::string name) {

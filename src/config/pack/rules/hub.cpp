@@ -50,7 +50,6 @@ int TimeOfDay(const User::PowerCfg& row) {
 
 void CheckAccount(Validator& v) {
   const VerticalDefine& c = v.constants;
-  v.Require(c.RecoverPowerTime >= 1, c, "RecoverPowerTime", "must be above 0");
   v.Require(c.UserMaxPowerNum >= 1, c, "UserMaxPowerNum", "must be above 0");
   v.Require(std::regex_match(c.OverChargeBeginTime, std::regex(R"(\d{4}/\d\d/\d\d \d\d:\d\d)")), c,
             "OverChargeBeginTime", "must read yyyy/MM/dd HH:mm");

@@ -16,8 +16,6 @@ void CheckConstants(Validator& v) {
   v.Require(c.TotalAssignAttr >= kLeastPoints, c, "TotalAssignAttr", "must be at least {}", kLeastPoints);
   v.Require(c.PlotYears / kYearsPerRefund <= c.ConsumePowerNum, c, "PlotYears", "dying early would earn stamina");
   v.Require(c.ParamBattleDead > c.ParamBattleFail, c, "ParamBattleDead", "must be above ParamBattleFail");
-  // The advertisement after a life multiplies all that it earned.
-  v.Require(c.ZhenYuanTimes > 0, c, "ZhenYuanTimes", "scales a reward, so it must be above 0");
   RequirePlaceholders(v, c, "BattleHurtInfoWuLi", c.BattleHurtInfoWuLi, 5);
   RequirePlaceholders(v, c, "BattleHurtInfoFaShu", c.BattleHurtInfoFaShu, 5);
   RequirePlaceholders(v, c, "BattleHurtInfoTeshu", c.BattleHurtInfoTeshu, 5);

@@ -50,11 +50,6 @@ void CheckFixedRows(Validator& v) {
   }
   for (const auto& card : t.MysteryCardMall) {
     v.Require(Engine::TryParse<int>(card.ID).has_value(), card, "ID", "must be a whole number");
-    // A card raises what a floor gives by these percentages; one below 0 would make its buyer earn less.
-    for (const auto& [field, percent] :
-         {std::pair{"PercentZY", card.PercentZY}, {"PercentLY", card.PercentLY}, {"PercentDrop", card.PercentDrop}}) {
-      v.Require(percent >= 0, card, field, "scales a reward, so it must not be below 0");
-    }
   }
   for (const char* id : {"3001", "3002", "3003"}) v.Needs(t.MysteryCardMall, id);
   v.Needs(t.PrivilegeMall, "8001");
@@ -79,9 +74,8 @@ void CheckRewardSlots(Validator& v) {
   }
 }
 
-void CheckShelf(Validator& v, const Mall::CollectMall& shelf, int drawn, int period, int restockCost) {
+void CheckShelf(Validator& v, const Mall::CollectMall& shelf, int drawn, int restockCost) {
   v.Require(std::ssize(shelf.DataList) >= drawn, shelf, "", "has fewer rows than the {} that are drawn", drawn);
-  v.Require(period > 0, shelf, "", "its refresh time in the constants must be above 0");
   v.Require(restockCost > 0, shelf, "", "its refresh cost in the constants must be above 0");
   RequireWeightSum(v, shelf, "Weight", shelf, &Mall::CollectMallCfg::Weight);
   for (const auto& row : shelf) {
@@ -94,9 +88,8 @@ void CheckShelf(Validator& v, const Mall::CollectMall& shelf, int drawn, int per
 }
 
 void CheckLimitedShelf(Validator& v) {
-  const auto& shelf = v.tables.LimitedMall;
-  v.Require(v.constants.LimitedMallRefreshTime > 0, shelf, "", "its refresh time in the constants must be above 0");
-  for (const auto& row : shelf) v.Require(row.RestrictionsNum > 0, row, "RestrictionsNum", "must be above 0");
+  for (const auto& row : v.tables.LimitedMall)
+    v.Require(row.RestrictionsNum > 0, row, "RestrictionsNum", "must be above 0");
 }
 
 void CheckOffers(Validator& v) {
@@ -124,10 +117,8 @@ void CheckMall(Validator& v) {
   CheckPrices(v);
   CheckFixedRows(v);
   CheckRewardSlots(v);
-  CheckShelf(v, v.tables.CollectMall, v.constants.CollectMallProductNum, v.constants.CollectMallRefreshTime,
-             v.constants.CollectMallRefreshDaoJuNum);
-  CheckShelf(v, v.tables.LingYuMall, v.constants.LingYuMallProductNum, v.constants.LingYuMallRefreshTime,
-             v.constants.LingYuMallRefreshDaoJuNum);
+  CheckShelf(v, v.tables.CollectMall, v.constants.CollectMallProductNum, v.constants.CollectMallRefreshDaoJuNum);
+  CheckShelf(v, v.tables.LingYuMall, v.constants.LingYuMallProductNum, v.constants.LingYuMallRefreshDaoJuNum);
   CheckLimitedShelf(v);
   CheckOffers(v);
 }

@@ -34,8 +34,6 @@ void CheckChapterDifficulties(Validator& v) {
     v.Require(row.Cost >= 1 && row.Cost <= v.constants.UserMaxPowerNum, row, "Cost",
               "must be from 1 to UserMaxPowerNum");
     RequireImmortalAges(v, row, "ImmortalUpgrade", row.ImmortalUpgrade);
-    // The pass reward grows towards this factor from the first ending to the last.
-    v.Require(row.Magnification > 0, row, "Magnification", "scales a reward, so it must be above 0");
   }
   for (const auto& row : v.tables.DovOrozOvoEnding) {
     for (const auto& ending : row.EndingArtworks) {

@@ -91,18 +91,19 @@ std::vector<bool> PlotGraph::OnRound(const PlotTest& passes) const {
   return round;
 }
 
-std::vector<int> PlotGraph::MostOnAChain(const PlotTest& counts, const PlotTest& passes, int most) const {
+std::vector<int> PlotGraph::MostOnAChain(const PlotTest& counts, const PlotTest& passes, int most,
+                                         bool takenOnce) const {
   const Parts parts = PartsOf(passes);
   std::vector<int> found(Size());
   // Each part comes after those that it leads to, so their counts are known when it is reached.
   for (const std::vector<std::size_t>& members : parts.members) {
     const std::size_t part = parts.of[members.front()];
-    bool counted = false;
+    int counted = 0;
     bool round = members.size() > 1;
     int after = 0;
     for (const std::size_t node : members) {
       const PlotDefine& plot = table_.DataList[node];
-      counted = counted || counts(plot);
+      counted += counts(plot) ? 1 : 0;
       if (!passes(plot)) continue;
       for (const std::size_t target : targets_[node]) {
         if (parts.of[target] == part) {
@@ -114,8 +115,8 @@ std::vector<int> PlotGraph::MostOnAChain(const PlotTest& counts, const PlotTest&
     }
     for (const std::size_t node : members) {
       const bool passed = passes(table_.DataList[node]);
-      const int own = counts(table_.DataList[node]) ? 1 : 0;
-      found[node] = round && counted ? most + 1 : std::min(most + 1, own + (passed ? after : 0));
+      const int own = round ? counted : counts(table_.DataList[node]) ? 1 : 0;
+      found[node] = round && counted > 0 && !takenOnce ? most + 1 : std::min(most + 1, own + (passed ? after : 0));
     }
   }
   return found;

@@ -44,8 +44,9 @@ class PlotGraph {
   // For each node, whether a chain through plots that `passes` accepts comes back to it.
   std::vector<bool> OnRound(const PlotTest& passes) const;
   // For each node, the most plots that `counts` accepts on one chain from it, through plots that `passes` accepts
-  // (the last included); `most` + 1 when there may be more than `most`.
-  std::vector<int> MostOnAChain(const PlotTest& counts, const PlotTest& passes, int most) const;
+  // (the last included); `most` + 1 when there may be more than `most`. A round that holds a counted plot outlasts any
+  // count, unless it is `takenOnce`: then each of its plots counts once, as a chain that leaves it at the first chance.
+  std::vector<int> MostOnAChain(const PlotTest& counts, const PlotTest& passes, int most, bool takenOnce = false) const;
 
  private:
   // The strongly connected parts of the graph in which only plots that `passes` accepts lead on, each listed after

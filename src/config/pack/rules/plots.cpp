@@ -1,8 +1,10 @@
+#include <cmath>
 #include <limits>
 #include <unordered_map>
 
 #include "config/pack/rules/plot_graph.h"
 #include "config/pack/rules/rules.h"
+#include "config/story_bounds.h"
 
 namespace cfg::pack {
 namespace {
@@ -44,6 +46,7 @@ struct Walks {
   PlotGraph taken;  // the targets that the events can take
   std::vector<bool> dies, closes, exits, onRound, takenExits, onTakenRound;
   std::vector<int> bouts;
+  std::vector<int> steps;  // the most events of the year on a chain from each plot, its rounds gone through once
 
   bool At(const std::vector<bool>& found, int id, bool missing) const {
     const auto node = every.NodeOf(id);
@@ -113,6 +116,8 @@ Walks::Walks(const Validator& v, const PlotTable& table)
   };
   bouts =
       every.MostOnAChain(isBout, [](const PlotDefine& plot) { return !HasEvent(plot, LeaveMultiBattle); }, kMostBouts);
+  steps =
+      every.MostOnAChain([](const PlotDefine& plot) { return plot.IsHaveEvent; }, leadsOn, kMostNewStepsInAYear, true);
 }
 
 void CheckAttack(Validator& v, const Walks& walks, const PlotDefine& plot) {
@@ -200,6 +205,16 @@ void CheckJumps(Validator& v, const Walks& walks, const PlotDefine& plot) {
   v.Require(!locked, plot, "ListEvent", "its events go round without an exit");
   const bool held = walks.At(walks.onTakenRound, plot.ID, false) && !walks.At(walks.takenExits, plot.ID, true);
   v.Require(locked || !held, plot, "ListEvent", "its events go round, and their exits can never be taken");
+  // The story ends a year once its rounds have come back as often as it takes to be sure of every way out, or once it
+  // runs past the steps of a year: an exit that chance would rarely give needs more rounds than a year holds. A round
+  // takes two steps at the least, since no plot leads to itself.
+  const auto chance = LeastChanceOf(plot);
+  if (locked || held || !chance || !walks.At(walks.onTakenRound, plot.ID, false)) return;
+  const int rounds = RoundsToBeSure(*chance);
+  v.Require(rounds <= kMostStepsInAYear / 2, plot, "ListEvent",
+            "its events go round, and a way out that comes one time in {} needs {} rounds to be sure of, more than "
+            "one year holds",
+            static_cast<int>(std::lround(1 / *chance)), rounds);
 }
 
 // Whether the story engine writes a summary of this effect into the plot's second line.
@@ -226,6 +241,12 @@ void CheckPlot(Validator& v, const Walks& walks, const PlotTable& table, const P
   CheckText(v, plot);
   if (plot.IsHaveEvent) CheckEvent(v, walks, table, plot);
   if (!EndsChain(plot)) CheckJumps(v, walks, plot);
+  if (const auto node = walks.every.NodeOf(plot.ID);
+      plot.Pid == 0 && node && walks.steps[*node] > kMostNewStepsInAYear) {
+    v.Warn(
+        plot, "ListEvent",
+        fmt::format("a chain of events from it can run past the {} steps that one year holds", kMostNewStepsInAYear));
+  }
 }
 
 }  // namespace

@@ -43,8 +43,6 @@ void CheckPack(Validator& v, const item::ItemRandomCfg& pack) {
   }
 
   v.Require(!pack.WeightDict.empty(), pack, "WeightDict", "is empty");
-  const bool negative = std::ranges::any_of(pack.WeightDict, [](const RewardWeight& w) { return w.Value < 0; });
-  v.Require(!negative, pack, "WeightDict", "has a negative weight");
   const bool positive = std::ranges::any_of(pack.WeightDict, [](const RewardWeight& w) { return w.Value > 0; });
   v.Require(pack.WeightDict.empty() || positive, pack, "WeightDict",
             "needs a positive weight, or every draw gives its first quality");

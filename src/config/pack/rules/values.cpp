@@ -6,15 +6,45 @@
 namespace cfg::pack {
 namespace {
 
-// Looks at every value in one field of a row, however deep it lies.
+// The kinds of a record's fields in the order of its field list, looked up once for every row that has them.
+template <typename Record>
+const std::vector<FieldKind>& KindsOf() {
+  static const std::vector<FieldKind> kKinds = [] {
+    std::vector<FieldKind> kinds;
+    const Record record{};
+    Engine::ForEachField(record, [&](std::string_view name, const auto&) {
+      kinds.push_back(KindOf<Record>(name).value_or(FieldKind::Free));
+    });
+    return kinds;
+  }();
+  return kKinds;
+}
+
+// Calls visit(name, value, kind) for each field that the record has in the pack.
+template <typename Record, typename Visitor>
+void ForEachKindedField(const Record& record, Visitor&& visit) {
+  const std::vector<FieldKind>& kinds = KindsOf<Record>();
+  std::size_t index = 0;
+  Engine::ForEachField(record, [&](std::string_view name, const auto& value) {
+    const FieldKind kind = kinds[index++];
+    if constexpr (Polymorphic<Record>) {
+      if (!record.Has(name)) return;
+    }
+    visit(name, value, kind);
+  });
+}
+
+// Looks at every value in one field of a row, however deep it lies. A number is held to the kind that the record
+// which declares it gives it.
 struct FieldCheck {
   Validator& v;
   Subject row;
   std::string_view field;
+  FieldKind kind = FieldKind::Free;
 
   void operator()(const item::Simple& goods) const {
     if (goods.Id != 0 && !v.tables.ItemRandom.Contains(goods.Id)) v.Names(row, field, goods.Id, v.tables.Item);
-    v.Require(goods.Num >= 0, row, field, "has a negative count");
+    Fields(goods);
   }
 
   // The game gathers rewards and costs in maps.
@@ -32,6 +62,12 @@ struct FieldCheck {
     (*this)(point.y);
   }
 
+  void operator()(const Vec3& point) const {
+    (*this)(point.x);
+    (*this)(point.y);
+    (*this)(point.z);
+  }
+
   template <typename T>
   void operator()(const T& value) const {
     if constexpr (std::is_convertible_v<const T&, const std::vector<RewardWeight>&>) {
@@ -40,23 +76,40 @@ struct FieldCheck {
     } else if constexpr (Engine::NamedEnum<T>) {
       v.Require(!Engine::EnumName(value).empty(), row, field, "{} is no member of its enum", static_cast<int>(value));
     } else if constexpr (Engine::Record<T>) {
-      ForEachStoredField(value, [&](std::string_view, const auto& inner) { (*this)(inner); });
+      Fields(value);
+    } else if constexpr (std::is_same_v<T, bool>) {
     } else if constexpr (std::is_floating_point_v<T>) {
-      v.Require(std::isfinite(value), row, field, "{} is not a finite number", value);
+      if (v.Require(std::isfinite(value), row, field, "{} is not a finite number", value)) Signed(value);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+      Signed(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
       v.Legible(row, field, value);
     } else if constexpr (std::ranges::range<T>) {
       for (const auto& element : value) (*this)(element);
     }
   }
+
+  template <typename Record>
+  void Fields(const Record& record) const {
+    ForEachKindedField(record, [&](std::string_view, const auto& member, FieldKind inner) {
+      FieldCheck{v, row, field, inner}(member);
+    });
+  }
+
+  template <typename T>
+  void Signed(T value) const {
+    v.Require(Admits(kind, static_cast<double>(value)), row, field, "{} {}", value, Refusal(kind));
+  }
 };
 
 }  // namespace
 
 void CheckValues(Validator& v) {
-  ForEachTable(v.tables, [&](const TableName&, const auto& table) {
-    for (const auto& row : table) {
-      ForEachStoredField(row, [&](std::string_view field, const auto& value) { FieldCheck{v, row, field}(value); });
+  ForEachTable(v.tables, [&]<typename Row, typename Key>(const TableName&, const Table<Row, Key>& table) {
+    for (const Row& row : table) {
+      ForEachKindedField(row, [&](std::string_view field, const auto& value, FieldKind kind) {
+        FieldCheck{v, row, field, kind}(value);
+      });
     }
   });
 }

@@ -36,7 +36,7 @@ class VitalSpiritModel : public SavedModel<VitalPresistData> {
  public:
   VitalSpiritModel() : SavedModel("VitalModel") {}
 
-  // Restores refreshTimes on a new day of the device's clock.
+  // Restores refreshTimes on a new day of the game's clock.
   void UpdateRefreshStatus();
   void SetNewVersionFirstLogin(bool isLogin);
 

@@ -47,7 +47,8 @@ void FinishView::ShowEnding(const Settlement& settlement) {
 
   ui->textDeadDesc->GetObject().SetActive(settlement.IsWholeLife());
   const char* how = Param().isDeadNatual ? "你已寿终正寝，" : "很不幸你已进入轮回！";
-  if (settlement.isLocked) how = "此生际遇周而复始，只得就此了结。";
+  if (settlement.isLocked)
+    how = Param().isTooLong ? "这一年的际遇拖得太久，迟迟不得脱身，只得就此了结。" : "此生际遇周而复始，只得就此了结。";
   ui->textDeadDesc->SetText("{}享年: {}", how, CurrentLife().LifeCurr());
   if (settlement.IsWholeLife()) return;
   ui->textSuccDesc->SetText(settlement.wasClearedBefore ? "恭喜通关,奖励已获取过，已达最高层" : "恭喜通关");
@@ -75,7 +76,8 @@ void FinishView::ShowRewards(const Settlement& settlement) {
   });
 
   if (settlement.isLocked && !isPaid) {
-    ui->bgTextObj->GetComponent<Text>()->SetText("此番际遇周而复始，再无变数，\n只得就此了结。");
+    ui->bgTextObj->GetComponent<Text>()->SetText(Param().isTooLong ? "这一年拖得太久，际遇纠缠不休，\n只得就此了结。"
+                                                                   : "此番际遇周而复始，再无变数，\n只得就此了结。");
   }
   ui->PowerObj->SetActive(settlement.IsWholeLife() || settlement.refundPower > 0);
   ui->PowerText->SetText("本次体力返还：{}",

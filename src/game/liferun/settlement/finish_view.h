@@ -11,7 +11,8 @@ struct Settlement;
 struct FinishViewParam : UIViewParam {
   bool isSucc = false;
   bool isDeadNatual = false;  // of old age
-  bool isLocked = false;      // its story went round for good
+  bool isLocked = false;      // its story went round for good, or its year went on far too long
+  bool isTooLong = false;     // the latter
 };
 
 struct FinishViewController : UIController {

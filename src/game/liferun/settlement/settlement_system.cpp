@@ -100,9 +100,6 @@ const Settlement& SettlementSystem::Settle(bool isSucc, bool isLocked) {
     }
   }
   ExchangeUnclaimed({.goods = GoodsAndExperience(), .chapterRewards = settlement_->chapterRewards});
-  // On the disk before any screen shows what was drawn: a kill, however soon, finds either the life as it stood
-  // before its end or its settlement, never the settlement shown and the life still stored.
-  StorageManager::Flush();
   return *settlement_;
 }
 

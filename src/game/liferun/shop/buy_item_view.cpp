@@ -104,6 +104,7 @@ void BuyItemView::RefreshProbability() {
 
 void BuyItemView::RefreshWatchBtnUI() {
   ui->watchAdBtn->SetActive(GiftsAllowed() > 0);
+  ui->watchAdBtn->SetLooksAble(GiftsLeft() > 0);
   const std::string left =
       GiftsLeft() > 0 ? std::to_string(GiftsLeft()) : StringExtension::Coloring("0", ColorString::redColor);
   ui->watchAdNumText->SetText("{}/{}", left, GiftsAllowed());

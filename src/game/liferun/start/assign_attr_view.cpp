@@ -12,6 +12,7 @@
 #include "game/state/user/voucher.h"
 #include "platform/sdk_helper.h"
 #include "platform/server_switches.h"
+#include "storage/storage_manager.h"
 
 namespace Game {
 namespace {
@@ -126,9 +127,18 @@ void AssignAttrView::AddInitAttr() {
 // the offer before it, which is the one saved.
 void AssignAttrView::DrawSoulOffer() {
   offeredSouls_ = GetSystem<GeneralSoulSystem>().getRandomSoulListByQuality(cfg::TypeQuality::S);
-  if (!IsVoucherOwedByNewLife()) KeepSoulOffer(offeredSouls_);
   chosenOffer_.reset();
-  ShowSoulOffer();
+  if (IsVoucherOwedByNewLife()) return ShowSoulOffer();
+  KeepSoulOffer(offeredSouls_);
+  ui->SoulContent->SetCount(0);
+  std::move(ShowSoulOfferOnceKept(offeredSouls_)).Start(WatchLife());
+}
+
+// A kill before the offer is on the disk brings back the one before it, so this one is not shown until then. One drawn
+// again meanwhile waits for its own write.
+Routine AssignAttrView::ShowSoulOfferOnceKept(std::vector<int> souls) {
+  co_await StorageManager::Keep();
+  if (souls == offeredSouls_) ShowSoulOffer();
 }
 
 void AssignAttrView::ShowSoulOffer() {

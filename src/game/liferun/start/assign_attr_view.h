@@ -51,6 +51,7 @@ class AssignAttrView : public View<AssignAttrViewController> {
   void OnButtonWatchAdToAddInitAttrClick();
   void AddInitAttr();
   void DrawSoulOffer();
+  Routine ShowSoulOfferOnceKept(std::vector<int> souls);
   void ShowSoulOffer();
   void OnButtonEnterClick();
 

@@ -50,6 +50,7 @@ void ItemDiffComponent::ShowUI(const ItemDiffData& data) {
   Cost->SetActive(!IsLocked());
   PowerText->SetText("{}", ConfigManager::Constants().ConsumePowerNum);
   QuickBtn->GetComponent<Image>()->SetColor(IsCanUseQuick() ? Color::White() : Color{0.5F, 0.5F, 0.5F, 1});
+  QuickBtn->SetLooksAble(IsCanUseQuick() && !IsLocked());
   RedPointRoot->SetActive(IsCanUseQuick());
 }
 

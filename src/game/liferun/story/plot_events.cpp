@@ -131,20 +131,6 @@ void RunPlotEvent(const PlotDefine& plot) {
   }
 }
 
-bool IsPlotEventOpen(const PlotDefine& plot) {
-  using enum cfg::TypeEvent;
-  switch (plot.TypeEvent) {
-    case SelectAB:
-    case RandomSelect:
-    case TreasureDrawCard:
-    case Consumable:
-    case EnterRandomMultiBattle:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool IsPlotEventPending() {
   return IsUp<SelectEventView>() || IsUp<BuyItemView>() || GetSystem<BattleSystem>().IsInBattle();
 }

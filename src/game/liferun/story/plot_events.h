@@ -11,7 +11,4 @@ void RunPlotEvent(const cfg::Plot::PlotDefine& plot);
 // Whether a choice, a shop or a fight has begun and is not over.
 bool IsPlotEventPending();
 
-// Whether the plot's event leaves the way on to the player or to chance, rather than to the state of the life alone.
-bool IsPlotEventOpen(const cfg::Plot::PlotDefine& plot);
-
 }  // namespace Game

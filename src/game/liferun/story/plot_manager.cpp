@@ -1,6 +1,7 @@
 #include "game/liferun/story/plot_manager.h"
 
 #include "config/config_manager.h"
+#include "config/story_bounds.h"
 #include "engine/format/arithmetic.h"
 #include "game/hub/dov_oroz_ovo/dov_oroz_ovo_model.h"
 #include "game/hub/mystery/mystery_model.h"
@@ -66,15 +67,21 @@ void PlotManager::Init() {
 }
 
 StoryChoice PlotManager::Choice() const {
-  switch (PlotType) {
+  return ChoiceOf(PlotType, CurrentLife().gameDifficult, SelectBigPlotID, SelectBigPlotDiff,
+                  GetModel<DovOrozOvoModel>().Difficulty);
+}
+
+StoryChoice PlotManager::ChoiceOf(PLOTTYPE plotType, GameDifficult mainDifficulty, int bigPlotId, int bigPlotDifficulty,
+                                  int chapterDifficulty) {
+  switch (plotType) {
     case PlotType2:
-      return {.plotType = PlotType, .difficulty = GetModel<MysteryModel>().CurDifficult};
+      return {.plotType = plotType, .difficulty = GetModel<MysteryModel>().CurDifficult};
     case PlotType3:
-      return {.plotType = PlotType, .difficulty = SelectBigPlotDiff, .bigPlotId = SelectBigPlotID};
+      return {.plotType = plotType, .difficulty = bigPlotDifficulty, .bigPlotId = bigPlotId};
     case PlotType4:
-      return {.plotType = PlotType, .difficulty = GetModel<DovOrozOvoModel>().Difficulty};
+      return {.plotType = plotType, .difficulty = chapterDifficulty};
     default:
-      return {.plotType = PlotType1, .difficulty = SaturatingAdd(static_cast<int>(CurrentLife().gameDifficult), 1)};
+      return {.plotType = PlotType1, .difficulty = SaturatingAdd(static_cast<int>(mainDifficulty), 1)};
   }
 }
 
@@ -96,22 +103,30 @@ void PlotManager::GetNextPlot() {
   if (plotError_) {
     if (!filterLog.isOpenPlotDebug) StaticHelper::DeadAction(false);
   } else if (IsInEvent()) {
-    if (IsLockedInItsYear()) return StaticHelper::LockedAction();
+    if (const auto verdict = LockInItsYear(); verdict != StoryRounds::Verdict::GoesOn)
+      return StaticHelper::LockedAction(verdict == StoryRounds::Verdict::TooLong);
     RunPlotEvent(*current_);
   } else {
     ContentIndexAdd();
   }
 }
 
-bool PlotManager::IsLockedInItsYear() {
+StoryRounds::Verdict PlotManager::LockInItsYear() {
   GlobalStorageSaveData life = GameStorageSystem::Peek();
   // The years on screen are no part of what the story reads.
   life.fields.Set("ShownYears", JsonValue());
   const bool drewSince = std::exchange(effectsDrew_, false);
-  if (!rounds_.IsLocked(contentIndex_, ToJsonText(life.fields), IsPlotEventOpen(*current_), drewSince)) return false;
-  Log::Warning("The story of year {} has come round to plot {} with nothing changed; the life ends there",
-               contentIndex_, current_->ID);
-  return true;
+  const auto verdict = rounds_.Step(contentIndex_, ToJsonText(life.fields), cfg::LeastChanceOf(*current_), drewSince);
+  if (verdict == StoryRounds::Verdict::CameRound) {
+    Log::Warning(
+        "The story of year {} has come round to plot {} as it stood before, with no way out left untried; "
+        "the life ends there",
+        contentIndex_, current_->ID);
+  } else if (verdict == StoryRounds::Verdict::TooLong) {
+    Log::Warning("The story of year {} has gone on longer than a year holds, to plot {}; the life ends there",
+                 contentIndex_, current_->ID);
+  }
+  return verdict;
 }
 
 void PlotManager::ContentIndexAdd() {

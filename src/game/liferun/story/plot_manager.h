@@ -114,6 +114,7 @@ class PlotManager final : public IStorageOperation {
   void RegisterStateChange(cfg::FubenType type, Action<FuBenStatus> listener);
   void UnRegisterStateChange(cfg::FubenType type, const Action<FuBenStatus>& listener);
 
+  void CheckData(const GlobalStorageSaveData& save) const override;
   void UseData(const GlobalStorageSaveData& save) override;
   void MakeData(GlobalStorageSaveData& save) override;
   bool CanSave() const override { return !plotError_; }
@@ -156,7 +157,10 @@ class PlotManager final : public IStorageOperation {
   };
 
   StoryChoice Choice() const;
-  bool IsLockedInItsYear();
+  // The story a life of the mode is played in, at the difficulties it was begun with.
+  static StoryChoice ChoiceOf(PLOTTYPE plotType, GameDifficult mainDifficulty, int bigPlotId, int bigPlotDifficulty,
+                              int chapterDifficulty);
+  StoryRounds::Verdict LockInItsYear();
   void SetContentIndex(int index);
   void SetCurPlotDefine(const PlotDefine* plot);
   void FindEndings();

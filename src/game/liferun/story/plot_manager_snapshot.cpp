@@ -1,6 +1,7 @@
 // PlotManager: its share of the stored life. Init rebuilds the rest.
 #include "game/hub/dov_oroz_ovo/dov_oroz_ovo_model.h"
 #include "game/liferun/story/plot_manager.h"
+#include "game/liferun/story/plot_tables.h"
 
 namespace Game {
 namespace {
@@ -67,6 +68,35 @@ void PlotManager::MakeData(GlobalStorageSaveData& save) {
                  .Offers = offers_,
                  .ShownYears = std::move(years),
                  .AnnouncedTribulations = tribulations.Announced()});
+}
+
+// A life begun under another pack may name a mode, a difficulty or a plot that these tables lack, and would go on in a
+// story with no plots, or from a plot that is not there.
+void PlotManager::CheckData(const GlobalStorageSaveData& save) const {
+  const auto share = save.Read<StoryShare>();
+  const PLOTTYPE plotType = share.PlotType == PLOTTYPE{} ? PLOTTYPE::PlotType1 : share.PlotType;
+  if (plotType < PLOTTYPE::PlotType1 || plotType > PLOTTYPE::PlotType4) {
+    throw LifeMisfitError(fmt::format("the stored life's mode {} is unknown", static_cast<int>(plotType)),
+                          "没有这种玩法");
+  }
+  const StoryChoice choice = ChoiceOf(plotType, save.Get<GameDifficult>("gameDifficult"), share.SelectBigPlotID,
+                                      share.SelectBigPlotDiff, share.DovOrozOvoDifficulty);
+  StoryTables tables{};
+  try {
+    tables = TablesOf(choice);
+  } catch (const std::out_of_range& error) {
+    throw LifeMisfitError(error.what(), "没有这一难度");
+  }
+  if (tables.story->DataList.empty()) {
+    throw LifeMisfitError(fmt::format("the tables have no plots of the stored life's difficulty {} in mode {}",
+                                      choice.difficulty, static_cast<int>(plotType)),
+                          "没有这一难度的剧情");
+  }
+  const cfg::PlotTable& plots = share.CurFubenType == cfg::FubenType::NU ? *tables.story : *tables.fubenPlots;
+  if (share.PlotDefineID > 0 && !plots.GetOrDefault(share.PlotDefineID)) {
+    throw LifeMisfitError(fmt::format("the stored life stands at plot {}, which the tables lack", share.PlotDefineID),
+                          fmt::format("没有剧情 {}", share.PlotDefineID));
+  }
 }
 
 void PlotManager::UseData(const GlobalStorageSaveData& save) {

@@ -6,6 +6,7 @@
 #include "game/mall/recharge/offer_recharge.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/static_helper.h"
+#include "storage/storage_manager.h"
 
 namespace Game {
 namespace {
@@ -101,8 +102,14 @@ bool LuckyView::Draw(LuckyDrawResult (LuckySystem::*draw)(int), void (LuckyView:
   if (result == LuckyDrawResult::Error) ShowToast("抽奖异常");
   if (result != LuckyDrawResult::Success) return false;
   SetAnimating(true);
-  (this->*playEffect)();
+  StartWhileShown(PlayOnceKept(playEffect));
   return true;
+}
+
+// Even the colour of a flash tells what was drawn, so nothing plays before the draw is on the disk.
+Routine LuckyView::PlayOnceKept(void (LuckyView::*playEffect)()) {
+  co_await StorageManager::Keep();
+  (this->*playEffect)();
 }
 
 }  // namespace Game

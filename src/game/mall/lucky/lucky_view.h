@@ -35,6 +35,7 @@ class LuckyView : public View<LuckyViewController> {
   void UpdateOneDrawInfo();
   void OnItemDetailBtnClick() const;
   bool Draw(LuckyDrawResult (LuckySystem::*draw)(int), void (LuckyView::*playEffect)());
+  Routine PlayOnceKept(void (LuckyView::*playEffect)());
 
   // lucky_view_effects.cpp
   void BindEffects();

@@ -6,6 +6,7 @@
 #include "game/progression/guide/guide_conditions.h"
 #include "game/progression/guide/guide_system.h"
 #include "ui/components/typewriter.h"
+#include "ui/core/ui_manager.h"
 #include "ui/core/view_registry.h"
 
 namespace Tavix {
@@ -20,6 +21,10 @@ constexpr float kTipDistance = 190;  // leaves room for the hand
 constexpr float kPanelGap = 24;
 // A panel at least this share of the screen's height is the screen itself, not a group around the target.
 constexpr float kLargestPanel = 0.6F;
+
+// From the screen's upper right corner. The skip button takes the first place where it lies over no button and no text
+// of the screens below, so that it hides neither what a step points at nor what a screen shows there.
+constexpr Vec2 kSkipPlaces[] = {{-36, -40}, {-190, -250}};
 
 bool IsOpenByName(std::string_view viewName) {
   const UIViewInfo* view = ViewRegistry::Find(viewName);
@@ -42,6 +47,17 @@ std::optional<Rect> PanelAround(const RectTransform& layer, const SceneObject& t
     if (box.Height() < largest) panel = box;
   }
   return panel;
+}
+
+// Whether `over` lies over a part of one of these. One that holds the whole of it lies under everything, as a mask or
+// a panel that takes taps does.
+template <class T>
+bool Covers(const SceneObject& over, const SceneObject& screen) {
+  const Rect bounds = over.Transform().WorldBounds();
+  return std::ranges::any_of(screen.GetComponentsInChildren<T>(), [&](const Handle<T>& below) {
+    const Rect shared = bounds.Intersect(below->GetObject().Transform().WorldBounds());
+    return !shared.IsEmpty() && shared != bounds;
+  });
 }
 
 }  // namespace
@@ -82,6 +98,22 @@ void UIGuideView::FollowStep() {
   ui->btnSkip->SetActive(isReady);
   if (isReady && !std::exchange(hasBegun_, true)) BeginStep(step);
   if (target) PointAt(*target);
+  if (isReady) PlaceSkip();
+}
+
+void UIGuideView::PlaceSkip() const {
+  RectTransform& skip = ui->btnSkip->Transform();
+  const auto isClear = [&] {
+    return std::ranges::none_of(UIManager::Instance()->SafeAreaRT()->Children(), [&](const Handle<SceneObject>& view) {
+      const SceneObject& over = ui->btnSkip->GetObject();
+      return view.Get() != &ui->GetObject() && (Covers<Button>(over, *view) || Covers<Text>(over, *view));
+    });
+  };
+  for (const Vec2 place : kSkipPlaces) {
+    skip.SetAnchoredPosition(place);
+    if (isClear()) return;
+  }
+  skip.SetAnchoredPosition(kSkipPlaces[0]);
 }
 
 void UIGuideView::BeginStep(const cfg::GuideStep& step) {

@@ -30,6 +30,7 @@ class UIGuideView : public View<UIGuideViewController, UIGuideViewParam> {
   void BeginStep(const cfg::GuideStep& step);
   void StartNextGuide();
   void PointAt(const SceneObject& target) const;
+  void PlaceSkip() const;
   void OnClickBtnDialog();
   void OnClickHole();
 

@@ -1,5 +1,6 @@
 #include "game/state/life/user_data_manager.h"
 
+#include "config/config_manager.h"
 #include "game/companions/talents/talent_ctrl.h"
 #include "storage/saved_model.h"
 
@@ -41,6 +42,22 @@ void UserDataManager::MarkPlotSeen(int plotId) {
 
 void UserDataManager::SaveData() const {
   StorageManager::SaveData();
+}
+
+// A life begun under another pack may name a character or a talent that these tables lack.
+void UserDataManager::CheckData(const GlobalStorageSaveData& save) const {
+  const auto share = save.Read<LifeShare>();
+  const cfg::Tables& tables = ConfigManager::Tables();
+  // A life played with no character chosen keeps none.
+  if (share.idCharacter != 0 && !tables.Character.GetOrDefault(share.idCharacter)) {
+    throw LifeMisfitError(fmt::format("the stored life's character {} is not in the tables", share.idCharacter),
+                          fmt::format("没有角色 {}", share.idCharacter));
+  }
+  for (const int talent : share.listTalent) {
+    if (tables.Talent.GetOrDefault(talent)) continue;
+    throw LifeMisfitError(fmt::format("the stored life's talent {} is not in the tables", talent),
+                          fmt::format("没有天赋 {}", talent));
+  }
 }
 
 void UserDataManager::UseData(const GlobalStorageSaveData& save) {

@@ -27,6 +27,7 @@ class UserDataManager final : public IStorageOperation {
   void MarkPlotSeen(int plotId);
   void SaveData() const;
 
+  void CheckData(const GlobalStorageSaveData& save) const override;
   void UseData(const GlobalStorageSaveData& save) override;
   void MakeData(GlobalStorageSaveData& save) override;
   bool CanSave() const override { return !globalUserData.HasEnded(); }

@@ -1,4 +1,4 @@
-#include "engine/assets/regular_file.h"
+#include "engine/fs/regular_file.h"
 
 #include <gmock/gmock.h>
 
@@ -70,14 +70,15 @@ TEST_F(RegularFileTest, AFileIsWrittenOnlyWhereItsNameIsNeverThroughALink) {
       }
     }
   }
-  // A pipe or a folder at the draft's name: the write fails, and never waits.
+  // A pipe at the draft's name is replaced, never waited on; a folder there, which cannot be, is set aside whole.
   fs::remove(At("file.new"));
   ::mkfifo(At("file.new").c_str(), 0600);
   ReplaceFile(At("file"), "again");
   EXPECT_EQ(Content(At("file")), "again");
-  fs::create_directory(At("file.new"));
-  EXPECT_THROW(ReplaceFile(At("file"), "never"), std::system_error);
-  EXPECT_EQ(Content(At("file")), "again");
+  fs::create_directories(At("file.new") / "theirs");
+  ReplaceFile(At("file"), "past the folder");
+  EXPECT_EQ(Content(At("file")), "past the folder");
+  EXPECT_TRUE(fs::is_directory(At("file.new.damaged-1") / "theirs"));
 }
 
 }  // namespace

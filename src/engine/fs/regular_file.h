@@ -32,7 +32,19 @@ int CreateFileAnew(const std::filesystem::path& file, int mode);
 // Whether anything at all is at the name, a dangling link included.
 bool IsAnythingAt(const std::filesystem::path& file);
 
-// The first name beside the file, `NAME.damaged-N`, at which there is nothing at all, not even a dangling link.
+// The name beside the file, `NAME.damaged-N`, that follows the newest copy set aside so far, at which there is nothing
+// at all, not even a dangling link.
 std::filesystem::path FreeDamagedName(const std::filesystem::path& file);
+
+// How many copies of one name are kept once set aside; older ones are removed, so that damage at each start does not
+// fill the disk.
+inline constexpr std::size_t kKeptAside = 3;
+
+// Removes the copies of the file set aside before the newest kKeptAside. Only files and links are removed, never a
+// folder: those the game only ever set aside, never made. Never throws: a copy that cannot be removed stays.
+void ForgetOldCopies(const std::filesystem::path& file);
+
+// Creates the folder and those above it that are missing, each its owner's alone whatever the umask.
+void CreatePrivateFolders(const std::filesystem::path& folder);
 
 }  // namespace Engine

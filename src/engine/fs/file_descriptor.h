@@ -7,9 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/namespace.h"
-
-namespace Tavix {
+namespace Engine {
 
 class FileDescriptor {
  public:
@@ -34,7 +32,8 @@ class FileDescriptor {
     }
   }
 
-  std::string ReadAll() const;
+  // Reads to the end, or stops once it has read more than `most` bytes: one byte past a bound is enough to tell.
+  std::string ReadAll(std::size_t most = std::string().max_size() - 1) const;
   void WriteAll(std::string_view bytes) const;
 
  private:
@@ -44,4 +43,4 @@ class FileDescriptor {
   int descriptor_;
 };
 
-}  // namespace Tavix
+}  // namespace Engine

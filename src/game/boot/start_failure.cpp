@@ -1,0 +1,114 @@
+#include "game/boot/start_failure.h"
+
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "game/namespace.h"
+#include "storage/archive/archive_files.h"
+#include "storage/archive/folder_lock.h"
+
+namespace Game {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kElsewhere = "或用 --data-dir 指定另一个存档文件夹";
+
+std::string_view KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return "一个文件";
+  if (S_ISFIFO(mode)) return "一个管道";
+  if (S_ISSOCK(mode)) return "一个套接字";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "一个设备";
+  return "不是文件夹的东西";
+}
+
+bool IsRefusedAccess(std::error_code code) {
+  return code == std::errc::permission_denied || code == std::errc::operation_not_permitted;
+}
+
+std::string ReadingFailure(std::error_code code) {
+  if (IsRefusedAccess(code)) return "没有读取权限";
+  if (code == std::errc::io_error) return "磁盘读取出错";
+  return code.message();
+}
+
+// The deepest name on the way to `folder` at which anything stands, a dangling link included.
+fs::path DeepestPresent(const fs::path& folder) {
+  fs::path at = folder;
+  struct stat status{};
+  while (::lstat(at.c_str(), &status) != 0 && at.has_relative_path()) at = at.parent_path();
+  return at;
+}
+
+// What stands in the way of the save folder, and what the player can do.
+std::string DescribeUnusableFolder(const UnusableFolderError& error) {
+  const fs::path& folder = error.Folder();
+  const fs::path at = DeepestPresent(folder);
+  struct stat link{};
+  struct stat target{};
+  const bool isThere = ::lstat(at.c_str(), &link) == 0;
+  const bool leads = ::stat(at.c_str(), &target) == 0;
+  const int leadError = leads ? 0 : errno;
+  std::string what;
+  std::string todo = fmt::format("请把它移走或改名（游戏不会改动它），{}，再重新启动。", kElsewhere);
+  if (isThere && S_ISLNK(link.st_mode) && !leads) {
+    what = leadError == ELOOP ? fmt::format("{} 是一个绕成一圈的链接，不是文件夹。", at.string())
+                              : fmt::format("{} 是一个链接，它指向的位置不存在。", at.string());
+  } else if (isThere && leads && !S_ISDIR(target.st_mode)) {
+    what = fmt::format("{} 是{}，不是文件夹，存档无法放在这里。", at.string(), KindOf(target.st_mode));
+    // A device belongs to the system, and is no one's to move.
+    if (S_ISCHR(target.st_mode) || S_ISBLK(target.st_mode)) todo = "请用 --data-dir 指定一个存档文件夹，再重新启动。";
+  } else {
+    const bool isMissing = at != folder;
+    if (error.Code() == std::errc::read_only_file_system) {
+      what = isMissing ? fmt::format("文件夹 {} 在只读的磁盘上，无法在其中创建 {}。", at.string(), folder.string())
+                       : fmt::format("存档文件夹 {} 在只读的磁盘上。", folder.string());
+      todo = fmt::format("请让它可以写入，{}，再重新启动。", kElsewhere);
+    } else if (IsRefusedAccess(error.Code())) {
+      what = isMissing ? fmt::format("没有权限在文件夹 {} 中创建 {}。", at.string(), folder.string())
+                       : fmt::format("没有权限读写存档文件夹 {}。", folder.string());
+      todo = fmt::format("请让当前用户可以读写它，{}，再重新启动。", kElsewhere);
+    } else {
+      what = fmt::format("无法使用存档文件夹 {}：{}。", folder.string(), error.Code().message());
+      todo = fmt::format("请检查这个文件夹，{}，再重新启动。", kElsewhere);
+    }
+  }
+  return fmt::format("{}\n{}", what, todo);
+}
+
+}  // namespace
+
+std::string DescribeStartFailure(const std::exception& error) {
+  std::string text;
+  if (const auto* inUse = dynamic_cast<const FolderInUseError*>(&error)) {
+    text = fmt::format("游戏已在运行：另一个游戏正在使用存档文件夹 {}。\n请先关闭正在运行的那一个，再重新启动。",
+                       inUse->Folder().string());
+  } else if (const auto* folder = dynamic_cast<const UnusableFolderError*>(&error)) {
+    text = DescribeUnusableFolder(*folder);
+  } else if (const auto* copy = dynamic_cast<const UnreadableCopyError*>(&error)) {
+    text = fmt::format(
+        "存档文件 {} "
+        "无法读取（{}），也没有可以代替它的完好备份。\n文件没有被改动。请让当前用户可以读取它，再重新启动。",
+        copy->File().string(), ReadingFailure(copy->Code()));
+  } else {
+    return error.what();
+  }
+  return fmt::format("{}\n  {}", text, error.what());
+}
+
+std::string DescribeRefusedSettings(const fs::path& file, const std::exception& error) {
+  return fmt::format("设置文件 {} 有误，无法启动。\n请改正它，或不带 --settings 启动。\n  {}", file.string(),
+                     error.what());
+}
+
+std::string DescribeStandIn(const UnreadableCopyError& error) {
+  return fmt::format(
+      "存档文件 {} 无法读取（{}），里面可能仍有最新的进度。\n"
+      "可以改用较早的一份完好备份继续，最后的少许进度可能没有留下；无法读取的文件会另名保留在原处，不会被改动。\n"
+      "也可以先退出，让当前用户可以读取它，再重新启动。",
+      error.File().string(), ReadingFailure(error.Code()));
+}
+
+}  // namespace Game

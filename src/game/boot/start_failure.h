@@ -1,0 +1,22 @@
+// What a player is told when the game cannot start as asked: what is wrong, at which path, and what to do about it.
+// The game speaks Chinese to its players; under each text stays the error's own line, for whoever looks into it.
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <string>
+
+namespace Tavix {
+class UnreadableCopyError;
+}
+
+namespace Game {
+
+// For the loading screen, when the save folder, the save or the settings stop the start.
+std::string DescribeStartFailure(const std::exception& error);
+std::string DescribeRefusedSettings(const std::filesystem::path& file, const std::exception& error);
+
+// The question when the save cannot be read and an older good copy could stand in for it.
+std::string DescribeStandIn(const Tavix::UnreadableCopyError& error);
+
+}  // namespace Game

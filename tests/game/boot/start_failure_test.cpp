@@ -1,0 +1,172 @@
+// A start that cannot go on as asked still opens its screen, and says in the player's words what is wrong, where, and
+// what to do. Nothing on disk is changed by it; where an older copy can stand in for a save that cannot be read, the
+// player may take it, and the unreadable one is kept aside as it was.
+#include "game/boot/start_failure.h"
+
+#include "engine/fs/regular_file.h"
+#include "game/state/bag/item_helper.h"
+#include "storage/archive/archive_files.h"
+#include "storage/archive/folder_lock.h"
+#include "support/game_test.h"
+#include "support/odd_files.h"
+
+namespace Game {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr int kStone = 10003;
+
+class StartFailureTest : public GameTest {
+ protected:
+  // Launches, and answers the texts of the failure on the loading screen after checking that it is one.
+  void ExpectRefusedStart(std::initializer_list<std::string_view> texts) {
+    Launch();
+    EXPECT_FALSE(WaitUntilStarted());
+    Step();
+    EXPECT_TRUE(Shows("无法启动"));
+    for (const std::string_view text : texts) EXPECT_TRUE(Shows(text)) << text;
+    EXPECT_EQ(log.TakeErrors("cannot start"), 1);
+    ClickText("退出游戏");
+    EXPECT_TRUE(Application::IsQuitRequested());
+    Quit();
+  }
+
+  std::string Bytes(const fs::path& file) { return ReadRegularFile(file, FileSystem::kMostBytes).value_or("(none)"); }
+
+  TemporaryFolder outside_;
+};
+
+// The player may not read the save itself; what else is in the folder reads as usual.
+struct UnreadableMainDisk : FileSystem {
+  std::optional<std::string> Read(const fs::path& file) override {
+    if (file.filename() == ArchiveFiles::kMainName) throw std::system_error(EACCES, std::generic_category(), file);
+    return FileSystem::Read(file);
+  }
+};
+
+TEST_F(StartFailureTest, WhatStandsInTheWayOfTheSaveFolderIsNamedAndLeftAlone) {
+  const HangBound bound(300);
+  const int owned = ItemHelper::AddItem(kStone, 20)->LeftNum;
+  Quit();
+  const fs::path ownData = options.dataDir;
+  const fs::path file = outside_.Path() / "file";
+  const fs::path pipe = outside_.Path() / "pipe";
+  const struct {
+    std::string_view kind;
+    fs::path dataDir;  // as given on the command line
+    fs::path odd;      // what is put where a folder should be, if anything
+    std::function<void(const fs::path&)> make;
+    std::string_view said;
+  } cases[] = {
+      {"the save folder is a file", ownData, ownData / "UserData", [](const fs::path& at) { std::ofstream(at) << "x"; },
+       "是一个文件，不是文件夹"},
+      {"the save folder is a pipe", ownData, ownData / "UserData",
+       [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }, "是一个管道"},
+      {"the save folder is a dangling link", ownData, ownData / "UserData",
+       [this](const fs::path& at) { fs::create_symlink(outside_.Path() / "nowhere", at); }, "指向的位置不存在"},
+      {"the data folder is a file", file, file, [](const fs::path& at) { std::ofstream(at) << "x"; },
+       "是一个文件，不是文件夹"},
+      {"the data folder is a pipe", pipe, pipe, [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }, "是一个管道"},
+      {"the data folder is a device", "/dev/null", {}, {}, "是一个设备"},
+  };
+  for (const auto& odd : cases) {
+    SCOPED_TRACE(odd.kind);
+    fs::rename(ownData / "UserData", outside_.Path() / "saved");
+    if (odd.make) odd.make(odd.odd);
+    const auto before = fs::symlink_status(odd.odd.empty() ? odd.dataDir : odd.odd).type();
+    options.dataDir = odd.dataDir;
+    ExpectRefusedStart({odd.said, (odd.odd.empty() ? odd.dataDir : odd.odd).string(), "--data-dir"});
+    EXPECT_EQ(fs::symlink_status(odd.odd.empty() ? odd.dataDir : odd.odd).type(), before);
+    if (before == fs::file_type::regular) EXPECT_EQ(Bytes(odd.odd), "x");
+    if (!odd.odd.empty()) fs::remove(odd.odd);
+    fs::rename(outside_.Path() / "saved", ownData / "UserData");
+  }
+  options.dataDir = ownData;
+  Boot();
+  EXPECT_EQ(ItemHelper::GetCount(kStone), owned);
+}
+
+TEST_F(StartFailureTest, ASecondGameOnTheSameFolderIsToldSo) {
+  Quit();
+  const auto saved = Bytes(SaveFolder() / ArchiveFiles::kMainName);
+  {
+    const FolderLock first(SaveFolder());
+    ExpectRefusedStart({"游戏已在运行", SaveFolder().string(), "关闭"});
+  }
+  EXPECT_EQ(Bytes(SaveFolder() / ArchiveFiles::kMainName), saved);
+  Boot();
+}
+
+// What the game finds out of a refusal of the system, where these tests cannot make one happen.
+TEST_F(StartFailureTest, AFolderThatMayNotBeUsedSaysWhy) {
+  const fs::path folder = options.dataDir / "UserData";
+  const fs::path missing = options.dataDir / "new" / "UserData";
+  const struct {
+    fs::path folder;
+    std::errc code;
+    std::string_view said;
+  } refusals[] = {
+      {folder, std::errc::permission_denied, "没有权限读写存档文件夹"},
+      {missing, std::errc::permission_denied, "没有权限在文件夹"},
+      {missing, std::errc::read_only_file_system, "只读的磁盘上，无法在其中创建"},
+      {folder, std::errc::read_only_file_system, "在只读的磁盘上"},
+  };
+  for (const auto& refusal : refusals) {
+    const std::string text = DescribeStartFailure(
+        UnusableFolderError(refusal.folder, std::system_error(std::make_error_code(refusal.code))));
+    EXPECT_THAT(text, HasSubstr(refusal.said));
+    EXPECT_THAT(text, HasSubstr(refusal.folder.string()));
+    EXPECT_THAT(text, HasSubstr("--data-dir"));
+  }
+}
+
+TEST_F(StartFailureTest, AnUnreadableSaveIsNeverReplacedAndItsBackupMayStandIn) {
+  const int owned = ItemHelper::AddItem(kStone, 20)->LeftNum;
+  Restart();  // so that the backup holds it too
+  Quit();
+  const fs::path main = SaveFolder() / ArchiveFiles::kMainName;
+  const auto saved = Bytes(main);
+  options.disk = std::make_shared<UnreadableMainDisk>();
+
+  Launch();
+  ASSERT_TRUE(WaitUntil([this] { return Shows("无法读取存档"); }));
+  EXPECT_TRUE(Shows(main.string()));
+  EXPECT_EQ(log.TakeWarnings("older copy could stand in"), 1);
+  ClickText("退出游戏");
+  Quit();
+  EXPECT_EQ(Bytes(main), saved);
+  EXPECT_FALSE(IsAnythingAt(SaveFolder() / "archive.sav.damaged-1"));
+
+  Launch();
+  ASSERT_TRUE(WaitUntil([this] { return Shows("无法读取存档"); }));
+  EXPECT_EQ(log.TakeWarnings("older copy could stand in"), 1);
+  ClickText("改用备份");
+  ASSERT_TRUE(WaitUntilStarted());
+  ClickText("确定");
+  EXPECT_EQ(ItemHelper::GetCount(kStone), owned);
+  Quit();
+  EXPECT_EQ(Bytes(SaveFolder() / "archive.sav.damaged-1"), saved);
+
+  options.disk = nullptr;
+  Boot();
+  EXPECT_FALSE(Shows("存档已恢复"));
+  EXPECT_EQ(ItemHelper::GetCount(kStone), owned);
+}
+
+TEST_F(StartFailureTest, AnUnreadableSaveWithNoGoodCopyStopsTheStartAndIsLeftAsItWas) {
+  Quit();
+  const fs::path main = SaveFolder() / ArchiveFiles::kMainName;
+  const auto saved = Bytes(main);
+  FileSystem().Write(SaveFolder() / ArchiveFiles::kBackupName, "rubbish");
+  options.disk = std::make_shared<UnreadableMainDisk>();
+  ExpectRefusedStart({"无法读取", "没有读取权限", main.string()});
+  EXPECT_EQ(Bytes(main), saved);
+  EXPECT_EQ(Bytes(SaveFolder() / ArchiveFiles::kBackupName), "rubbish");
+  options.disk = nullptr;
+  Boot();
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,59 @@
+// Disks for the harness. The harness plays every start on a HeldDisk, which holds each write of the archive until the
+// harness lets it through: with stepped frames a write lands at the start of the frame after the one that began it, so
+// that whether a kill finds it done never depends on how fast the worker was. A kill fails every operation that has
+// not reached the disk, as a real kill would.
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "storage/archive/file_system.h"
+
+namespace Game {
+
+// A disk on which each write takes a while in real time: the archive's worker is still at it as the frames go on.
+class SlowDisk : public Tavix::FileSystem {
+ public:
+  explicit SlowDisk(std::chrono::milliseconds eachSync = std::chrono::milliseconds(20)) : eachSync_(eachSync) {}
+  void Sync(const std::filesystem::path& path) override;
+
+ private:
+  std::chrono::milliseconds eachSync_;
+};
+
+class HeldDisk : public Tavix::FileSystem {
+ public:
+  explicit HeldDisk(std::shared_ptr<Tavix::FileSystem> disk);
+
+  std::optional<std::string> Read(const std::filesystem::path& file) override;
+  void Write(const std::filesystem::path& file, std::string_view bytes) override;
+  void Sync(const std::filesystem::path& path) override;
+  void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+
+  // While stopped, the disk answers nothing, however long the game waits: no write is let through until Answer.
+  void Stop();
+  void Answer();
+  bool IsStopped() const;
+  // Lets a write through from now on, or again holds each at its beginning.
+  void Open(bool isOpen);
+  // Every operation from now on, and one that waits, fails without reaching the disk.
+  void Kill();
+
+ private:
+  // Waits until a write may begin.
+  void Pass(const std::filesystem::path& file);
+  void ThrowIfKilled(const std::filesystem::path& file) const;
+
+  std::shared_ptr<Tavix::FileSystem> disk_;
+  std::thread::id mainThread_ = std::this_thread::get_id();
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  bool isOpen_ = false;
+  bool isStopped_ = false;
+  bool isKilled_ = false;
+};
+
+}  // namespace Game
