@@ -193,12 +193,27 @@ void Renderer::DrawStretched(const DrawBatch& batch, const DrawQuad& quad) {
   }
   const StretchKey key{batch.texture,  {source.x, source.y, source.w, source.h}, cut, target.w, target.h,
                        atlas_.Reuses()};
-  std::erase_if(cutStretches_, [&](const CutStretch& kept) { return kept.key.generation != key.generation; });
-  auto found = std::ranges::find(cutStretches_, key, &CutStretch::key);
-  if (found == cutStretches_.end()) found = Stretch(batch, quad, key, placed);
-  found->lastUsedFrame = frame_;
+  // Stretching a picture anew sets a clip of its own.
+  const PixelRect visible = Intersection(Clip(), Bounds());
+  SDL_Texture* stretched = nullptr;
+  if (key.cut == PixelRect{0, 0, target.w, target.h}) {
+    // Uncut, it is the picture that the whole frame's draw stretches.
+    stretched = stretched_.Stretched(batch.texture, key.source, target.w, target.h);
+  } else {
+    std::erase_if(cutStretches_, [&](const CutStretch& kept) { return kept.key.generation != key.generation; });
+    auto found = std::ranges::find(cutStretches_, key, &CutStretch::key);
+    if (found == cutStretches_.end()) found = Stretch(batch, quad, key, placed);
+    found->lastUsedFrame = frame_;
+    stretched = found->texture.get();
+  }
   const SDL_BlendMode blend = quad.isOpaque && from.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  Copy(renderer_.get(), found->texture.get(), {0, 0, target.w, target.h}, target, from.color, blend);
+  if (blend == SDL_BLENDMODE_BLEND && IsTintedOrFaded(from.color)) {
+    if (const std::optional<PixelView> display = WritableDisplay()) {
+      return BlendOnto(*display, LockedTexture(stretched).view, {0, 0, target.w, target.h}, placed, from.color,
+                       visible);
+    }
+  }
+  Copy(renderer_.get(), stretched, {0, 0, target.w, target.h}, target, from.color, blend);
 }
 
 std::vector<Renderer::CutStretch>::iterator Renderer::Stretch(const DrawBatch& batch, const DrawQuad& quad,
@@ -214,9 +229,9 @@ std::vector<Renderer::CutStretch>::iterator Renderer::Stretch(const DrawBatch& b
   }
 
   SDL_Renderer* renderer = renderer_.get();
-  OwnedTexture texture(Checked(
+  const OwnedTexture drawn(Checked(
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, target.width, target.height)));
-  SDL_SetRenderTarget(renderer, texture.get());
+  SDL_SetRenderTarget(renderer, drawn.get());
   const SDL_Rect cut = ToSdl(key.cut);
   SDL_RenderSetClipRect(renderer, &cut);
   DrawQuad alone = quad;
@@ -228,6 +243,16 @@ std::vector<Renderer::CutStretch>::iterator Renderer::Stretch(const DrawBatch& b
   // So that it is copied as it is, with no blending.
   alone.isOpaque = true;
   DrawInSoftware({batch.texture, key.cut, 1}, alone);
+  // Kept where its pixels can be read, so that a tinted copy of it blends as the whole frame's draw blends it.
+  OwnedTexture texture = CreateTexture(renderer, target.width, target.height);
+  {
+    const LockedTexture pixels(texture.get());
+    const int pitch = pixels.view.stride * static_cast<int>(sizeof(uint32_t));
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.view.pixels, pitch) != 0) {
+      SDL_SetRenderTarget(renderer, nullptr);
+      throw std::runtime_error(fmt::format("Cannot keep a stretched picture: {}", SDL_GetError()));
+    }
+  }
   SDL_SetRenderTarget(renderer, nullptr);
   cutStretches_.push_back({key, std::move(texture), frame_});
   return cutStretches_.end() - 1;
@@ -314,7 +339,7 @@ void Renderer::DrawWarped(const DrawBatch& batch, const DrawQuad& quad) {
     warped_ = CreateTexture(renderer_.get(), warpedBounds_.width, warpedBounds_.height);
   }
   const LockedTexture warped(warped_.get());
-  Warp(quad, LockedTexture(batch.texture).view, area, warped.view, warpedRows_);
+  Warp(quad, Sampled(batch.texture, quad), area, warped.view, warpedRows_);
   const Color32 tint = quad.corners[0].color;
   const std::optional<PixelView> display = IsTintedOrFaded(tint) ? WritableDisplay() : std::nullopt;
   if (display) {
@@ -343,6 +368,40 @@ void Renderer::DrawWarped(const DrawBatch& batch, const DrawQuad& quad) {
     Copy(renderer_.get(), warped_.get(), {first, top, end - first, height},
          {area.x + first, area.y + top, end - first, height}, quad.corners[0].color, SDL_BLENDMODE_BLEND);
   }
+}
+
+// A texture's rows lie a whole page apart, so reading down a turned picture in it keeps reloading the same few lines
+// of the processor's cache. Its part is read from a copy of its own instead, kept while it is drawn.
+TexelWindow Renderer::Sampled(SDL_Texture* texture, const DrawQuad& quad) {
+  const LockedTexture page(texture);
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const PixelRect part = SampledArea(quad);
+  // One at an edge of its page is read where it is, as it reads past the edge.
+  if (part.x < 0 || part.y < 0 || part.x + part.width > width || part.y + part.height > height) return {page.view};
+  const uint64_t generation = atlas_.Reuses();
+  std::erase_if(samples_, [&](const SampledPart& kept) { return kept.generation != generation; });
+  auto found = std::ranges::find_if(
+      samples_, [&](const SampledPart& kept) { return kept.texture == texture && Contains(kept.part, part); });
+  if (found == samples_.end()) {
+    int64_t used = Area(part);
+    for (const SampledPart& kept : samples_) used += Area(kept.part);
+    std::ranges::sort(samples_, std::ranges::greater{}, &SampledPart::lastUsedFrame);
+    while (used > Area(Bounds()) && !samples_.empty() && samples_.back().lastUsedFrame != frame_) {
+      used -= Area(samples_.back().part);
+      samples_.pop_back();
+    }
+    SampledPart& copy = samples_.emplace_back(SampledPart{texture, part, generation});
+    copy.pixels.resize(static_cast<size_t>(Area(part)));
+    for (int y = 0; y < part.height; ++y) {
+      const uint32_t* from = page.view.pixels + static_cast<ptrdiff_t>(part.y + y) * page.view.stride + part.x;
+      std::copy_n(from, part.width, copy.pixels.begin() + static_cast<ptrdiff_t>(y) * part.width);
+    }
+    found = samples_.end() - 1;
+  }
+  found->lastUsedFrame = frame_;
+  return {{found->pixels.data(), found->part.width}, found->part.x, found->part.y};
 }
 
 PixelRect Renderer::Clip() const {

@@ -69,6 +69,7 @@ class Renderer {
   void DrawTriangles(SDL_Texture* texture, std::span<const DrawQuad> quads);
   void DrawInSoftware(const DrawBatch& batch, const DrawQuad& quad);
   void DrawWarped(const DrawBatch& batch, const DrawQuad& quad);
+  TexelWindow Sampled(SDL_Texture* texture, const DrawQuad& quad);
   // What the renderer's drawing is clipped to now.
   PixelRect Clip() const;
   // The pixels that the software renderer draws on, once it has drawn all it was given. None when the tinted blend
@@ -87,6 +88,15 @@ class Renderer {
   OwnedTexture warped_;
   PixelRect warpedBounds_;
   std::vector<DrawnSpan> warpedRows_;
+  // Parts of textures that turned pictures read, copied apart.
+  struct SampledPart {
+    SDL_Texture* texture = nullptr;
+    PixelRect part;
+    uint64_t generation = 0;
+    std::vector<uint32_t> pixels;
+    uint64_t lastUsedFrame = 0;
+  };
+  std::vector<SampledPart> samples_;
   std::vector<DrawVertex> vertices_;
   // What Present has yet to show, when not everything.
   std::vector<PixelRect> unshown_;

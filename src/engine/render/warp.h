@@ -21,10 +21,20 @@ struct DrawnSpan {
   bool operator==(const DrawnSpan&) const = default;
 };
 
+// Pixels of a texture from its column `left` and row `top` on: the whole texture, or a part of it copied apart.
+struct TexelWindow {
+  PixelView pixels;
+  int left = 0;
+  int top = 0;
+};
+
 // Fills `target`, which stands for `area` of the display, with what `quad` shows of `texture`; the rest is cleared.
 // The quad is a parallelogram or a triangle, and its part of the texture has a margin of one pixel. `rows` gets, for
 // each row of `area`, the columns that the quad covers: all others are clear.
-void Warp(const DrawQuad& quad, PixelView texture, const PixelRect& area, PixelView target,
+void Warp(const DrawQuad& quad, TexelWindow texture, const PixelRect& area, PixelView target,
           std::vector<DrawnSpan>& rows);
+
+// The part of the texture that Warp may read for `quad`, with a pixel to spare on each side.
+PixelRect SampledArea(const DrawQuad& quad);
 
 }  // namespace Engine

@@ -187,7 +187,7 @@ TEST_F(RendererTest, ATurnedPictureLooksAsOneCopyOfItsWarpWould) {
     const PixelRect area = CoveredArea(quad, test.clip);
     std::vector<uint32_t> warped(static_cast<size_t>(area.width) * area.height);
     std::vector<DrawnSpan> rows;
-    Warp(quad, LockedTexture(picture.texture).view, area, {warped.data(), area.width}, rows);
+    Warp(quad, {LockedTexture(picture.texture).view}, area, {warped.data(), area.width}, rows);
     Reference reference;
     reference.Copy({warped.data(), area.width}, area.width, area.height, {0, 0, area.width, area.height},
                    {area.x, area.y, area.width, area.height}, test.tint, test.clip);

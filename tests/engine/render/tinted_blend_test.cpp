@@ -39,7 +39,10 @@ TEST(TintedBlendTest, GivesWhatABlendedCopyWithTheSameTintGives) {
     ASSERT_EQ(SDL_BlitSurface(from, nullptr, to, nullptr), 0);
     SDL_FreeSurface(to);
     std::vector<uint32_t> blended = display;
-    BlendTinted(source.data(), blended.data(), kPixels, tint);
+    // Blended in two runs, so that some pixels go through the blend of one pixel at a time.
+    constexpr int kFirstRun = 3;
+    BlendTinted(source.data(), blended.data(), kFirstRun, tint);
+    BlendTinted(source.data() + kFirstRun, blended.data() + kFirstRun, kPixels - kFirstRun, tint);
     for (int i = 0; i < kPixels; ++i) {
       ASSERT_EQ(blended[i] & 0x00FFFFFF, expected[i] & 0x00FFFFFF)
           << "pixel " << i << " tint " << +tint.r << "," << +tint.g << "," << +tint.b << "," << +tint.a;

@@ -32,6 +32,8 @@ TEST(WarpTest, EachCoveredPixelMixesItsFourNeighboursAndTheRestIsClear) {
   std::mt19937 random(3);
   std::vector<uint32_t> texture(kSize * kSize);
   for (uint32_t& pixel : texture) pixel = random();
+  // A clear patch, as in a glow or a ring, where all four neighbours of a point are clear.
+  for (int y = 4; y < 8; ++y) std::fill_n(texture.begin() + y * kSize + 4, 4, 0U);
 
   struct Case {
     const char* name;
@@ -59,7 +61,7 @@ TEST(WarpTest, EachCoveredPixelMixesItsFourNeighboursAndTheRestIsClear) {
     const PixelRect area = CoveredArea(quad, {0, 0, 64, 64});
     std::vector<uint32_t> target(static_cast<size_t>(area.width) * area.height, 0xDEADBEEF);
     std::vector<DrawnSpan> rows;
-    Warp(quad, {texture.data(), kSize}, area, {target.data(), area.width}, rows);
+    Warp(quad, {{texture.data(), kSize}}, area, {target.data(), area.width}, rows);
 
     ASSERT_EQ(rows.size(), static_cast<size_t>(area.height));
     int covered = 0;
@@ -85,6 +87,18 @@ TEST(WarpTest, EachCoveredPixelMixesItsFourNeighboursAndTheRestIsClear) {
       }
     }
     EXPECT_GT(covered, 20);
+
+    // Read from a part of a larger texture, copied apart, the same points give the same pixels.
+    constexpr float kLeft = 3;
+    constexpr float kTop = 5;
+    DrawQuad placed = quad;
+    for (DrawVertex& vertex : placed.corners) vertex.u += kLeft, vertex.v += kTop;
+    std::vector<uint32_t> fromPart(target.size());
+    std::vector<DrawnSpan> partRows;
+    Warp(placed, {{texture.data(), kSize}, static_cast<int>(kLeft), static_cast<int>(kTop)}, area,
+         {fromPart.data(), area.width}, partRows);
+    EXPECT_EQ(fromPart, target);
+    EXPECT_EQ(partRows, rows);
   }
 }
 
