@@ -5,7 +5,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/assets/replace_file.h"
@@ -149,10 +152,32 @@ const Json* Stored(const std::string& key, IsOfKind isOfKind) {
   return value != values.end() && ((*value).*isOfKind)() ? &*value : nullptr;
 }
 
+// What is stored, as a T; none for a number that a T cannot hold, as a file written by hand or by another program may
+// have, which would otherwise be cut to another number or, for a float, be undefined.
+template <class T>
+std::optional<T> Read(const Json& value) {
+  if constexpr (std::is_integral_v<T>) {
+    if (value.is_number_unsigned()) {
+      const auto number = value.get<uint64_t>();
+      if (number > static_cast<uint64_t>(std::numeric_limits<T>::max())) return std::nullopt;
+      return static_cast<T>(number);
+    }
+    const auto number = value.get<int64_t>();
+    if (number < std::numeric_limits<T>::lowest() || number > std::numeric_limits<T>::max()) return std::nullopt;
+    return static_cast<T>(number);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    const auto number = value.get<double>();
+    if (!(number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max())) return std::nullopt;
+    return static_cast<T>(number);
+  } else {
+    return value.get<T>();
+  }
+}
+
 template <class T>
 T Get(const std::string& key, T fallback, IsOfKind isOfKind) {
   const Json* value = Stored(key, isOfKind);
-  return value ? value->get<T>() : fallback;
+  return value ? Read<T>(*value).value_or(std::move(fallback)) : fallback;
 }
 
 Json& ValuesToChange() {
@@ -164,7 +189,7 @@ Json& ValuesToChange() {
 // writes no file.
 template <class T>
 void Put(const std::string& key, T value, IsOfKind isOfKind) {
-  if (const Json* stored = Stored(key, isOfKind); stored && stored->get<T>() == value) return;
+  if (const Json* stored = Stored(key, isOfKind); stored && Read<T>(*stored) == value) return;
   ValuesToChange()[key] = std::move(value);
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/replace_file.h"
@@ -47,6 +48,35 @@ TEST_F(PreferencesTest, ADamagedFileStartsAfreshAndAFailedSaveIsTriedAgain) {
   Save();
   RestartEngine();
   EXPECT_EQ(GetInt("level"), 2);
+}
+
+// A number written by hand or by another program that its kind cannot hold reads as missing, not as some other number.
+TEST_F(PreferencesTest, ANumberItsKindCannotHoldReadsAsMissing) {
+  const std::filesystem::path file = Application::PersistentFolder() / "preferences.json";
+  const struct {
+    const char* stored;
+    float asFloat;
+    int asInt;
+  } cases[] = {
+      {"0.25", 0.25F, 7},
+      {"3e38", 3e38F, 7},
+      {"1e300", 7, 7},
+      {"-1e300", 7, 7},
+      {"-2147483648", 7, std::numeric_limits<int>::min()},
+      {"2147483648", 7, 7},
+      {"-9223372036854775808", 7, 7},
+      {"18446744073709551611", 7, 7},
+  };
+  for (const auto& [stored, asFloat, asInt] : cases) {
+    SCOPED_TRACE(stored);
+    ReplaceFile(file, fmt::format(R"({{"number": {}}})", stored));
+    RestartEngine();
+    EXPECT_EQ(GetFloat("number", 7), asFloat);
+    EXPECT_EQ(GetInt("number", 7), asInt);
+    // Setting a number it could not hold is a change.
+    SetFloat("number", 7);
+    EXPECT_EQ(GetFloat("number", 0), 7);
+  }
 }
 
 // A quit after a start that set only what was stored writes nothing; a value of another kind is written, since it would
