@@ -53,6 +53,12 @@ struct Ledger {
   MORVATH_FIELDS(count)
 };
 
+struct Numbers {
+  int whole = 0;
+  float real = 0;
+  MORVATH_FIELDS(whole, real)
+};
+
 class PouchModel : public SavedModel<Pouch> {
  public:
   PouchModel() : SavedModel("OldPouch") { Init(); }
@@ -275,6 +281,26 @@ TEST_F(StorageManagerTest, TheSnapshotIsWholeOrUnchanged) {
 TEST(JsonValue, RefusesBrokenAndBottomlessText) {
   EXPECT_THROW(JsonValue::Parse("{\"a\":"), JsonError);
   EXPECT_THROW(JsonValue::Parse(std::string(100'000, '[') + std::string(100'000, ']')), JsonError);
+}
+
+// A number that a field cannot hold, as an edited or damaged save may give, sticks at the field's limit.
+TEST(JsonValue, ANumberAFieldCannotHoldSticksAtItsLimit) {
+  const struct {
+    const char* text;
+    int whole;
+    float real;
+  } cases[] = {
+      {R"({"whole": 12, "real": 0.5})", 12, 0.5F},
+      {R"({"whole": 1000000000000, "real": 1e300})", std::numeric_limits<int>::max(),
+       std::numeric_limits<float>::max()},
+      {R"({"whole": -1000000000000, "real": -1e300})", std::numeric_limits<int>::min(),
+       std::numeric_limits<float>::lowest()},
+  };
+  for (const auto& [text, whole, real] : cases) {
+    const auto numbers = FromJsonText<Numbers>(text);
+    EXPECT_EQ(numbers.whole, whole) << text;
+    EXPECT_EQ(numbers.real, real) << text;
+  }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // enumeration.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <ranges>
 
@@ -110,7 +112,9 @@ void ReadJson(const JsonValue& json, T& value) {
   } else if constexpr (std::is_enum_v<T>) {
     value = static_cast<T>(json.AsInteger());
   } else if constexpr (std::floating_point<T>) {
-    value = static_cast<T>(json.AsReal());
+    // As a whole number does, one that the field cannot hold sticks at its limit.
+    value = static_cast<T>(
+        std::clamp<double>(json.AsReal(), std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
   } else if constexpr (std::same_as<T, DateTime>) {
     const std::optional<DateTime> time = DateTime::TryParse(json.AsString());
     if (!time) throw JsonError("expected a date and time");
