@@ -99,5 +99,17 @@ TEST_F(LongYearTest, AYearFarLongerThanTheStorysEndsWithinSecondsOfQuickPlayAndA
   }
 }
 
+// The player who taps need not tap on either: past the events played at his pace, the year plays out by itself.
+TEST_F(LongYearTest, OnceAYearHasRunOnItPlaysOutWithoutTaps) {
+  Begin(kYears[0].rows);
+  for (int tap = 0; tap < cfg::kMostStepsAtPaceInAYear; ++tap) {
+    ASSERT_FALSE(Story().IsYearDrawnOut()) << tap;
+    Click(kStory);
+    StepSeconds(1);
+  }
+  EXPECT_TRUE(
+      WaitUntil([] { return IsViewOpen<FinishView>() && GetSingletonView<FinishView>()->Param().isTooLong; }, 2));
+}
+
 }  // namespace
 }  // namespace Game
