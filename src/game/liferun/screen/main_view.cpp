@@ -105,8 +105,7 @@ void MainView::OnFrame() {
 }
 
 // A year that has run far longer than any year of the story goes on with no tap and no tick of auto-play to wait for, a
-// few events a frame, until one of them waits for the player or the year ends, as its story or the story's bound ends
-// it.
+// few events a frame, until one of them waits for the player or the year ends, by its story or by the story's bound.
 void MainView::PlayOutTheYear() {
   const PlotManager& story = PlotManager::Instance();
   for (int step = 0; step < kStepsOfADrawnOutYearInAFrame && story.IsYearDrawnOut(); ++step) {
