@@ -10,12 +10,16 @@ namespace cfg {
 
 // Events that one year may run in states of the life that it has not met before, and events that it may run in all,
 // before its life ends as one whose year went on too long. A chain of plots, or a round that changes the life on every
-// pass, meets a new state at each event: the longest year of the game's own story meets 7, a round that raises an
-// attribute by one each pass until a test of 60 passes meets 120, and one of 300 goes by in four minutes of quick play.
-// A round through chance comes back to the states it met, and may need many more events before chance takes it out; the
-// second bound ends one whose odds are not known.
+// pass, meets a new state at each event: the longest year of the game's own story meets 7, and a round that raises an
+// attribute by one each pass until a test of 60 passes meets 120. A round through chance comes back to the states it
+// met, and may need many more events before chance takes it out; the second bound ends one whose odds are not known.
 inline constexpr int kMostNewStepsInAYear = 300;
 inline constexpr int kMostStepsInAYear = 4000;
+
+// Events of one year that the run screen plays at the player's pace, a tap or a tick of auto-play each. Past them the
+// year has run more than twice as long as the longest of the game's own story, so the screen plays the rest of it out
+// on its own, and a year that goes on until a bound above ends it is over within seconds, not minutes, of play.
+inline constexpr int kMostStepsAtPaceInAYear = 15;
 
 // The chance, each time, that a round through chance or choice goes on as often as it is let though a way out of it
 // was open all along.

@@ -10,6 +10,7 @@
 #include "game/items/souls/general_soul_system.h"
 #include "game/liferun/battle/battle_system.h"
 #include "game/liferun/start/new_life.h"
+#include "game/liferun/story/plot_events.h"
 #include "game/liferun/story/plot_manager.h"
 #include "game/mall/mall_events.h"
 #include "game/progression/achievements/achieve_system.h"
@@ -21,6 +22,8 @@ namespace Game {
 namespace {
 
 constexpr double kSecondsBetweenNotices = 0.3;
+// Of a year that has run on past the player's pace.
+constexpr int kStepsOfADrawnOutYearInAFrame = 10;
 
 // Such a popup covers the screen only a few frames after it was asked for.
 bool IsPopupOnItsWay() {
@@ -96,7 +99,19 @@ void MainView::OnFrame() {
   PlotManager::Instance().UpdateFubenStatus();
   ui->status->Follow();
   if (CurrentLife().HasEnded() || !IsTopView<MainView>()) return;
+  // A battle keeps its pace: its bouts are shown one by one.
+  if (PlotManager::Instance().IsYearDrawnOut() && !ui->BtnMask->IsActiveSelf()) return PlayOutTheYear();
   if (ui->AutoBtn->Advance(Time::Delta())) OnButtonBGMaskClick();
+}
+
+// A year that has run far longer than any year of the story goes on with no tap and no tick of auto-play to wait for, a
+// few events a frame, until one of them waits for the player or the year ends, by its story or by the story's bound.
+void MainView::PlayOutTheYear() {
+  const PlotManager& story = PlotManager::Instance();
+  for (int step = 0; step < kStepsOfADrawnOutYearInAFrame && story.IsYearDrawnOut(); ++step) {
+    if (IsPlotEventPending() || IsPopupOnItsWay() || ui->BtnMask->IsActiveSelf() || !IsTopView<MainView>()) return;
+    OnButtonBGMaskClick();
+  }
 }
 
 void MainView::OnButtonBGMaskClick() {

@@ -59,6 +59,7 @@ class MainView : public View<MainViewController, MainViewParam>, public RunStage
   void Listen();
   void TakeUpLife();
   void OnFrame();
+  void PlayOutTheYear();
   void RefreshPlot(const cfg::Plot::PlotDefine* plot);
   void ShowRobEvent();
   void OnBattleEnd();

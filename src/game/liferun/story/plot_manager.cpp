@@ -111,6 +111,11 @@ void PlotManager::GetNextPlot() {
   }
 }
 
+bool PlotManager::IsYearDrawnOut() const {
+  return IsInEvent() && !plotError_ && !CurrentLife().HasEnded() &&
+         rounds_.StepsIn(contentIndex_) >= cfg::kMostStepsAtPaceInAYear;
+}
+
 StoryRounds::Verdict PlotManager::LockInItsYear() {
   GlobalStorageSaveData life = GameStorageSystem::Peek();
   // The years on screen are no part of what the story reads.

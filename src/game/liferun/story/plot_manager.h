@@ -68,6 +68,8 @@ class PlotManager final : public IStorageOperation {
   int ContentIndex() const { return contentIndex_; }
   const PlotDefine* CurPlotDefine() const { return current_; }
   bool IsInEvent() const { return current_ && current_->IsHaveEvent; }
+  // The year has run more events than any year of the story runs, and its next step is another of them.
+  bool IsYearDrawnOut() const;
   // No plot was found; the next step ends the life.
   bool PlotError() const { return plotError_; }
   // The story's table, or the dungeons' while one runs.

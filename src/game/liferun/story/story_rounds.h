@@ -28,6 +28,8 @@ class StoryRounds {
   Verdict Step(int year, std::string_view state, std::optional<double> chance, bool drewSince);
   // For a new life, or one continued.
   void Reset();
+  // The steps taken so far in that year.
+  int StepsIn(int year) const { return year == year_ ? steps_ : 0; }
 
  private:
   struct Seen {
