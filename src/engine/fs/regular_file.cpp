@@ -88,8 +88,9 @@ bool IsAnythingAt(const std::filesystem::path& file) {
 namespace {
 
 // The copies of the file set aside so far, by number, oldest first.
-std::map<std::uint64_t, std::filesystem::path> CopiesSetAside(const std::filesystem::path& file) {
-  const std::string prefix = file.filename().string() + ".damaged-";
+std::map<std::uint64_t, std::filesystem::path> CopiesSetAside(const std::filesystem::path& file,
+                                                              std::string_view kind) {
+  const std::string prefix = fmt::format("{}.{}-", file.filename().string(), kind);
   std::map<std::uint64_t, std::filesystem::path> copies;
   std::error_code error;
   for (std::filesystem::directory_iterator entry(file.parent_path().empty() ? "." : file.parent_path(), error), end;
@@ -108,17 +109,17 @@ std::map<std::uint64_t, std::filesystem::path> CopiesSetAside(const std::filesys
 
 }  // namespace
 
-std::filesystem::path FreeDamagedName(const std::filesystem::path& file) {
-  const auto copies = CopiesSetAside(file);
+std::filesystem::path FreeDamagedName(const std::filesystem::path& file, std::string_view kind) {
+  const auto copies = CopiesSetAside(file, kind);
   for (std::uint64_t number = copies.empty() ? 1 : copies.rbegin()->first + 1;; ++number) {
-    std::filesystem::path aside = fmt::format("{}.damaged-{}", file.string(), number);
+    std::filesystem::path aside = fmt::format("{}.{}-{}", file.string(), kind, number);
     if (!IsAnythingAt(aside)) return aside;
   }
 }
 
 void ForgetOldCopies(const std::filesystem::path& file) {
   std::vector<std::filesystem::path> files;
-  for (const auto& [number, copy] : CopiesSetAside(file)) {
+  for (const auto& [number, copy] : CopiesSetAside(file, kDamaged)) {
     std::error_code error;
     const auto type = std::filesystem::symlink_status(copy, error).type();
     if (type == std::filesystem::file_type::regular || type == std::filesystem::file_type::symlink) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -32,16 +33,22 @@ int CreateFileAnew(const std::filesystem::path& file, int mode);
 // Whether anything at all is at the name, a dangling link included.
 bool IsAnythingAt(const std::filesystem::path& file);
 
-// The name beside the file, `NAME.damaged-N`, that follows the newest copy set aside so far, at which there is nothing
-// at all, not even a dangling link.
-std::filesystem::path FreeDamagedName(const std::filesystem::path& file);
+// What a copy set aside is, as its name tells: one that could not be used, or one that could not even be read, which
+// may be whole and is kept for good.
+inline constexpr std::string_view kDamaged = "damaged";
+inline constexpr std::string_view kUnreadable = "unreadable";
+
+// The name beside the file, `NAME.damaged-N` or `NAME.unreadable-N`, that follows the newest copy of that kind set
+// aside so far, at which there is nothing at all, not even a dangling link.
+std::filesystem::path FreeDamagedName(const std::filesystem::path& file, std::string_view kind = kDamaged);
 
 // How many copies of one name are kept once set aside; older ones are removed, so that damage at each start does not
 // fill the disk.
 inline constexpr std::size_t kKeptAside = 3;
 
-// Removes the copies of the file set aside before the newest kKeptAside. Only files and links are removed, never a
-// folder: those the game only ever set aside, never made. Never throws: a copy that cannot be removed stays.
+// Removes the damaged copies of the file set aside before the newest kKeptAside. Only files and links are removed,
+// never a folder: those the game only ever set aside, never made. An unreadable copy is never removed. Never throws: a
+// copy that cannot be removed stays.
 void ForgetOldCopies(const std::filesystem::path& file);
 
 // Creates the folder and those above it that are missing, each its owner's alone whatever the umask.

@@ -80,7 +80,7 @@ ArchiveFiles::Copy ArchiveFiles::Read(const std::filesystem::path& file) {
 // let an older one stand in, unreadable.
 void ArchiveFiles::PassOver(const Copy& copy) {
   if (!copy) return;
-  damaged_.push_back({copy.file, copy.problem});
+  damaged_.push_back({copy.file, copy.problem, copy.unreadable.has_value()});
   if (copy.unreadable && !unreadable_) unreadable_.emplace(copy.file, *copy.unreadable);
 }
 
@@ -124,7 +124,7 @@ void ArchiveFiles::SettleFiles() {
   for (; !damaged_.empty(); damaged_.pop_back()) {
     const Damaged& damaged = damaged_.back();
     if (!Engine::IsAnythingAt(damaged.file)) continue;
-    const std::filesystem::path aside = disk_->SetAside(damaged.file);
+    const std::filesystem::path aside = disk_->SetAside(damaged.file, damaged.isUnreadable);
     Log::Warning("{} is set aside as {}: {}", damaged.file.string(), aside.filename().string(), damaged.problem);
   }
   if (temporaryIsNewest_ && Engine::IsAnythingAt(temporary_)) {

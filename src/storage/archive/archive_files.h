@@ -67,6 +67,7 @@ class ArchiveFiles {
   struct Damaged {
     std::filesystem::path file;
     std::string problem;
+    bool isUnreadable = false;
   };
 
   Copy Read(const std::filesystem::path& file);

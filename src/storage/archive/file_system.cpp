@@ -26,8 +26,8 @@ void FileSystem::Rename(const std::filesystem::path& from, const std::filesystem
   std::filesystem::rename(from, to);
 }
 
-std::filesystem::path FileSystem::SetAside(const std::filesystem::path& file) {
-  std::filesystem::path aside = Engine::FreeDamagedName(file);
+std::filesystem::path FileSystem::SetAside(const std::filesystem::path& file, bool isUnreadable) {
+  std::filesystem::path aside = Engine::FreeDamagedName(file, isUnreadable ? Engine::kUnreadable : Engine::kDamaged);
   Rename(file, aside);
   Engine::ForgetOldCopies(file);
   return aside;

@@ -26,8 +26,8 @@ class FileSystem {
   virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 
   // Renames an unusable file to a name nothing else has, where it waits for someone who can mend it, and answers that
-  // name. Only the newest few such copies of a name are kept.
-  std::filesystem::path SetAside(const std::filesystem::path& file);
+  // name. Only the newest few such copies of a name are kept, but every one that could not even be read.
+  std::filesystem::path SetAside(const std::filesystem::path& file, bool isUnreadable = false);
 };
 
 }  // namespace Tavix

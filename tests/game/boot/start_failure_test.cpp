@@ -137,7 +137,7 @@ TEST_F(StartFailureTest, AnUnreadableSaveIsNeverReplacedAndItsBackupMayStandIn) 
   ClickText("退出游戏");
   Quit();
   EXPECT_EQ(Bytes(main), saved);
-  EXPECT_FALSE(IsAnythingAt(SaveFolder() / "archive.sav.damaged-1"));
+  EXPECT_FALSE(IsAnythingAt(SaveFolder() / "archive.sav.unreadable-1"));
 
   Launch();
   ASSERT_TRUE(WaitUntil([this] { return Shows("无法读取存档"); }));
@@ -147,7 +147,7 @@ TEST_F(StartFailureTest, AnUnreadableSaveIsNeverReplacedAndItsBackupMayStandIn) 
   ClickText("确定");
   EXPECT_EQ(ItemHelper::GetCount(kStone), owned);
   Quit();
-  EXPECT_EQ(Bytes(SaveFolder() / "archive.sav.damaged-1"), saved);
+  EXPECT_EQ(Bytes(SaveFolder() / "archive.sav.unreadable-1"), saved);
 
   options.disk = nullptr;
   Boot();

@@ -225,8 +225,15 @@ TEST_F(ArchiveFilesTest, ACopyThatCannotBeReadIsPassedOverOnlyWhenThePlayerLetsA
       EXPECT_EQ(files.Load(true).records.Find("year")->AsInteger(), standIn);
       files.Write(State(9));
       EXPECT_EQ(SavedYear(), 9);
+      // It may be whole: however many damaged copies of its name are set aside after it, it stays.
+      for (std::size_t more = 0; more <= Engine::kKeptAside; ++more) {
+        for (const std::string_view name : unreadable) disk_.Write(File(name), "rubbish");
+        Load();
+        Opened().Write(State(10));
+      }
       for (const std::string_view name : unreadable) {
-        EXPECT_EQ(Bytes(fmt::format("{}.damaged-1", name)), before.at(std::string(name))) << name;
+        EXPECT_EQ(Bytes(fmt::format("{}.unreadable-1", name)), before.at(std::string(name))) << name;
+        EXPECT_FALSE(fs::exists(File(fmt::format("{}.damaged-1", name)))) << name;
       }
     }
     for (const auto& [name, bytes] : before) {
