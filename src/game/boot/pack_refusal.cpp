@@ -93,6 +93,10 @@ const std::vector<Reason>& Reasons() {
         {"its events go round without an exit", "剧情绕成一圈，没有出口，人生会困在这一年"},
         {"its events go round, and their exits can never be taken",
          "剧情绕成一圈，出口的条件永远不会满足，人生会困在这一年"},
+        {"its events go round, and a way out that comes one time in (\\d+) needs (\\d+) rounds to be sure of, more "
+         "than "
+         "one year holds",
+         "剧情绕成一圈，出口 $1 次里才有一次，要绕 $2 圈才能确保走出，一年容不下这么多"},
         {"the game cannot play this event", "游戏无法演出这种事件"},
         {"its event needs (\\d+) target\\(s\\)", "这种事件需要 $1 个去向"},
         {"needs one entry for each target", "每个去向都需要一项"},

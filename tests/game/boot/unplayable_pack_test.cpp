@@ -103,6 +103,19 @@ std::vector<Fault> Faults() {
       {"StaminaComesBackEveryNoSecond", [](cfg::Tables& t) { t.Vertical.DataList.front().RecoverPowerTime = 0; },
        "0 必须大于 0：这是时长或周期", "RecoverPowerTime: 0 is a length of time or of a cycle, so it must be above 0"},
       {"RoundWithoutAnExit", twoNameEachOther, "剧情绕成一圈，没有出口", "its events go round without an exit"},
+      {"RoundWithTooRareAWayOut",
+       [](cfg::Tables& t) {
+         // A choice of 300 ways, of which one leads on and the others back to it by another plot.
+         PlotDefine& choice = FirstWith(t.Plot1_1, SelectAB);
+         PlotDefine& back = const_cast<PlotDefine&>(t.Plot1_1.Get(choice.ListEvent[0]));
+         back.IsHaveEvent = true;
+         back.TypeEvent = Union;
+         back.ListEvent = {choice.ID};
+         choice.ListEvent.resize(300, back.ID);
+         choice.ListEvent[0] = choice.ListEvent[1];
+         choice.ListSelect.resize(300, choice.ListSelect.front());
+       },
+       "剧情绕成一圈，出口 300 次里才有一次，要绕", "a way out that comes one time in 300 needs"},
   };
 }
 
