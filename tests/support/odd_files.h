@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +51,31 @@ inline std::vector<OddFile> OddFiles() {
        true},
   };
 }
+
+// The bytes that this process has read by system calls since it was made, all its threads together: what a reader of
+// an odd file must not have read shows here however loaded the machine is, where a clock would only guess at it.
+class BytesRead {
+ public:
+  BytesRead() : start_(Total()) {}
+  std::uint64_t Since() const { return Total() - start_; }
+
+  // Far less than a reader that went on into a device or a sparse file of gigabytes reads, and far more than the game
+  // reads to start.
+  static constexpr std::uint64_t kFew = std::uint64_t{256} << 20;
+
+ private:
+  static std::uint64_t Total() {
+    std::ifstream io("/proc/self/io");
+    for (std::string name; io >> name;) {
+      std::uint64_t count = 0;
+      io >> count;
+      if (name == "rchar:") return count;
+    }
+    throw std::runtime_error("/proc/self/io tells no bytes read");
+  }
+
+  std::uint64_t start_;
+};
 
 // Ends the whole test program, as a failure, if the test is still running after `seconds`. It is there to catch a hang,
 // not to time the test: the default leaves room for a loaded machine under the sanitizers.

@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
-
 #include "engine/assets/replace_file.h"
 #include "support/engine_test.h"
 #include "support/odd_files.h"
@@ -33,7 +31,7 @@ TEST_F(RegularFileTest, OnlyARegularFileWithinTheBoundIsRead) {
     fs::remove_all(folder_.Path() / "file");
     fs::remove_all(Outside("target"));
     odd.make(At("file"), Outside("target"));
-    const auto start = std::chrono::steady_clock::now();
+    const BytesRead read;
     if (odd.isLinkToAFile) {
       EXPECT_EQ(ReadRegularFile(At("file"), kBound), "outside");
     } else if (odd.kind == "a dangling link") {
@@ -41,7 +39,7 @@ TEST_F(RegularFileTest, OnlyARegularFileWithinTheBoundIsRead) {
     } else {
       EXPECT_THROW(ReadRegularFile(At("file"), kBound), UnusableFileError);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_LE(read.Since(), kBound + 1);
   }
   EXPECT_EQ(ReadRegularFile(At("missing"), kBound), std::nullopt);
   ReplaceFile(At("whole"), std::string(kBound, 'x'));

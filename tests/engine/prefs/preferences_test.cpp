@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -172,10 +171,10 @@ TEST_F(PreferencesTest, AFileTheyCannotUseIsSetAsideAtOnce) {
     std::filesystem::remove_all(outside.Path() / "target");
     std::filesystem::remove(file);
     kind.make(file, outside.Path() / "target");
-    const auto start = std::chrono::steady_clock::now();
+    const BytesRead read;
     RestartEngine();
     EXPECT_EQ(GetInt("level", 7), 7);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_LT(read.Since(), BytesRead::kFew);
     // A link that leads nowhere is no file, and is replaced by the first save.
     const bool isFile = kind.kind != "a dangling link";
     EXPECT_EQ(log.TakeWarnings("damaged"), isFile ? 1 : 0);

@@ -116,12 +116,12 @@ TEST_F(OddFilesTest, APackThatIsNoFileIsRefusedAtOnce) {
     Quit();
     options.pack = options.dataDir / "odd.bytes";
     Replace(options.pack, odd);
-    const auto start = std::chrono::steady_clock::now();
+    const BytesRead read;
     Launch();
     EXPECT_FALSE(WaitUntilStarted());
     Step();
     EXPECT_TRUE(Shows("无法读取"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(read.Since(), BytesRead::kFew);
     EXPECT_EQ(log.TakeErrors("cannot start"), 1);
     ClickText("退出游戏");
   }
