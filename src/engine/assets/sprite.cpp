@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite_atlas.h"
+#include "engine/core/frame_loop.h"
 
 namespace Engine {
 namespace {
@@ -33,6 +34,8 @@ Handle<Sprite> Sprite::LoadAsset(std::string_view address) {
   if (const AssetFile* layout = Assets::Index().FindByName(fmt::format("art/{}.layout", address))) {
     ReadLayout(*layout, sprite);
   }
+  // While the frame loop hurries, a screen is coming up that will draw its pictures in a frame or two.
+  if (FrameLoop::IsHurried()) sprite.texture->DecodeAhead();
   SpriteAtlas::RequestUnlessLoaded(std::string(address.substr(0, address.find('/'))));
   return MakeObject<Sprite>(std::move(sprite));
 }

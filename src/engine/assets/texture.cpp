@@ -6,7 +6,13 @@
 #include <array>
 #include <atomic>
 #include <fstream>
+#include <future>
 #include <optional>
+#include <unordered_map>
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/frame_time.h"
+#include "engine/core/global.h"
 
 namespace Engine {
 namespace {
@@ -31,6 +37,29 @@ std::optional<Pixels> DecodeStream(SDL_RWops* stream) {
   }
   return pixels;
 }
+
+std::optional<Pixels> DecodeFile(const std::filesystem::path& file) {
+  return DecodeStream(SDL_RWFromFile(file.c_str(), "rb"));
+}
+
+// Decodings begun ahead, by texture. Each is let go once taken or once it has waited this many frames.
+struct AheadDecodes {
+  static constexpr int64_t kMostFrames = 60;
+
+  struct Entry {
+    std::future<std::optional<Pixels>> pixels;
+    int64_t frame = 0;
+  };
+
+  AheadDecodes() {
+    FrameLoop::AddHook(Phase::Cleanup, [] {
+      std::erase_if(Global<AheadDecodes>().byTexture,
+                    [](const auto& entry) { return Time::FrameCount() - entry.second.frame > kMostFrames; });
+    });
+  }
+
+  std::unordered_map<uint64_t, Entry> byTexture;
+};
 
 uint32_t BigEndian(const char* bytes) {
   uint32_t value = 0;
@@ -79,11 +108,25 @@ std::shared_ptr<const Texture> Texture::FromPixels(Pixels pixels) {
 
 Pixels Texture::Decode() const {
   if (file_.empty()) return pixels_;
-  std::optional<Pixels> pixels = DecodeStream(SDL_RWFromFile(file_.c_str(), "rb"));
+  std::optional<Pixels> pixels;
+  if (auto ahead = Global<AheadDecodes>().byTexture.extract(id_)) {
+    pixels = ahead.mapped().pixels.get();
+  } else {
+    pixels = DecodeFile(file_);
+  }
   if (!pixels || pixels->width != Width() || pixels->height != Height()) {
     throw std::runtime_error(fmt::format("The picture {} is damaged", file_.string()));
   }
   return std::move(*pixels);
+}
+
+void Texture::DecodeAhead() const {
+  if (file_.empty()) return;
+  auto& ahead = Global<AheadDecodes>().byTexture;
+  if (ahead.contains(id_)) return;
+  // The decoder readies itself on first use, which is not safe to do on several threads at once.
+  IMG_Init(IMG_INIT_PNG);
+  ahead.emplace(id_, AheadDecodes::Entry{std::async(std::launch::async, &DecodeFile, file_), Time::FrameCount()});
 }
 
 }  // namespace Engine

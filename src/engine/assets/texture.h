@@ -29,8 +29,11 @@ class Texture {
   int Width() const { return pixels_.width; }
   int Height() const { return pixels_.height; }
 
-  // Decodes anew on every call. Throws when the file is damaged.
+  // Decodes anew on every call, unless a decoding begun ahead is waiting. Throws when the file is damaged.
   Pixels Decode() const;
+  // Begins decoding on a worker, for a picture about to be drawn for the first time; the next Decode takes the result.
+  // A result that no Decode takes within a second or so is let go.
+  void DecodeAhead() const;
 
  private:
   Texture();

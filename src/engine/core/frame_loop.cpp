@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 
 #include "engine/core/frame_time.h"
 #include "engine/core/global.h"
@@ -15,6 +16,9 @@ namespace {
 struct Loop {
   std::array<std::deque<Action<>>, kPhaseCount> hooks;
   double fixedTime = 0;
+  // Shared with each Hurry, which may outlive the run whose frames it hurried, as in a task that the runtime's end
+  // destroys; it then counts down a run that is over.
+  std::shared_ptr<int> hurries = std::make_shared<int>(0);
 };
 
 void Run(Phase phase) {
@@ -44,6 +48,18 @@ void Step(double realSeconds) {
   }
   Detail::DestroyDoomedObjects();
   Detail::TaskState::EndOrphans();
+}
+
+Hurry::Hurry() : count_(Global<Loop>().hurries) {
+  ++*count_;
+}
+
+Hurry::~Hurry() {
+  --*count_;
+}
+
+bool IsHurried() {
+  return *Global<Loop>().hurries > 0;
 }
 
 }  // namespace Engine::FrameLoop

@@ -1,6 +1,8 @@
 // One frame, as a fixed order of phases. The window and the test harness both drive the game through Step.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/delegate.h"
 
 namespace Engine {
@@ -28,6 +30,22 @@ namespace FrameLoop {
 void AddHook(Phase phase, Action<> hook);
 
 void Step(double realSeconds);
+
+// While one lives, the window begins each frame as soon as the last has ended instead of keeping its frame rate: for
+// work that waits only for frames to turn, such as a screen's pictures and template that each load in the next frame.
+// Never hold one while the game waits for time or for the player, or the window draws as fast as it can meanwhile.
+class Hurry {
+ public:
+  Hurry();
+  ~Hurry();
+  Hurry(const Hurry&) = delete;
+  Hurry& operator=(const Hurry&) = delete;
+
+ private:
+  std::shared_ptr<int> count_;
+};
+
+bool IsHurried();
 
 }  // namespace FrameLoop
 }  // namespace Engine

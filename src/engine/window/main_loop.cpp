@@ -40,6 +40,7 @@ void MainLoop::Run() {
     FrameLoop::Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
     // After a slow frame the pace starts afresh, instead of hurrying to catch up.
     due = std::max(due + FramePeriod(isVisible_), SteadyClock::now());
+    if (FrameLoop::IsHurried()) due = SteadyClock::now();
     std::this_thread::sleep_until(due);
   }
   QuitDeadline::Begin();

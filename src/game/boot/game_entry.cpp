@@ -118,7 +118,10 @@ Task<> GameEntry::Start() {
     PersistentManager::OnInitialized();
     SpriteAtlasBindingManager::OnInitialized();
     RegisterGameViews();
-    loading = (co_await OpenView<LoadingView>()).As<LoadingView>();
+    {
+      const FrameLoop::Hurry hurry;
+      loading = (co_await OpenView<LoadingView>()).As<LoadingView>();
+    }
     if (failure_) {
       loading->ShowFailure(*failure_);
       co_return;
@@ -132,10 +135,15 @@ Task<> GameEntry::Start() {
   }
 }
 
+// Its steps wait for frames to turn, and the window need not keep its pace between them, but not while it asks the
+// player or lingers on the title.
 Task<> GameEntry::Load(Action<float> onProgress) {
-  co_await LoadTables();
-  onProgress(kTablesShare);
-  co_await NextFrame();
+  {
+    const FrameLoop::Hurry hurry;
+    co_await LoadTables();
+    onProgress(kTablesShare);
+    co_await NextFrame();
+  }
 
   if (standInOffer_) {
     if (!co_await ArchiveDialogs::AskToStandIn(*standInOffer_)) {

@@ -96,8 +96,12 @@ Task<> OnStart(Action<float> onProgress) {
   PlotManager::MakeFullPlot();
 
   co_await LingerOnTheTitle(onProgress);
-  StartFeatures();
-  co_await OpenHome();
+  {
+    // Home's pictures and template each load in a frame of their own, which need not wait for the frame rate.
+    const FrameLoop::Hurry hurry;
+    StartFeatures();
+    co_await OpenHome();
+  }
 
   PaymentManager::RecoverUnfinished();
   StorageManager::SaveData(true);

@@ -10,6 +10,7 @@
 
 #include "engine/canvas/graphic.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/frame_time.h"
 #include "support/canvas_test.h"
 
 // SDL opens the system bus with any video driver, and never frees all of it.
@@ -100,6 +101,17 @@ TEST_F(MainLoopTest, AHiddenWindowPausesAndDrawsNothing) {
   Run({[&] { SDL_HideWindow(window); }, [] {}, [&] { SDL_ShowWindow(window); }});
   EXPECT_EQ(graphic->paints, 2);
   EXPECT_EQ(pauses, (std::vector{true, false}));
+}
+
+TEST_F(MainLoopTest, AHurriedLoopBeginsEachFrameOnceTheLastHasEnded) {
+  Time::SetTargetFrameRate(1);
+  const auto begun = std::chrono::steady_clock::now();
+  {
+    const FrameLoop::Hurry hurry;
+    Run({[] {}, [] {}, [] {}});
+  }
+  // At its frame rate the loop would have taken three seconds.
+  EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1));
 }
 
 // How a process that ran `scenario` ended, and how long after it began; a hang is killed after five seconds.

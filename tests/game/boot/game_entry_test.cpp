@@ -1,4 +1,5 @@
 #include "drive/saved_json.h"
+#include "engine/core/frame_loop.h"
 #include "framework/utils/security/aes.h"
 #include "game/boot/game_settings.h"
 #include "game/state/bag/item_helper.h"
@@ -124,6 +125,44 @@ TEST_F(GameEntryTest, AFailedStartSaysWhyAndLeavesTheSaveAlone) {
   ClickText("退出游戏");
   Quit();
   EXPECT_EQ(disk.Read(SaveFolder() / ArchiveFiles::kMainName), saved);
+}
+
+// Between its steps the start waits only for frames to turn, and the window need not keep its pace; but it does while
+// the start lingers on the title, and from home on.
+TEST_F(GameEntryTest, TheStartHurriesItsFramesOnlyWhereItWaitsForNothingElse) {
+  Quit();
+  std::vector<std::pair<bool, int>> runs;
+  Launch();
+  FrameLoop::AddHook(Phase::EndOfFrame, [&runs] {
+    const bool hurried = FrameLoop::IsHurried();
+    if (runs.empty() || runs.back().first != hurried) runs.emplace_back(hurried, 0);
+    ++runs.back().second;
+  });
+  ASSERT_TRUE(WaitUntilStarted());
+  Step(10);
+  // Loading the tables, lingering on the title for a second, bringing home up, and playing.
+  ASSERT_EQ(runs.size(), 4);
+  EXPECT_TRUE(runs[0].first && runs[2].first);
+  EXPECT_GE(runs[1].second, 59);
+  EXPECT_LE(runs[0].second + runs[2].second, 10);
+}
+
+// Nor while it waits for the player: asking about a save that cannot be read, or saying why it cannot start.
+TEST_F(GameEntryTest, TheStartKeepsThePaceWhileItWaitsForThePlayer) {
+  Quit();
+  Damage(ArchiveFiles::kMainName);
+  Damage(ArchiveFiles::kBackupName);
+  Launch();
+  ASSERT_TRUE(WaitUntil([this] { return Shows("从头开始"); }));
+  Step(2);
+  EXPECT_FALSE(FrameLoop::IsHurried());
+  Quit();
+
+  options.pack = options.dataDir / "missing.bytes";
+  Launch();
+  EXPECT_FALSE(WaitUntilStarted());
+  EXPECT_FALSE(FrameLoop::IsHurried());
+  EXPECT_EQ(log.TakeErrors("cannot start"), 1);
 }
 
 TEST_F(GameEntryTest, QuittingHalfWayThroughTheStartWritesNothing) {
