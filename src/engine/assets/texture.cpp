@@ -126,7 +126,13 @@ void Texture::DecodeAhead() const {
   if (ahead.contains(id_)) return;
   // The decoder readies itself on first use, which is not safe to do on several threads at once.
   IMG_Init(IMG_INIT_PNG);
-  ahead.emplace(id_, AheadDecodes::Entry{std::async(std::launch::async, &DecodeFile, file_), Time::FrameCount()});
+  const auto decode = [](const std::filesystem::path& file) {
+    std::optional<Pixels> pixels = DecodeFile(file);
+    // SDL keeps an error text for each thread, which only its own threads free when they end.
+    SDL_TLSCleanup();
+    return pixels;
+  };
+  ahead.emplace(id_, AheadDecodes::Entry{std::async(std::launch::async, decode, file_), Time::FrameCount()});
 }
 
 }  // namespace Engine
