@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -14,26 +16,83 @@ namespace Engine {
 namespace {
 
 constexpr uint32_t kWeightOne = 256;
-constexpr int kStripWidth = 32;
+constexpr int kStripWidth = 32;  // columns; as many as the bits of a lane
 
 #ifdef __SSE2__
-// Each channel is weighted in a lane of sixteen bits, which it shares with nothing. No sum exceeds 255 times 256, so
-// none carries.
-uint32_t Blend(const uint32_t* upper, const uint32_t* lower, uint32_t across, uint32_t down) {
-  const __m128i zero = _mm_setzero_si128();
-  const auto left = static_cast<int16_t>(kWeightOne - across);
-  const auto right = static_cast<int16_t>(across);
-  const __m128i acrossWeights = _mm_set_epi16(right, right, right, right, left, left, left, left);
-  const auto row = [&](const uint32_t* pixels) {
-    const __m128i pair = _mm_mullo_epi16(
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels)), zero), acrossWeights);
-    return _mm_srli_epi16(_mm_add_epi16(pair, _mm_srli_si128(pair, 8)), 8);
+// Each channel is weighted in a lane of sixteen bits, which it shares with nothing. A mix of two values in 256ths,
+// from * (256 - weight) + to * weight, is taken as from * 256 + (to - from) * weight: the lanes wrap on the way, but
+// the sum is never above 255 times 256, so it comes out exact and the same as the first form.
+__m128i MixLanes(__m128i from, __m128i to, __m128i weights) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_slli_epi16(from, 8), _mm_mullo_epi16(_mm_sub_epi16(to, from), weights)), 8);
+}
+
+// A weight of each of four points, in the low byte of its 32-bit lane, spread over the four channels of the first two
+// points (`low`) and of the last two (`high`).
+void SpreadWeights(__m128i weights, __m128i& low, __m128i& high) {
+  const __m128i pairs = _mm_or_si128(weights, _mm_slli_epi32(weights, 16));
+  low = _mm_unpacklo_epi32(pairs, pairs);
+  high = _mm_unpackhi_epi32(pairs, pairs);
+}
+
+// The pixels of four points at once, each mixed across its upper and lower pair of texels and then down between the
+// two, in the same steps as one at a time. `offsets` lead from `upper`, and as far from `lower`, to the texels at or
+// before each point.
+__m128i Blend(const uint32_t* upper, const uint32_t* lower, __m128i offsets, __m128i across, __m128i down) {
+  const auto first = _mm_cvtsi128_si64(offsets);
+  const auto second = _mm_cvtsi128_si64(_mm_unpackhi_epi64(offsets, offsets));
+  const std::array<ptrdiff_t, 4> at{static_cast<int32_t>(first), static_cast<int32_t>(first >> 32),
+                                    static_cast<int32_t>(second), static_cast<int32_t>(second >> 32)};
+  const auto pairs = [&](const uint32_t* texels, __m128i& left, __m128i& right) {
+    const auto load = [&](int lane) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + at[lane])); };
+    const __m128 front = _mm_castsi128_ps(_mm_unpacklo_epi64(load(0), load(1)));
+    const __m128 back = _mm_castsi128_ps(_mm_unpacklo_epi64(load(2), load(3)));
+    left = _mm_castps_si128(_mm_shuffle_ps(front, back, _MM_SHUFFLE(2, 0, 2, 0)));
+    right = _mm_castps_si128(_mm_shuffle_ps(front, back, _MM_SHUFFLE(3, 1, 3, 1)));
   };
-  const __m128i mixed =
-      _mm_add_epi16(_mm_mullo_epi16(row(upper), _mm_set1_epi16(static_cast<int16_t>(kWeightOne - down))),
-                    _mm_mullo_epi16(row(lower), _mm_set1_epi16(static_cast<int16_t>(down))));
-  const __m128i channels = _mm_srli_epi16(mixed, 8);
-  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(channels, channels)));
+  __m128i upperLeft;
+  __m128i upperRight;
+  __m128i lowerLeft;
+  __m128i lowerRight;
+  pairs(upper, upperLeft, upperRight);
+  pairs(lower, lowerLeft, lowerRight);
+  // Between clear texels, as most of a glow's or a ring's are, the mix is clear too.
+  const __m128i any = _mm_or_si128(_mm_or_si128(upperLeft, upperRight), _mm_or_si128(lowerLeft, lowerRight));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF) return _mm_setzero_si128();
+  __m128i acrossLow;
+  __m128i acrossHigh;
+  __m128i downLow;
+  __m128i downHigh;
+  SpreadWeights(across, acrossLow, acrossHigh);
+  SpreadWeights(down, downLow, downHigh);
+  const __m128i zero = _mm_setzero_si128();
+  const auto half = [&](auto widen, __m128i acrossWeights, __m128i downWeights) {
+    const __m128i top = MixLanes(widen(upperLeft, zero), widen(upperRight, zero), acrossWeights);
+    const __m128i bottom = MixLanes(widen(lowerLeft, zero), widen(lowerRight, zero), acrossWeights);
+    return MixLanes(top, bottom, downWeights);
+  };
+  return _mm_packus_epi16(
+      half([](__m128i bytes, __m128i none) { return _mm_unpacklo_epi8(bytes, none); }, acrossLow, downLow),
+      half([](__m128i bytes, __m128i none) { return _mm_unpackhi_epi8(bytes, none); }, acrossHigh, downHigh));
+}
+
+// The low 32 bits of each lane's product, which SSE2 has no single step for.
+__m128i MultiplyLanes(__m128i a, __m128i b) {
+  const __m128i even = _mm_mul_epu32(a, b);
+  const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(a, 32), _mm_srli_epi64(b, 32));
+  return _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
+                            _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
+}
+
+// Four pixels from four rows to the pixels of each row, and back.
+void Transpose(__m128i& a, __m128i& b, __m128i& c, __m128i& d) {
+  const __m128i ab = _mm_unpacklo_epi32(a, b);
+  const __m128i cd = _mm_unpacklo_epi32(c, d);
+  const __m128i abHigh = _mm_unpackhi_epi32(a, b);
+  const __m128i cdHigh = _mm_unpackhi_epi32(c, d);
+  a = _mm_unpacklo_epi64(ab, cd);
+  b = _mm_unpackhi_epi64(ab, cd);
+  c = _mm_unpacklo_epi64(abHigh, cdHigh);
+  d = _mm_unpackhi_epi64(abHigh, cdHigh);
 }
 #else
 // Two channels at a time, with a byte of room between them.
@@ -49,6 +108,7 @@ uint32_t Blend(const uint32_t* upper, const uint32_t* lower, uint32_t across, ui
 }
 #endif
 
+#ifndef __SSE2__
 // The texture at a point given in 256ths of a pixel, from the middle of its first.
 uint32_t SampleAt(const TexelWindow& texture, uint32_t x, uint32_t y) {
   const int column = static_cast<int>(x / kWeightOne) - texture.left;
@@ -60,7 +120,6 @@ uint32_t SampleAt(const TexelWindow& texture, uint32_t x, uint32_t y) {
   return Blend(upper, lower, x % kWeightOne, y % kWeightOne);
 }
 
-#ifndef __SSE2__
 uint32_t Sample(const TexelWindow& texture, Vec2 at) {
   return SampleAt(texture, static_cast<uint32_t>((at.x - 0.5F) * kWeightOne),
                   static_cast<uint32_t>((at.y - 0.5F) * kWeightOne));
@@ -107,18 +166,110 @@ void Warp(const DrawQuad& quad, TexelWindow texture, const PixelRect& area, Pixe
   std::vector<Vec2> units(height);
   for (int y = 0; y < height; ++y) units[y] = toUnit.Point({area.x + 0.5F, area.y + y + 0.5F});
 #ifdef __SSE2__
+  // Four rows are stepped side by side, one in each lane: every lane still steps to each point from the one before
+  // it, and takes it into the texture with the very operations that one point at a time would.
+  constexpr int kBand = 4;
   const __m128 zero = _mm_setzero_ps();
   const __m128 one = _mm_set1_ps(1);
   const __m128 sumBound = _mm_set1_ps(maxSum);
   const __m128 half = _mm_set1_ps(0.5F);
   const __m128 weightOne = _mm_set1_ps(static_cast<float>(kWeightOne));
+  const __m128 stepX = _mm_set1_ps(toUnit.xAxis.x);
+  const __m128 stepY = _mm_set1_ps(toUnit.xAxis.y);
   const __m128 textureXx = _mm_set1_ps(toTexture.xAxis.x);
   const __m128 textureYx = _mm_set1_ps(toTexture.yAxis.x);
   const __m128 textureOx = _mm_set1_ps(toTexture.origin.x);
   const __m128 textureXy = _mm_set1_ps(toTexture.xAxis.y);
   const __m128 textureYy = _mm_set1_ps(toTexture.yAxis.y);
   const __m128 textureOy = _mm_set1_ps(toTexture.origin.y);
-#endif
+  // Where the window's first texel lies in the texture, counted in texels from the texture's first, with the wrap of
+  // 32 bits that the lanes have.
+  const __m128i windowStart = _mm_set1_epi32(
+      static_cast<int32_t>(static_cast<uint32_t>(texture.top) * static_cast<uint32_t>(texture.pixels.stride) +
+                           static_cast<uint32_t>(texture.left)));
+  const __m128i windowStride = _mm_set1_epi32(texture.pixels.stride);
+  const uint32_t* upperTexels = texture.pixels.pixels;
+  const uint32_t* lowerTexels = texture.pixels.pixels + texture.pixels.stride;
+  const __m128i fraction = _mm_set1_epi32(kWeightOne - 1);
+  for (int left = 0; left < area.width; left += kStripWidth) {
+    const int count = std::min(area.width - left, kStripWidth);
+    for (int top = 0; top < height; top += kBand) {
+      const int band = std::min(height - top, kBand);
+      // A lane past the last row is never inside.
+      alignas(16) std::array<float, kBand> startX;
+      alignas(16) std::array<float, kBand> startY;
+      startX.fill(std::numeric_limits<float>::quiet_NaN());
+      startY.fill(std::numeric_limits<float>::quiet_NaN());
+      for (int lane = 0; lane < band; ++lane) {
+        startX[lane] = units[top + lane].x;
+        startY[lane] = units[top + lane].y;
+      }
+      __m128 unitX = _mm_load_ps(startX.data());
+      __m128 unitY = _mm_load_ps(startY.data());
+      // A bit for each covered column of the strip, in each row's lane.
+      __m128i covered = _mm_setzero_si128();
+      __m128i columnBit = _mm_set1_epi32(1);
+      // The pixels of each column, one row in each lane; those past the last column stay clear.
+      alignas(16) std::array<__m128i, kStripWidth + 3> mixed;
+      for (int i = 0; i < count; ++i) {
+        const __m128 ux = unitX;
+        const __m128 uy = unitY;
+        unitX = _mm_add_ps(unitX, stepX);
+        unitY = _mm_add_ps(unitY, stepY);
+        const __m128 isInside = _mm_and_ps(_mm_and_ps(_mm_and_ps(_mm_cmpge_ps(ux, zero), _mm_cmpge_ps(uy, zero)),
+                                                      _mm_and_ps(_mm_cmplt_ps(ux, one), _mm_cmplt_ps(uy, one))),
+                                           _mm_cmple_ps(_mm_add_ps(ux, uy), sumBound));
+        const __m128i inside = _mm_castps_si128(isInside);
+        covered = _mm_or_si128(covered, _mm_and_si128(inside, columnBit));
+        columnBit = _mm_add_epi32(columnBit, columnBit);
+        if (_mm_movemask_ps(isInside) == 0) {
+          mixed[i] = _mm_setzero_si128();
+          continue;
+        }
+        const __m128 u = _mm_add_ps(_mm_add_ps(_mm_mul_ps(textureXx, ux), _mm_mul_ps(textureYx, uy)), textureOx);
+        const __m128 v = _mm_add_ps(_mm_add_ps(_mm_mul_ps(textureXy, ux), _mm_mul_ps(textureYy, uy)), textureOy);
+        const __m128i x = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(u, half), weightOne));
+        const __m128i y = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(v, half), weightOne));
+        // A point outside reads the window's first texels, which every point inside shows to be there, and is then
+        // cleared.
+        const __m128i offsets = _mm_and_si128(
+            _mm_sub_epi32(_mm_add_epi32(MultiplyLanes(_mm_srli_epi32(y, 8), windowStride), _mm_srli_epi32(x, 8)),
+                          windowStart),
+            inside);
+        mixed[i] = _mm_and_si128(
+            Blend(upperTexels, lowerTexels, offsets, _mm_and_si128(x, fraction), _mm_and_si128(y, fraction)), inside);
+      }
+      for (int i = count; i % 4 != 0; ++i) mixed[i] = _mm_setzero_si128();
+      alignas(16) std::array<float, kBand> endX;
+      alignas(16) std::array<float, kBand> endY;
+      _mm_store_ps(endX.data(), unitX);
+      _mm_store_ps(endY.data(), unitY);
+      alignas(16) std::array<uint32_t, kBand> columns;
+      _mm_store_si128(reinterpret_cast<__m128i*>(columns.data()), covered);
+      for (int lane = 0; lane < band; ++lane) {
+        units[top + lane] = {endX[lane], endY[lane]};
+        DrawnSpan& drawn = rows[top + lane];
+        if (columns[lane] == 0) continue;
+        if (drawn.end == 0) drawn.first = left + std::countr_zero(columns[lane]);
+        drawn.end = left + 32 - std::countl_zero(columns[lane]);
+      }
+      for (int i = 0; i < count; i += 4) {
+        std::array<__m128i, kBand> pixels{mixed[i], mixed[i + 1], mixed[i + 2], mixed[i + 3]};
+        Transpose(pixels[0], pixels[1], pixels[2], pixels[3]);
+        for (int lane = 0; lane < band; ++lane) {
+          uint32_t* row = target.pixels + static_cast<ptrdiff_t>(top + lane) * target.stride + left + i;
+          if (i + 4 <= count) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row), pixels[lane]);
+          } else {
+            alignas(16) std::array<uint32_t, 4> last;
+            _mm_store_si128(reinterpret_cast<__m128i*>(last.data()), pixels[lane]);
+            std::copy_n(last.begin(), count - i, row);
+          }
+        }
+      }
+    }
+  }
+#else
   for (int left = 0; left < area.width; left += kStripWidth) {
     const int right = std::min(area.width, left + kStripWidth);
     for (int y = 0; y < height; ++y) {
@@ -126,47 +277,6 @@ void Warp(const DrawQuad& quad, TexelWindow texture, const PixelRect& area, Pixe
       uint32_t* row = target.pixels + y * target.stride;
       Vec2 unit = units[y];
       DrawnSpan drawn = rows[y];
-#ifdef __SSE2__
-      // Each point is still stepped to from the one before it, one at a time, and then taken four at a time into the
-      // texture with the very operations that one at a time would do.
-      const int count = right - left;
-      // The lanes past the last point are only filled.
-      alignas(16) std::array<float, kStripWidth + 3> xs;
-      alignas(16) std::array<float, kStripWidth + 3> ys;
-      std::fill(xs.begin() + count, xs.end(), 0.0F);
-      std::fill(ys.begin() + count, ys.end(), 0.0F);
-      for (int i = 0; i < count; ++i, unit += toUnit.xAxis) {
-        xs[i] = unit.x;
-        ys[i] = unit.y;
-      }
-      alignas(16) std::array<uint32_t, kStripWidth + 3> columns;
-      alignas(16) std::array<uint32_t, kStripWidth + 3> lines;
-      uint64_t inside = 0;
-      for (int i = 0; i < count; i += 4) {
-        const __m128 ux = _mm_load_ps(&xs[i]);
-        const __m128 uy = _mm_load_ps(&ys[i]);
-        const __m128 isInside = _mm_and_ps(_mm_and_ps(_mm_and_ps(_mm_cmpge_ps(ux, zero), _mm_cmpge_ps(uy, zero)),
-                                                      _mm_and_ps(_mm_cmplt_ps(ux, one), _mm_cmplt_ps(uy, one))),
-                                           _mm_cmple_ps(_mm_add_ps(ux, uy), sumBound));
-        inside |= static_cast<uint64_t>(_mm_movemask_ps(isInside)) << i;
-        const __m128 u = _mm_add_ps(_mm_add_ps(_mm_mul_ps(textureXx, ux), _mm_mul_ps(textureYx, uy)), textureOx);
-        const __m128 v = _mm_add_ps(_mm_add_ps(_mm_mul_ps(textureXy, ux), _mm_mul_ps(textureYy, uy)), textureOy);
-        _mm_store_si128(reinterpret_cast<__m128i*>(&columns[i]),
-                        _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(u, half), weightOne)));
-        _mm_store_si128(reinterpret_cast<__m128i*>(&lines[i]),
-                        _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(v, half), weightOne)));
-      }
-      for (int i = 0; i < count; ++i) {
-        const int x = left + i;
-        if ((inside >> i & 1) == 0) {
-          row[x] = 0;
-          continue;
-        }
-        if (drawn.end == 0) drawn.first = x;
-        drawn.end = x + 1;
-        row[x] = SampleAt(texture, columns[i], lines[i]);
-      }
-#else
       for (int x = left; x < right; ++x, unit += toUnit.xAxis) {
         const bool isInside = unit.x >= 0 && unit.y >= 0 && unit.x < 1 && unit.y < 1 && unit.x + unit.y <= maxSum;
         if (!isInside) {
@@ -177,11 +287,11 @@ void Warp(const DrawQuad& quad, TexelWindow texture, const PixelRect& area, Pixe
         drawn.end = x + 1;
         row[x] = Sample(texture, toTexture.Point(unit));
       }
-#endif
       units[y] = unit;
       rows[y] = drawn;
     }
   }
+#endif
 }
 
 }  // namespace Engine
