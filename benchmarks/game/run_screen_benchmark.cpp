@@ -27,15 +27,31 @@ std::vector<int> QuietPlots() {
   return ids;
 }
 
-void RunScreenFrame(benchmark::State& state) {
-  GameOptions options;
-  options.adjustSettings.Add([](GameSettings& settings) { settings.enableGuide = false; });
-  HeadlessGame game(options);
+// A grown account on the run screen, with no guide; false when the screen did not open.
+bool OpenTheRunScreen(HeadlessGame& game) {
   game.Boot();
   GrowAccount();
   ShowSampleLife();
   game.StepSeconds(2);
-  if (!IsViewOpen<MainView>()) return state.SkipWithError("the run screen did not open");
+  return IsViewOpen<MainView>();
+}
+
+GameOptions WithoutTheGuide() {
+  GameOptions options;
+  options.adjustSettings.Add([](GameSettings& settings) { settings.enableGuide = false; });
+  return options;
+}
+
+// The middle and the 99th percentile of the frames, in microseconds.
+void CountFrames(benchmark::State& state, std::vector<double>& frames) {
+  std::ranges::sort(frames);
+  state.counters["p50_us"] = frames[frames.size() / 2];
+  state.counters["p99_us"] = frames[frames.size() * 99 / 100];
+}
+
+void RunScreenFrame(benchmark::State& state) {
+  HeadlessGame game(WithoutTheGuide());
+  if (!OpenTheRunScreen(game)) return state.SkipWithError("the run screen did not open");
 
   const std::vector<int> plots = QuietPlots();
   std::vector<double> frames;
@@ -47,9 +63,7 @@ void RunScreenFrame(benchmark::State& state) {
     game.Step();
     frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
-  std::ranges::sort(frames);
-  state.counters["p50_us"] = frames[frames.size() / 2];
-  state.counters["p99_us"] = frames[frames.size() * 99 / 100];
+  CountFrames(state, frames);
 }
 BENCHMARK(RunScreenFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
@@ -74,15 +88,10 @@ void AddChain(cfg::Tables& tables) {
 }
 
 void DrawnOutYearFrame(benchmark::State& state) {
-  GameOptions options;
-  options.adjustSettings.Add([](GameSettings& settings) { settings.enableGuide = false; });
+  GameOptions options = WithoutTheGuide();
   options.patchTables.Add(&AddChain);
   HeadlessGame game(options);
-  game.Boot();
-  GrowAccount();
-  ShowSampleLife();
-  game.StepSeconds(2);
-  if (!IsViewOpen<MainView>()) return state.SkipWithError("the run screen did not open");
+  if (!OpenTheRunScreen(game)) return state.SkipWithError("the run screen did not open");
 
   PlotManager& story = PlotManager::Instance();
   std::vector<double> frames;
@@ -101,9 +110,7 @@ void DrawnOutYearFrame(benchmark::State& state) {
     frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
   if (CurrentLife().HasEnded()) return state.SkipWithError("the life ended");
-  std::ranges::sort(frames);
-  state.counters["p50_us"] = frames[frames.size() / 2];
-  state.counters["p99_us"] = frames[frames.size() * 99 / 100];
+  CountFrames(state, frames);
   state.counters["events_a_frame"] =
       static_cast<double>(years * (kChainEvents - cfg::kMostStepsAtPaceInAYear)) / static_cast<double>(frames.size());
 }
