@@ -104,14 +104,16 @@ TEST_F(MainLoopTest, AHiddenWindowPausesAndDrawsNothing) {
 }
 
 TEST_F(MainLoopTest, AHurriedLoopBeginsEachFrameOnceTheLastHasEnded) {
+  // At one frame a second these would take five minutes; hurried, they take a moment, and the bound leaves minutes of
+  // room for a loaded machine under the sanitizers.
+  constexpr int kFrames = 300;
   Time::SetTargetFrameRate(1);
   const auto begun = std::chrono::steady_clock::now();
   {
     const FrameLoop::Hurry hurry;
-    Run({[] {}, [] {}, [] {}});
+    Run(std::deque<std::function<void()>>(kFrames, [] {}));
   }
-  // At its frame rate the loop would have taken three seconds.
-  EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1));
+  EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(kFrames / 2));
 }
 
 // How a process that ran `scenario` ended, and how long after it began; a hang is killed after five seconds.
