@@ -59,12 +59,6 @@ void Copy(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Rect source, SDL_Rec
   SDL_RenderCopy(renderer, texture, &source, &target);
 }
 
-// Whether `inner` lies wholly inside `outer`.
-bool IsWithin(const SDL_Rect& inner, const PixelRect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.width &&
-         inner.y + inner.h <= outer.y + outer.height;
-}
-
 // Warped rows blended together: a clear pixel between them leaves the display as it was.
 constexpr int kWarpedBand = 16;
 
@@ -73,10 +67,17 @@ bool IsTintedOrFaded(Color32 tint) {
   return tint != Color32{255, 255, 255, 255};
 }
 
-PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
-  const int x = std::max(a.x, b.x);
-  const int y = std::max(a.y, b.y);
-  return {x, y, std::min(a.x + a.width, b.x + b.width) - x, std::min(a.y + a.height, b.y + b.height) - y};
+// Lets go of the entries that the frame has not used, those used longest ago first, until `needed` more fits within
+// `budget` beside the rest.
+template <class Entry, class SizeOf>
+void MakeRoom(std::vector<Entry>& kept, int64_t needed, int64_t budget, uint64_t frame, SizeOf sizeOf) {
+  int64_t used = needed;
+  for (const Entry& entry : kept) used += sizeOf(entry);
+  std::ranges::sort(kept, std::ranges::greater{}, &Entry::lastUsedFrame);
+  while (used > budget && !kept.empty() && kept.back().lastUsedFrame != frame) {
+    used -= sizeOf(kept.back());
+    kept.pop_back();
+  }
 }
 
 }  // namespace
@@ -194,7 +195,7 @@ void Renderer::DrawStretched(const DrawBatch& batch, const DrawQuad& quad) {
   const StretchKey key{batch.texture,  {source.x, source.y, source.w, source.h}, cut, target.w, target.h,
                        atlas_.Reuses()};
   // Stretching a picture anew sets a clip of its own.
-  const PixelRect visible = Intersection(Clip(), Bounds());
+  const PixelRect visible = Visible();
   SDL_Texture* stretched = nullptr;
   if (key.cut == PixelRect{0, 0, target.w, target.h}) {
     // Uncut, it is the picture that the whole frame's draw stretches.
@@ -219,14 +220,8 @@ void Renderer::DrawStretched(const DrawBatch& batch, const DrawQuad& quad) {
 std::vector<Renderer::CutStretch>::iterator Renderer::Stretch(const DrawBatch& batch, const DrawQuad& quad,
                                                               const StretchKey& key, const PixelRect& target) {
   // What the rest of the frame does not use makes room.
-  const int64_t budget = 2 * Area(Bounds());
-  int64_t used = Area(target);
-  for (const CutStretch& kept : cutStretches_) used += int64_t{kept.key.width} * kept.key.height;
-  std::ranges::sort(cutStretches_, std::ranges::greater{}, &CutStretch::lastUsedFrame);
-  while (used > budget && !cutStretches_.empty() && cutStretches_.back().lastUsedFrame != frame_) {
-    used -= int64_t{cutStretches_.back().key.width} * cutStretches_.back().key.height;
-    cutStretches_.pop_back();
-  }
+  MakeRoom(cutStretches_, Area(target), 2 * Area(Bounds()), frame_,
+           [](const CutStretch& kept) { return int64_t{kept.key.width} * kept.key.height; });
 
   SDL_Renderer* renderer = renderer_.get();
   const OwnedTexture drawn(Checked(
@@ -314,15 +309,16 @@ void Renderer::DrawInSoftware(const DrawBatch& batch, const DrawQuad& quad) {
     // display is stretched in part.
     SDL_Rect source = Between(from.u, from.v, to.u, to.v);
     SDL_Texture* texture = batch.texture;
-    const bool isWhole = IsWithin(target, Clip()) || !IsWithin(target, Bounds());
+    const PixelRect placed{target.x, target.y, target.w, target.h};
+    const bool isWhole = Contains(Clip(), placed) || !Contains(Bounds(), placed);
     if ((source.w != target.w || source.h != target.h) && isWhole) {
       texture = stretched_.Stretched(texture, {source.x, source.y, source.w, source.h}, target.w, target.h);
       source = {0, 0, target.w, target.h};
     }
     if (blend == SDL_BLENDMODE_BLEND && IsTintedOrFaded(color) && source.w == target.w && source.h == target.h) {
       if (const std::optional<PixelView> display = WritableDisplay()) {
-        return BlendOnto(*display, LockedTexture(texture).view, {source.x, source.y, source.w, source.h},
-                         {target.x, target.y, target.w, target.h}, color, Intersection(Clip(), Bounds()));
+        return BlendOnto(*display, LockedTexture(texture).view, {source.x, source.y, source.w, source.h}, placed, color,
+                         Visible());
       }
     }
     return Copy(renderer, texture, source, target, color, blend);
@@ -339,11 +335,12 @@ void Renderer::DrawWarped(const DrawBatch& batch, const DrawQuad& quad) {
     warped_ = CreateTexture(renderer_.get(), warpedBounds_.width, warpedBounds_.height);
   }
   const LockedTexture warped(warped_.get());
-  Warp(quad, Sampled(batch.texture, quad), area, warped.view, warpedRows_);
+  const LockedTexture page(batch.texture);
+  Warp(quad, Sampled(batch.texture, page.view, quad), area, warped.view, warpedRows_);
   const Color32 tint = quad.corners[0].color;
   const std::optional<PixelView> display = IsTintedOrFaded(tint) ? WritableDisplay() : std::nullopt;
   if (display) {
-    const PixelRect visible = Intersection(Clip(), Bounds());
+    const PixelRect visible = Visible();
     for (int y = 0; y < area.height; ++y) {
       const DrawnSpan row = warpedRows_[y];
       const int width = row.end - row.first;
@@ -372,36 +369,33 @@ void Renderer::DrawWarped(const DrawBatch& batch, const DrawQuad& quad) {
 
 // A texture's rows lie a whole page apart, so reading down a turned picture in it keeps reloading the same few lines
 // of the processor's cache. Its part is read from a copy of its own instead, kept while it is drawn.
-TexelWindow Renderer::Sampled(SDL_Texture* texture, const DrawQuad& quad) {
-  const LockedTexture page(texture);
+TexelWindow Renderer::Sampled(SDL_Texture* texture, PixelView page, const DrawQuad& quad) {
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   const PixelRect part = SampledArea(quad);
   // One at an edge of its page is read where it is, as it reads past the edge.
-  if (part.x < 0 || part.y < 0 || part.x + part.width > width || part.y + part.height > height) return {page.view};
+  if (part.x < 0 || part.y < 0 || part.x + part.width > width || part.y + part.height > height) return {page};
   const uint64_t generation = atlas_.Reuses();
   std::erase_if(samples_, [&](const SampledPart& kept) { return kept.generation != generation; });
   auto found = std::ranges::find_if(
       samples_, [&](const SampledPart& kept) { return kept.texture == texture && Contains(kept.part, part); });
   if (found == samples_.end()) {
-    int64_t used = Area(part);
-    for (const SampledPart& kept : samples_) used += Area(kept.part);
-    std::ranges::sort(samples_, std::ranges::greater{}, &SampledPart::lastUsedFrame);
-    while (used > Area(Bounds()) && !samples_.empty() && samples_.back().lastUsedFrame != frame_) {
-      used -= Area(samples_.back().part);
-      samples_.pop_back();
-    }
+    MakeRoom(samples_, Area(part), Area(Bounds()), frame_, [](const SampledPart& kept) { return Area(kept.part); });
     SampledPart& copy = samples_.emplace_back(SampledPart{texture, part, generation});
     copy.pixels.resize(static_cast<size_t>(Area(part)));
     for (int y = 0; y < part.height; ++y) {
-      const uint32_t* from = page.view.pixels + static_cast<ptrdiff_t>(part.y + y) * page.view.stride + part.x;
+      const uint32_t* from = page.pixels + static_cast<ptrdiff_t>(part.y + y) * page.stride + part.x;
       std::copy_n(from, part.width, copy.pixels.begin() + static_cast<ptrdiff_t>(y) * part.width);
     }
     found = samples_.end() - 1;
   }
   found->lastUsedFrame = frame_;
   return {{found->pixels.data(), found->part.width}, found->part.x, found->part.y};
+}
+
+PixelRect Renderer::Visible() const {
+  return Intersect(Clip(), Bounds());
 }
 
 PixelRect Renderer::Clip() const {
@@ -423,7 +417,7 @@ std::optional<PixelView> Renderer::WritableDisplay() {
 
 void Renderer::BlendOnto(PixelView display, PixelView pixels, const PixelRect& source, const PixelRect& target,
                          Color32 tint, const PixelRect& visible) {
-  const PixelRect shown = Intersection(target, visible);
+  const PixelRect shown = Intersect(target, visible);
   if (shown.width <= 0 || shown.height <= 0) return;
   const int left = source.x + shown.x - target.x;
   const int top = source.y + shown.y - target.y;

@@ -69,9 +69,12 @@ class Renderer {
   void DrawTriangles(SDL_Texture* texture, std::span<const DrawQuad> quads);
   void DrawInSoftware(const DrawBatch& batch, const DrawQuad& quad);
   void DrawWarped(const DrawBatch& batch, const DrawQuad& quad);
-  TexelWindow Sampled(SDL_Texture* texture, const DrawQuad& quad);
+  // What Warp reads of the texture, whose pixels are `page`, for the quad.
+  TexelWindow Sampled(SDL_Texture* texture, PixelView page, const DrawQuad& quad);
   // What the renderer's drawing is clipped to now.
   PixelRect Clip() const;
+  // What the clip lets through of the target.
+  PixelRect Visible() const;
   // The pixels that the software renderer draws on, once it has drawn all it was given. None when the tinted blend
   // cannot write them, or when nothing may be drawn.
   std::optional<PixelView> WritableDisplay();
