@@ -16,8 +16,7 @@ namespace {
 void SetAsideAFolderAt(const std::filesystem::path& draft) {
   struct stat status{};
   if (::lstat(draft.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return;
-  std::filesystem::rename(draft, FreeDamagedName(draft));
-  ForgetOldCopies(draft);
+  SetAside(draft);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ std::map<std::uint64_t, std::filesystem::path> CopiesSetAside(const std::filesys
 
 }  // namespace
 
-std::filesystem::path FreeDamagedName(const std::filesystem::path& file, std::string_view kind) {
+std::filesystem::path FreeSetAsideName(const std::filesystem::path& file, std::string_view kind) {
   const auto copies = CopiesSetAside(file, kind);
   for (std::uint64_t number = copies.empty() ? 1 : copies.rbegin()->first + 1;; ++number) {
     std::filesystem::path aside = fmt::format("{}.{}-{}", file.string(), kind, number);
@@ -131,6 +131,13 @@ void ForgetOldCopies(const std::filesystem::path& file) {
     std::error_code ignored;
     std::filesystem::remove(files[old], ignored);
   }
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+  std::filesystem::path aside = FreeSetAsideName(file);
+  std::filesystem::rename(file, aside);
+  ForgetOldCopies(file);
+  return aside;
 }
 
 void CreatePrivateFolders(const std::filesystem::path& folder) {

@@ -40,7 +40,7 @@ inline constexpr std::string_view kUnreadable = "unreadable";
 
 // The name beside the file, `NAME.damaged-N` or `NAME.unreadable-N`, that follows the newest copy of that kind set
 // aside so far, at which there is nothing at all, not even a dangling link.
-std::filesystem::path FreeDamagedName(const std::filesystem::path& file, std::string_view kind = kDamaged);
+std::filesystem::path FreeSetAsideName(const std::filesystem::path& file, std::string_view kind = kDamaged);
 
 // How many copies of one name are kept once set aside; older ones are removed, so that damage at each start does not
 // fill the disk.
@@ -50,6 +50,9 @@ inline constexpr std::size_t kKeptAside = 3;
 // never a folder: those the game only ever set aside, never made. An unreadable copy is never removed. Never throws: a
 // copy that cannot be removed stays.
 void ForgetOldCopies(const std::filesystem::path& file);
+
+// Renames the file to the next free `NAME.damaged-N` and lets go of the oldest such copies; answers the name.
+std::filesystem::path SetAside(const std::filesystem::path& file);
 
 // Creates the folder and those above it that are missing, each its owner's alone whatever the umask.
 void CreatePrivateFolders(const std::filesystem::path& folder);

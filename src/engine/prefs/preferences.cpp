@@ -132,10 +132,7 @@ struct Store {
     }
     Log::Warning("{} is damaged; the preferences start afresh", file.string());
     values = Json::object();
-    Guard([this] {
-      std::filesystem::rename(file, FreeDamagedName(file));
-      ForgetOldCopies(file);
-    });
+    Guard([this] { SetAside(file); });
   }
 
   std::filesystem::path file;

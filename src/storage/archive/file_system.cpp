@@ -27,7 +27,7 @@ void FileSystem::Rename(const std::filesystem::path& from, const std::filesystem
 }
 
 std::filesystem::path FileSystem::SetAside(const std::filesystem::path& file, bool isUnreadable) {
-  std::filesystem::path aside = Engine::FreeDamagedName(file, isUnreadable ? Engine::kUnreadable : Engine::kDamaged);
+  std::filesystem::path aside = Engine::FreeSetAsideName(file, isUnreadable ? Engine::kUnreadable : Engine::kDamaged);
   Rename(file, aside);
   Engine::ForgetOldCopies(file);
   return aside;
