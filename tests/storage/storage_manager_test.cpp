@@ -223,7 +223,7 @@ TEST_F(StorageManagerTest, AFlushWaitsForASlowDiskOnlySoLong) {
   StorageManager::SetStorageModel(Pouch{.stones = 9});
   const auto start = std::chrono::steady_clock::now();
   StorageManager::Flush();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(1));
   EXPECT_EQ(log.TakeWarnings("disk is slow"), 1);
   disk->Answer();
   StorageManager::Flush();

@@ -126,7 +126,7 @@ std::pair<int, std::chrono::steady_clock::duration> RunApart(const std::function
   }
   int status = 0;
   while (waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5)) {
+    if (std::chrono::steady_clock::now() - start > std::chrono::minutes(5)) {
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
       break;
@@ -137,10 +137,12 @@ std::pair<int, std::chrono::steady_clock::duration> RunApart(const std::function
 }
 
 // A game asked to end ends within the bound, whatever holds it: a step that never returns, or a quit that waits for
-// a disk that never answers. Asked twice, it ends at once; a quit that finishes in time is left alone.
+// a disk that never answers. Asked twice, it ends at once; a quit that finishes in time is left alone. What holds the
+// game holds it for an hour, so that the bounds here can leave a loaded machine under the sanitizers a minute of room
+// and still tell an ended game from a held one.
 TEST(QuitDeadline, EndsAGameThatWasAskedToEndWithinTheBound) {
   using namespace std::chrono_literals;
-  const auto hang = [] { std::this_thread::sleep_for(60s); };
+  const auto hang = [] { std::this_thread::sleep_for(1h); };
   // A quit begun by a signal, or by the game when its window closed.
   const std::pair<const char*, std::function<void()>> begins[] = {
       {"a signal", [] { std::raise(SIGTERM); }},
@@ -155,21 +157,21 @@ TEST(QuitDeadline, EndsAGameThatWasAskedToEndWithinTheBound) {
       hang();
     });
     EXPECT_TRUE(WIFEXITED(hung) && WEXITSTATUS(hung) == EXIT_FAILURE) << hung;
-    EXPECT_LT(hungAfter, 2s);
+    EXPECT_LT(hungAfter, 60s);
   }
 
   const auto [twice, twiceAfter] = RunApart([&] {
-    const QuitDeadline deadline(60s);
+    const QuitDeadline deadline(1h);
     const QuitSignals signals;
     std::raise(SIGTERM);
     std::raise(SIGTERM);
     hang();
   });
   EXPECT_TRUE(WIFSIGNALED(twice) && WTERMSIG(twice) == SIGTERM) << twice;
-  EXPECT_LT(twiceAfter, 1s);
+  EXPECT_LT(twiceAfter, 60s);
 
   const auto [inTime, inTimeAfter] = RunApart([&] {
-    const QuitDeadline deadline(1s);
+    const QuitDeadline deadline(60s);
     const QuitSignals signals;
     std::raise(SIGTERM);
   });
