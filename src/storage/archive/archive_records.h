@@ -33,8 +33,9 @@ class ArchiveRecords {
   // The whole archive as one tree, for tools and tests. Throws JsonError where a text is nested too deeply for one.
   JsonValue Tree() const;
 
-  // Turns the record's text into a tree, once; nothing when there is no record. Throws JsonError as JsonValue::Parse.
-  const JsonValue* Unpack(std::string_view key);
+  // Turns the record's text into a tree, once, by `parse`; nothing when there is no record. Throws JsonError as
+  // `parse` does.
+  const JsonValue* Unpack(std::string_view key, JsonValue (*parse)(std::string_view) = &JsonValue::Parse);
   // The record's tree; null when there is none, or it is still a text.
   const JsonValue* FindTree(std::string_view key) const;
   // The record's tree or its text parsed now; nothing when there is none.
