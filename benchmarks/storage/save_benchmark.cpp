@@ -68,20 +68,21 @@ void PutArchive(HeadlessGame& game, const std::string& text) {
 
 // Starts the game on the archive on its disk and saves once, then counts each save after it. `load_s` is the time of
 // the start, `first_save_s` that of its first save, and `peak_mb` the most memory the process held through both; the
-// CPU column is what each save after them costs the main thread, the time column also waits for the disk.
+// CPU column is what each save after them costs the main thread, the time column also waits for the disk. Each save
+// lands at once, so that no figure waits out the flush's bound on a disk that the harness holds between frames.
 void StartAndSave(benchmark::State& state, HeadlessGame& game) {
   PeakMegabytesSinceLast();
   const auto start = std::chrono::steady_clock::now();
   game.Boot();
   const auto loaded = std::chrono::steady_clock::now();
   ItemHelper::AddItem(10003, 1);
-  StorageManager::Flush();
+  game.SaveNow();
   state.counters["load_s"] = std::chrono::duration<double>(loaded - start).count();
   state.counters["first_save_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - loaded).count();
   state.counters["peak_mb"] = PeakMegabytesSinceLast();
   for (auto _ : state) {
     ItemHelper::AddItem(10003, 1);
-    StorageManager::Flush();
+    game.SaveNow();
   }
 }
 

@@ -43,7 +43,7 @@ class RecordStore {
   template <StorageModel T>
   T& Set(T record) {
     if (!Find<T>()) {
-      KeepStoredFieldsOf(T::kStorageKey, [](std::string_view text) { return Json::ParseAs<T>(text); });
+      KeepStoredFieldsOf(T::kStorageKey, &Json::ParseAs<T>);
       entries_[T::kStorageKey] = std::make_unique<Slot<T>>();
     }
     return *Find<T>()->live = std::move(record);
@@ -73,10 +73,9 @@ class RecordStore {
   // reads, so that what another version added to it stays the text it was read as, however large, and a save shares
   // that text instead of copying a tree.
   template <class T>
-  static inline const bool kChecked = (AddCheck(
-                                           T::kStorageKey, [](std::string_view text) { return Json::ParseAs<T>(text); },
-                                           [](const JsonValue& json) { static_cast<void>(FromJson<T>(json)); }),
-                                       true);
+  static inline const bool kChecked =
+      (AddCheck(T::kStorageKey, &Json::ParseAs<T>, [](const JsonValue& json) { static_cast<void>(FromJson<T>(json)); }),
+       true);
 
   struct Entry {
     virtual ~Entry() = default;

@@ -1,7 +1,7 @@
-// The records of the archive, key by key in the order they were saved. A record that this game reads is a tree; one
-// it does not know, saved by another version, stays the very text it was read as, shared and never parsed. However
-// large such a record is, it costs no tree, and a save copies no more of it than a pointer until the writer puts its
-// text on disk.
+// The records of the archive, key by key in the order they were saved. A record that this game reads is a tree, as its
+// reader parses it; one it does not know, saved by another version, stays the very text it was read as, shared and
+// never parsed. However large such a record is, it costs no tree, and a save copies no more of it than a pointer until
+// the writer puts its text on disk.
 #pragma once
 
 #include <memory>

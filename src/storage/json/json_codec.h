@@ -74,15 +74,13 @@ void KeepLastOfEachName(JsonValue::Object& object);
 
 constexpr int kMostRecordsDeep = 100;
 
-// `text` is JSON, already checked. What a T reads becomes a tree; a member that no field of its records names stays
-// verbatim. Throws JsonError as JsonValue::Parse, and where the records go deeper than kMostRecordsDeep.
 template <class T>
-JsonValue ParseAs(std::string_view text, int depth = 0) {
+JsonValue ParseAt(std::string_view text, int depth) {
   if (depth > kMostRecordsDeep) throw JsonError("JSON is nested too deeply");
   if constexpr (!HoldsRecords<T>()) {
     return JsonValue::Parse(text);
   } else if constexpr (Optional<T>) {
-    return ParseAs<typename T::value_type>(text, depth);
+    return ParseAt<typename T::value_type>(text, depth);
   } else if constexpr (Record<T> || Map<T>) {
     // Anything else is of the wrong kind, which reading it will say.
     if (!BeginsWith(text, '{')) return JsonValue::Parse(text);
@@ -92,11 +90,11 @@ JsonValue ParseAs(std::string_view text, int depth = 0) {
       if constexpr (Record<T>) {
         std::optional<JsonValue> known;
         ForEachField(names, [&](std::string_view name, const auto& field) {
-          if (!known && name == key) known = ParseAs<std::remove_cvref_t<decltype(field)>>(member, depth + 1);
+          if (!known && name == key) known = ParseAt<std::remove_cvref_t<decltype(field)>>(member, depth + 1);
         });
         object.push_back({std::move(key), known ? std::move(*known) : JsonValue::Verbatim(std::string(member))});
       } else {
-        object.push_back({std::move(key), ParseAs<typename T::mapped_type>(member, depth + 1)});
+        object.push_back({std::move(key), ParseAt<typename T::mapped_type>(member, depth + 1)});
       }
     });
     KeepLastOfEachName(object);
@@ -105,10 +103,19 @@ JsonValue ParseAs(std::string_view text, int depth = 0) {
     if (!BeginsWith(text, '[')) return JsonValue::Parse(text);
     JsonValue::Array array;
     ForEachElement(text, [&](std::string_view element) {
-      array.push_back(ParseAs<std::ranges::range_value_t<T>>(element, depth + 1));
+      array.push_back(ParseAt<std::ranges::range_value_t<T>>(element, depth + 1));
     });
     return JsonValue(std::move(array));
   }
+}
+
+// `text` is JSON, already checked. What a T reads of it becomes a tree; a member that no field of its records names
+// stays verbatim, so that however large or deep it is it costs its bytes, and carrying it over into a save (ToJson's
+// `earlier`) copies a pointer. Throws JsonError as JsonValue::Parse, and where records go deeper than
+// kMostRecordsDeep.
+template <class T>
+JsonValue ParseAs(std::string_view text) {
+  return ParseAt<T>(text, 0);
 }
 
 }  // namespace Json
