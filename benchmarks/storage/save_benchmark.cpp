@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
 
 #include "drive/grow_account.h"
 #include "drive/headless_game.h"
@@ -34,9 +36,57 @@ void SnapshotLife(benchmark::State& state) {
 }
 BENCHMARK(SnapshotLife)->Unit(benchmark::kMicrosecond);
 
-// A grown account whose archive also holds a record of another version, of as many megabytes as the argument says: a
-// list of small numbers, the costliest shape for a tree. `first_save_s` is the time from the start to the end of its
-// first save; the CPU column is what each save after it costs the main thread, the time column also waits for the disk.
+// The most this process has held in memory since the last call, in megabytes; each call starts the count again from
+// what it holds now.
+double PeakMegabytesSinceLast() {
+  double peak = 0;
+  {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmHWM:")) peak = std::stod(line.substr(6)) / 1024;
+    }
+  }
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return peak;
+}
+
+// A list of small numbers of about that many megabytes, the costliest shape for a tree.
+std::string ManySmallNumbers(std::size_t megabytes) {
+  std::string list = "[";
+  list.reserve((megabytes << 20) + 16);
+  while (list.size() < megabytes << 20) list += "1,";
+  return list += "1]";
+}
+
+// Puts the archive's JSON on the game's disk as its only copy.
+void PutArchive(HeadlessGame& game, const std::string& text) {
+  const Runtime forAssets;
+  const std::string password = GameSettings::Load(game.options.settings).archivePassword;
+  FileSystem().Write(game.SaveFolder() / ArchiveFiles::kMainName, ArchiveCipher(password).Seal(text));
+  std::filesystem::remove(game.SaveFolder() / ArchiveFiles::kBackupName);
+}
+
+// Starts the game on the archive on its disk and saves once, then counts each save after it. `load_s` is the time of
+// the start, `first_save_s` that of its first save, and `peak_mb` the most memory the process held through both; the
+// CPU column is what each save after them costs the main thread, the time column also waits for the disk. Each save
+// lands at once, so that no figure waits out the flush's bound on a disk that the harness holds between frames.
+void StartAndSave(benchmark::State& state, HeadlessGame& game) {
+  PeakMegabytesSinceLast();
+  const auto start = std::chrono::steady_clock::now();
+  game.Boot();
+  const auto loaded = std::chrono::steady_clock::now();
+  ItemHelper::AddItem(10003, 1);
+  game.SaveNow();
+  state.counters["load_s"] = std::chrono::duration<double>(loaded - start).count();
+  state.counters["first_save_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - loaded).count();
+  state.counters["peak_mb"] = PeakMegabytesSinceLast();
+  for (auto _ : state) {
+    ItemHelper::AddItem(10003, 1);
+    game.SaveNow();
+  }
+}
+
+// A grown account whose archive also holds a record of another version, of as many megabytes as the argument says.
 void SaveBesideALargeUnknownRecord(benchmark::State& state) {
   HeadlessGame game;
   game.Boot();
@@ -44,31 +94,33 @@ void SaveBesideALargeUnknownRecord(benchmark::State& state) {
   game.Quit();
   std::string text = ReadSavedJson(game).Dump();
   text.pop_back();
-  text += R"(,"FromAnotherVersion":[)";
-  const std::size_t size = static_cast<std::size_t>(state.range(0)) << 20;
-  text.reserve(size + 16);
-  while (text.size() < size) text += "1,";
-  text += "1]}";
-  {
-    const Runtime forAssets;
-    const std::string password = GameSettings::Load(game.options.settings).archivePassword;
-    FileSystem().Write(game.SaveFolder() / ArchiveFiles::kMainName, ArchiveCipher(password).Seal(text));
-  }
-  std::filesystem::remove(game.SaveFolder() / ArchiveFiles::kBackupName);
+  text += R"(,"FromAnotherVersion":)" + ManySmallNumbers(static_cast<std::size_t>(state.range(0))) + "}";
+  PutArchive(game, text);
   state.counters["archive_mb"] = static_cast<double>(text.size()) / (1 << 20);
   text = {};
-
-  const auto start = std::chrono::steady_clock::now();
-  game.Boot();
-  ItemHelper::AddItem(10003, 1);
-  StorageManager::Flush();
-  state.counters["first_save_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  for (auto _ : state) {
-    ItemHelper::AddItem(10003, 1);
-    StorageManager::Flush();
-  }
+  StartAndSave(state, game);
 }
 BENCHMARK(SaveBesideALargeUnknownRecord)->Arg(0)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same, but what another version added is a field of the account's own record, which this version reads.
+void SaveALargeUnknownField(benchmark::State& state) {
+  HeadlessGame game;
+  game.Boot();
+  GrowAccount();
+  game.Quit();
+  JsonValue archive = ReadSavedJson(game);
+  JsonValue user = *archive.Find("UserSaveData");
+  user.Set("FromAnotherVersion", JsonValue(std::string("@")));
+  archive.Set("UserSaveData", std::move(user));
+  std::string text = archive.Dump();
+  const std::size_t at = text.find(R"("FromAnotherVersion":"@")");
+  text.replace(at, 24, R"("FromAnotherVersion":)" + ManySmallNumbers(static_cast<std::size_t>(state.range(0))));
+  PutArchive(game, text);
+  state.counters["archive_mb"] = static_cast<double>(text.size()) / (1 << 20);
+  text = {};
+  StartAndSave(state, game);
+}
+BENCHMARK(SaveALargeUnknownField)->Arg(0)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace Game

@@ -3,16 +3,22 @@
 namespace Tavix {
 namespace {
 
+struct KnownType {
+  std::string_view key;
+  JsonValue (*parse)(std::string_view);
+  void (*decode)(const JsonValue&);
+};
+
 // Filled before main, so it is a function's own to be there first.
-std::vector<std::pair<std::string_view, void (*)(const JsonValue&)>>& Checks() {
-  static std::vector<std::pair<std::string_view, void (*)(const JsonValue&)>> checks;
+std::vector<KnownType>& Checks() {
+  static std::vector<KnownType> checks;
   return checks;
 }
 
 }  // namespace
 
-void RecordStore::AddCheck(std::string_view key, Decode decode) {
-  Checks().emplace_back(key, decode);
+void RecordStore::AddCheck(std::string_view key, Parse parse, Decode decode) {
+  Checks().push_back({key, parse, decode});
 }
 
 void RecordStore::Load(ArchiveRecords stored) {
@@ -22,26 +28,26 @@ void RecordStore::Load(ArchiveRecords stored) {
 }
 
 void RecordStore::ParseKnown(ArchiveRecords& records) {
-  for (const auto& [key, decode] : Checks()) {
+  for (const auto& [key, parse, decode] : Checks()) {
     try {
-      records.Unpack(key);
+      records.Unpack(key, parse);
     } catch (const JsonError& error) {
       Json::FailIn(key, error);
     }
   }
 }
 
-void RecordStore::KeepStoredFieldsOf(std::string_view key) {
+void RecordStore::KeepStoredFieldsOf(std::string_view key, Parse parse) {
   try {
-    stored_.Unpack(key);
+    stored_.Unpack(key, parse);
   } catch (const JsonError&) {
-    // Too deep for a tree: the record is written anew without what it held.
+    // A field this version reads is too deep for a tree: the record is written anew without what it held.
   }
 }
 
 void RecordStore::Check(ArchiveRecords& records) {
   ParseKnown(records);
-  for (const auto& [key, decode] : Checks()) {
+  for (const auto& [key, parse, decode] : Checks()) {
     const JsonValue* json = records.FindTree(key);
     try {
       if (json) decode(*json);

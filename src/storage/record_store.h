@@ -43,7 +43,7 @@ class RecordStore {
   template <StorageModel T>
   T& Set(T record) {
     if (!Find<T>()) {
-      KeepStoredFieldsOf(T::kStorageKey);
+      KeepStoredFieldsOf(T::kStorageKey, &Json::ParseAs<T>);
       entries_[T::kStorageKey] = std::make_unique<Slot<T>>();
     }
     return *Find<T>()->live = std::move(record);
@@ -65,13 +65,17 @@ class RecordStore {
   }
 
  private:
+  using Parse = JsonValue (*)(std::string_view);
   using Decode = void (*)(const JsonValue&);
-  static void AddCheck(std::string_view key, Decode decode);
+  static void AddCheck(std::string_view key, Parse parse, Decode decode);
 
-  // Every type that is ever read is checked: Get names it here, before the game begins.
+  // Every type that is ever read is checked: Get names it here, before the game begins. Its record is parsed as what it
+  // reads, so that what another version added to it stays the text it was read as, however large, and a save shares
+  // that text instead of copying a tree.
   template <class T>
   static inline const bool kChecked =
-      (AddCheck(T::kStorageKey, [](const JsonValue& json) { static_cast<void>(FromJson<T>(json)); }), true);
+      (AddCheck(T::kStorageKey, &Json::ParseAs<T>, [](const JsonValue& json) { static_cast<void>(FromJson<T>(json)); }),
+       true);
 
   struct Entry {
     virtual ~Entry() = default;
@@ -94,8 +98,8 @@ class RecordStore {
 
   static void ParseKnown(ArchiveRecords& records);
   // A record that is only ever written was not read as a tree at load; it becomes one now, so that the fields this
-  // version does not know are kept.
-  void KeepStoredFieldsOf(std::string_view key);
+  // version does not know are kept, as their text.
+  void KeepStoredFieldsOf(std::string_view key, Parse parse);
 
   ArchiveRecords stored_;
   OrderedMap<std::string_view, std::unique_ptr<Entry>> entries_;

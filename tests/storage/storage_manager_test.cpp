@@ -1,6 +1,8 @@
 #include "storage/storage_manager.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +15,10 @@
 #include "storage/saved_model.h"
 #include "support/engine_test.h"
 #include "support/odd_files.h"
+
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace Tavix {
 namespace {
@@ -118,6 +124,63 @@ TEST_F(StorageManagerTest, ARecordThatIsOnlyWrittenKeepsTheFieldsThisVersionDoes
   StorageManager::SetStorageModel(Ledger{.count = 5});
   StorageManager::Flush();
   EXPECT_EQ(OnDisk(), R"({"Ledger":{"count":5,"later":[2]},"Future":{}})");
+
+  // However deeply what it does not know is nested.
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  ArchiveFiles(folder.Path(), kPassword).Write(ArchiveRecords::Parse(R"({"Ledger":{"count":1,"later":)" + deep + "}}"));
+  Reopen();
+  StorageManager::SetStorageModel(Ledger{.count = 5});
+  StorageManager::Flush();
+  EXPECT_EQ(OnDisk(), R"({"Ledger":{"count":5,"later":)" + deep + "}}");
+}
+
+// What another version added to a record that this one reads, at any depth of it and however deeply nested, comes back
+// as it was read, save after save.
+TEST_F(StorageManagerTest, WhatAnotherVersionAddedToAKnownRecordIsWrittenBackAsItWasRead) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::string pill = R"({"grade":2,"age": 7.50,"kin":[true, {"x":null}]})";
+  const std::string later = R"("later":{"a" : [1, {"b":"\u00e9\"}"}], "c":-1e5},"deep":)" + deep;
+  ArchiveFiles(folder.Path(), kPassword)
+      .Write(ArchiveRecords::Parse(R"({"Pouch":{"stones":5,"pills":{"9":)" + pill + "}," + later + "}}"));
+  for (const int stones : {6, 7}) {
+    Reopen();
+    PouchModel pouch;
+    EXPECT_EQ(pouch.pills[9].grade, 2);
+    pouch.stones = stones;
+    StorageManager::Flush();
+    EXPECT_EQ(OnDisk(), fmt::format(R"({{"Pouch":{{"stones":{},"pills":{{"9":{}}},"paths":[],"opened":null,{}}}}})",
+                                    stones, R"({"grade":2,"age":7.50,"kin":[true, {"x":null}]})", later));
+  }
+}
+
+// The heap in use, all threads together.
+std::size_t HeapInUse() {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+// A list of small numbers is the costliest shape for a tree: one that another version added to a record costs a start
+// about its bytes, and a save none of them.
+TEST_F(StorageManagerTest, WhatAnotherVersionAddedToAKnownRecordCostsItsBytesAndASaveCopiesNone) {
+  std::string later = R"({"Pouch":{"stones":5,"later":[)";
+  constexpr std::size_t kSize = std::size_t{4} << 20;
+  while (later.size() < kSize) later += "1,";
+  later += "1]}}";
+  ArchiveFiles(folder.Path(), kPassword).Write(ArchiveRecords::Parse(later));
+  later = {};
+
+  const std::size_t before = HeapInUse();
+  Reopen();
+  EXPECT_EQ(PouchModel().stones, 5);
+  const std::size_t loaded = HeapInUse();
+  EXPECT_LT(loaded, before + 3 * kSize);
+  const ArchiveRecords encoded = Global<RecordStore>().Encode();
+  EXPECT_LT(HeapInUse(), loaded + kSize / 8);
+  EXPECT_THAT(encoded.Dump(), testing::EndsWith(",1,1]}}"));
 }
 
 // A copy holding a record that the game reads and cannot decode is as unusable as a damaged file: the start falls back

@@ -1,7 +1,7 @@
-// The records of the archive, key by key in the order they were saved. A record that this game reads is a tree; one
-// it does not know, saved by another version, stays the very text it was read as, shared and never parsed. However
-// large such a record is, it costs no tree, and a save copies no more of it than a pointer until the writer puts its
-// text on disk.
+// The records of the archive, key by key in the order they were saved. A record that this game reads is a tree, as its
+// reader parses it; one it does not know, saved by another version, stays the very text it was read as, shared and
+// never parsed. However large such a record is, it costs no tree, and a save copies no more of it than a pointer until
+// the writer puts its text on disk.
 #pragma once
 
 #include <memory>
@@ -33,8 +33,9 @@ class ArchiveRecords {
   // The whole archive as one tree, for tools and tests. Throws JsonError where a text is nested too deeply for one.
   JsonValue Tree() const;
 
-  // Turns the record's text into a tree, once; nothing when there is no record. Throws JsonError as JsonValue::Parse.
-  const JsonValue* Unpack(std::string_view key);
+  // Turns the record's text into a tree, once, by `parse`; nothing when there is no record. Throws JsonError as
+  // `parse` does.
+  const JsonValue* Unpack(std::string_view key, JsonValue (*parse)(std::string_view) = &JsonValue::Parse);
   // The record's tree; null when there is none, or it is still a text.
   const JsonValue* FindTree(std::string_view key) const;
   // The record's tree or its text parsed now; nothing when there is none.

@@ -15,6 +15,7 @@
 #include "engine/core/fields.h"
 #include "engine/format/arithmetic.h"
 #include "framework/namespace.h"
+#include "storage/json/json_members.h"
 #include "storage/json/json_value.h"
 
 namespace Tavix {
@@ -49,6 +50,73 @@ Key KeyFrom(const std::string& text) {
 
 // Appends the members of `earlier` that `object` lacks.
 void KeepUnknown(JsonValue::Object& object, const JsonValue* earlier);
+
+// Whether a T has records inside it, whose members it may not know.
+template <class T>
+constexpr bool HoldsRecords() {
+  if constexpr (Record<T>) {
+    return true;
+  } else if constexpr (std::same_as<T, JsonValue> || std::same_as<T, std::string>) {
+    return false;
+  } else if constexpr (Optional<T>) {
+    return HoldsRecords<typename T::value_type>();
+  } else if constexpr (Map<T>) {
+    return HoldsRecords<typename T::mapped_type>();
+  } else if constexpr (std::ranges::range<T>) {
+    return HoldsRecords<std::ranges::range_value_t<T>>();
+  } else {
+    return false;
+  }
+}
+
+// Of the members of one name, keeps the value of the last where the first stood, as a parsed text does.
+void KeepLastOfEachName(JsonValue::Object& object);
+
+constexpr int kMostRecordsDeep = 100;
+
+template <class T>
+JsonValue ParseAt(std::string_view text, int depth) {
+  if (depth > kMostRecordsDeep) throw JsonError("JSON is nested too deeply");
+  if constexpr (!HoldsRecords<T>()) {
+    return JsonValue::Parse(text);
+  } else if constexpr (Optional<T>) {
+    return ParseAt<typename T::value_type>(text, depth);
+  } else if constexpr (Record<T> || Map<T>) {
+    // Anything else is of the wrong kind, which reading it will say.
+    if (!BeginsWith(text, '{')) return JsonValue::Parse(text);
+    JsonValue::Object object;
+    [[maybe_unused]] const T names{};
+    ForEachMember(text, [&](std::string key, std::string_view member) {
+      if constexpr (Record<T>) {
+        std::optional<JsonValue> known;
+        ForEachField(names, [&](std::string_view name, const auto& field) {
+          if (!known && name == key) known = ParseAt<std::remove_cvref_t<decltype(field)>>(member, depth + 1);
+        });
+        object.push_back({std::move(key), known ? std::move(*known) : JsonValue::Verbatim(std::string(member))});
+      } else {
+        object.push_back({std::move(key), ParseAt<typename T::mapped_type>(member, depth + 1)});
+      }
+    });
+    KeepLastOfEachName(object);
+    return JsonValue(std::move(object));
+  } else {
+    if (!BeginsWith(text, '[')) return JsonValue::Parse(text);
+    JsonValue::Array array;
+    ForEachElement(text, [&](std::string_view element) {
+      array.push_back(ParseAt<std::ranges::range_value_t<T>>(element, depth + 1));
+    });
+    return JsonValue(std::move(array));
+  }
+}
+
+// `text` is JSON, already checked. What a T reads of it becomes a tree; a member that no field of its records names
+// stays verbatim, so that however large or deep it is it costs its bytes, and carrying it over into a save (ToJson's
+// `earlier`) copies a pointer. Throws JsonError as JsonValue::Parse, and where records go deeper than
+// kMostRecordsDeep.
+template <class T>
+JsonValue ParseAs(std::string_view text) {
+  return ParseAt<T>(text, 0);
+}
 
 }  // namespace Json
 

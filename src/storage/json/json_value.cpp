@@ -36,22 +36,16 @@ JsonValue Import(const Library& json) {
   return {};
 }
 
-struct Export {
-  Library operator()(std::monostate) const { return nullptr; }
-  Library operator()(const auto& scalar) const { return scalar; }
-  Library operator()(const JsonValue::Array& array) const {
-    Library json = Library::array();
-    for (const JsonValue& element : array) json.push_back(element.Visit(*this));
-    return json;
-  }
-  Library operator()(const JsonValue::Object& object) const {
-    // Keys are unique already; appending skips the library's linear search for each.
-    Library::object_t members;
-    members.reserve(object.size());
-    for (const auto& [key, value] : object) members.emplace_back(key, value.Visit(*this));
-    return members;
-  }
-};
+// One broken character in a text must not cost the whole save.
+void DumpText(std::string& out, const std::string& text) {
+  out += Library(text).dump(-1, ' ', false, Library::error_handler_t::replace);
+}
+
+void Indent(std::string& out, bool indented, int depth) {
+  if (!indented) return;
+  out += '\n';
+  out.append(static_cast<std::size_t>(depth * kIndent), ' ');
+}
 
 }  // namespace
 
@@ -75,9 +69,53 @@ JsonValue JsonValue::Parse(std::string_view text) {
   }
 }
 
+JsonValue JsonValue::Verbatim(std::string text) {
+  JsonValue json;
+  json.value_ = Text{std::make_shared<const std::string>(std::move(text))};
+  return json;
+}
+
+// Written as the library writes a tree, except that a text kept verbatim goes in as it is.
 std::string JsonValue::Dump(bool indented) const {
-  // One broken character in a text must not cost the whole save.
-  return Visit(Export{}).dump(indented ? kIndent : -1, ' ', false, Library::error_handler_t::replace);
+  std::string out;
+  DumpTo(out, indented, 0);
+  return out;
+}
+
+void JsonValue::DumpTo(std::string& out, bool indented, int depth) const {
+  if (const auto* object = std::get_if<Object>(&value_)) {
+    out += '{';
+    for (const Member& member : *object) {
+      if (&member != &object->front()) out += ',';
+      Indent(out, indented, depth + 1);
+      DumpText(out, member.key);
+      out += indented ? ": " : ":";
+      member.value.DumpTo(out, indented, depth + 1);
+    }
+    if (!object->empty()) Indent(out, indented, depth);
+    out += '}';
+  } else if (const auto* array = std::get_if<Array>(&value_)) {
+    out += '[';
+    for (const JsonValue& element : *array) {
+      if (&element != &array->front()) out += ',';
+      Indent(out, indented, depth + 1);
+      element.DumpTo(out, indented, depth + 1);
+    }
+    if (!array->empty()) Indent(out, indented, depth);
+    out += ']';
+  } else if (const auto* text = std::get_if<std::string>(&value_)) {
+    DumpText(out, *text);
+  } else if (const auto* verbatim = std::get_if<Text>(&value_)) {
+    out += *verbatim->json;
+  } else if (const auto* whole = std::get_if<std::int64_t>(&value_)) {
+    out += std::to_string(*whole);
+  } else if (const auto* real = std::get_if<double>(&value_)) {
+    out += Library(*real).dump();
+  } else if (const auto* truth = std::get_if<bool>(&value_)) {
+    out += *truth ? "true" : "false";
+  } else {
+    out += "null";
+  }
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,10 +34,14 @@ class JsonValue {
   explicit JsonValue(Object value);
 
   static JsonValue Parse(std::string_view text);
+  // JSON that nobody reads, kept as its text: Dump writes it as it is, and a copy shares it, so that however large it
+  // is it costs no tree. `text` must be one JSON value, already checked; no As… reads it.
+  static JsonValue Verbatim(std::string text);
   std::string Dump(bool indented = false) const;
 
   bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
   bool IsObject() const { return std::holds_alternative<Object>(value_); }
+  bool IsVerbatim() const { return std::holds_alternative<Text>(value_); }
 
   // Each throws JsonError for a value of another kind. A whole number also reads as a real one.
   bool AsBool() const;
@@ -51,7 +56,7 @@ class JsonValue {
   // Replaces the member where it stands, or appends it. Anything but an object becomes an empty one first.
   void Set(std::string_view key, JsonValue value);
 
-  // The same tree, members in the same order.
+  // The same tree, members in the same order; a text kept verbatim equals only the same text.
   bool operator==(const JsonValue& other) const;
 
   template <class Visitor>
@@ -60,10 +65,16 @@ class JsonValue {
   }
 
  private:
+  struct Text {
+    std::shared_ptr<const std::string> json;
+    bool operator==(const Text& other) const { return *json == *other.json; }
+  };
+
   template <class T>
   const T& As(std::string_view kind) const;
+  void DumpTo(std::string& out, bool indented, int depth) const;
 
-  std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value_;
+  std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object, Text> value_;
 };
 
 struct JsonValue::Member {
