@@ -23,7 +23,7 @@ void SaveGrownAccount(benchmark::State& state) {
   HeadlessGame game;
   game.Boot();
   GrowAccount();
-  for (auto _ : state) StorageManager::Flush();
+  for (auto _ : state) game.SaveNow();
   state.counters["json_bytes"] = static_cast<double>(Global<RecordStore>().Encode().Dump().size());
 }
 BENCHMARK(SaveGrownAccount)->Unit(benchmark::kMicrosecond)->Iterations(200);
