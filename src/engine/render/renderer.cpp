@@ -329,7 +329,7 @@ void Renderer::DrawInSoftware(const DrawBatch& batch, const DrawQuad& quad) {
 
 void Renderer::DrawWarped(const DrawBatch& batch, const DrawQuad& quad) {
   const PixelRect area = CoveredArea(quad, batch.clip);
-  if (area.width <= 0 || area.height <= 0) return;
+  if (IsEmpty(area)) return;
   if (area.width > warpedBounds_.width || area.height > warpedBounds_.height) {
     warpedBounds_ = {0, 0, std::max(area.width, warpedBounds_.width), std::max(area.height, warpedBounds_.height)};
     warped_ = CreateTexture(renderer_.get(), warpedBounds_.width, warpedBounds_.height);
@@ -370,12 +370,11 @@ void Renderer::DrawWarped(const DrawBatch& batch, const DrawQuad& quad) {
 // A texture's rows lie a whole page apart, so reading down a turned picture in it keeps reloading the same few lines
 // of the processor's cache. Its part is read from a copy of its own instead, kept while it is drawn.
 TexelWindow Renderer::Sampled(SDL_Texture* texture, PixelView page, const DrawQuad& quad) {
-  int width = 0;
-  int height = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  PixelRect whole;
+  SDL_QueryTexture(texture, nullptr, nullptr, &whole.width, &whole.height);
   const PixelRect part = SampledArea(quad);
   // One at an edge of its page is read where it is, as it reads past the edge.
-  if (part.x < 0 || part.y < 0 || part.x + part.width > width || part.y + part.height > height) return {page};
+  if (!Contains(whole, part)) return {page};
   const uint64_t generation = atlas_.Reuses();
   std::erase_if(samples_, [&](const SampledPart& kept) { return kept.generation != generation; });
   auto found = std::ranges::find_if(
@@ -418,7 +417,7 @@ std::optional<PixelView> Renderer::WritableDisplay() {
 void Renderer::BlendOnto(PixelView display, PixelView pixels, const PixelRect& source, const PixelRect& target,
                          Color32 tint, const PixelRect& visible) {
   const PixelRect shown = Intersect(target, visible);
-  if (shown.width <= 0 || shown.height <= 0) return;
+  if (IsEmpty(shown)) return;
   const int left = source.x + shown.x - target.x;
   const int top = source.y + shown.y - target.y;
   for (int y = 0; y < shown.height; ++y) {
