@@ -69,19 +69,25 @@ void PutArchive(HeadlessGame& game, const std::string& text) {
 // Starts the game on the archive on its disk and saves once, then counts each save after it. `load_s` is the time of
 // the start, `first_save_s` that of its first save, and `peak_mb` the most memory the process held through both; the
 // CPU column is what each save after them costs the main thread, the time column also waits for the disk. Each save
-// lands at once, so that no figure waits out the flush's bound on a disk that the harness holds between frames.
-void StartAndSave(benchmark::State& state, HeadlessGame& game) {
+// lands at once, so that no figure waits out the flush's bound on a disk that the harness holds between frames. With
+// `inLife`, the stored life is continued and each save takes its snapshot too.
+void StartAndSave(benchmark::State& state, HeadlessGame& game, bool inLife = false) {
+  const auto change = [inLife] {
+    ItemHelper::AddItem(10003, 1);
+    if (inLife) GameStorageSystem::SaveData();
+  };
   PeakMegabytesSinceLast();
   const auto start = std::chrono::steady_clock::now();
   game.Boot();
+  if (inLife) GameStorageSystem::LoadData();
   const auto loaded = std::chrono::steady_clock::now();
-  ItemHelper::AddItem(10003, 1);
+  change();
   game.SaveNow();
   state.counters["load_s"] = std::chrono::duration<double>(loaded - start).count();
   state.counters["first_save_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - loaded).count();
   state.counters["peak_mb"] = PeakMegabytesSinceLast();
   for (auto _ : state) {
-    ItemHelper::AddItem(10003, 1);
+    change();
     game.SaveNow();
   }
 }
@@ -102,25 +108,56 @@ void SaveBesideALargeUnknownRecord(benchmark::State& state) {
 }
 BENCHMARK(SaveBesideALargeUnknownRecord)->Arg(0)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Puts a list of that many megabytes into the archive's record of that key, or into what `inside` names in it, as a
+// member that this version does not know.
+std::string WithALargeUnknownMember(HeadlessGame& game, std::string_view key, std::string_view inside,
+                                    std::size_t megabytes) {
+  JsonValue archive = ReadSavedJson(game);
+  JsonValue record = *archive.Find(key);
+  const JsonValue marker(std::string("@"));
+  if (inside.empty()) {
+    record.Set("FromAnotherVersion", marker);
+  } else {
+    JsonValue part = *record.Find(inside);
+    part.Set("FromAnotherVersion", marker);
+    record.Set(inside, std::move(part));
+  }
+  archive.Set(key, std::move(record));
+  std::string text = archive.Dump();
+  const std::size_t at = text.find(R"("FromAnotherVersion":"@")");
+  text.replace(at, 24, R"("FromAnotherVersion":)" + ManySmallNumbers(megabytes));
+  return text;
+}
+
 // The same, but what another version added is a field of the account's own record, which this version reads.
 void SaveALargeUnknownField(benchmark::State& state) {
   HeadlessGame game;
   game.Boot();
   GrowAccount();
   game.Quit();
-  JsonValue archive = ReadSavedJson(game);
-  JsonValue user = *archive.Find("UserSaveData");
-  user.Set("FromAnotherVersion", JsonValue(std::string("@")));
-  archive.Set("UserSaveData", std::move(user));
-  std::string text = archive.Dump();
-  const std::size_t at = text.find(R"("FromAnotherVersion":"@")");
-  text.replace(at, 24, R"("FromAnotherVersion":)" + ManySmallNumbers(static_cast<std::size_t>(state.range(0))));
+  std::string text = WithALargeUnknownMember(game, "UserSaveData", "", static_cast<std::size_t>(state.range(0)));
   PutArchive(game, text);
   state.counters["archive_mb"] = static_cast<double>(text.size()) / (1 << 20);
   text = {};
   StartAndSave(state, game);
 }
 BENCHMARK(SaveALargeUnknownField)->Arg(0)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same, but what another version added is a share of the stored life, which this version continues.
+void SaveALifeWithALargeUnknownShare(benchmark::State& state) {
+  HeadlessGame game;
+  game.Boot();
+  GrowAccount();
+  GameStorageSystem::SaveData();
+  game.Quit();
+  std::string text =
+      WithALargeUnknownMember(game, "GlobalStorageSaveData", "fields", static_cast<std::size_t>(state.range(0)));
+  PutArchive(game, text);
+  state.counters["archive_mb"] = static_cast<double>(text.size()) / (1 << 20);
+  text = {};
+  StartAndSave(state, game, true);
+}
+BENCHMARK(SaveALifeWithALargeUnknownShare)->Arg(0)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace Game

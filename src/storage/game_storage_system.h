@@ -34,7 +34,8 @@ struct GlobalStorageSaveData {
   }
 
   bool IsHasSave = false;
-  JsonValue fields;
+  // Each share is parsed as its participant reads it, so that one no participant reads stays the text it was read as.
+  DeferredJson fields;
 
   MORVATH_FIELDS(IsHasSave, fields)
 };

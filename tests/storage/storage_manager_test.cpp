@@ -183,6 +183,74 @@ TEST_F(StorageManagerTest, WhatAnotherVersionAddedToAKnownRecordCostsItsBytesAnd
   EXPECT_THAT(encoded.Dump(), testing::EndsWith(",1,1]}}"));
 }
 
+// A participant of the stored life whose share holds a record.
+struct Pedlar : IStorageOperation {
+  struct Satchel {
+    Pill pill;
+    int coins = 0;
+    MORVATH_FIELDS(pill, coins)
+  };
+  void UseData(const GlobalStorageSaveData& save) override { satchel = save.Read<Satchel>(); }
+  void MakeData(GlobalStorageSaveData& save) override { save.Write(satchel); }
+  Satchel satchel;
+};
+
+std::string StoredLife(std::string_view pill, std::string_view coins, std::string_view later) {
+  return fmt::format(R"({{"GlobalStorageSaveData":{{"IsHasSave":true,"fields":{{"pill":{},"coins":{},{}}}}}}})", pill,
+                     coins, later);
+}
+
+// The same holds for the stored life: what another version added beside a share or inside one comes back as it was
+// read, however deeply nested, life save after life save.
+TEST_F(StorageManagerTest, WhatAnotherVersionAddedToTheStoredLifeIsWrittenBackAsItWasRead) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::string later = R"("later":{"a" : [1, 2.50]},"deeper":)" + deep;
+  ArchiveFiles(folder.Path(), kPassword)
+      .Write(ArchiveRecords::Parse(StoredLife(R"({"grade":2, "age": 7.50,"deep":)" + deep + "}", "5", later)));
+  for (const int coins : {6, 7}) {
+    Reopen();
+    Pedlar pedlar;
+    GameStorageSystem::Register(&pedlar);
+    GameStorageSystem::LoadData();
+    EXPECT_EQ(pedlar.satchel.pill.grade, 2);
+    EXPECT_EQ(pedlar.satchel.coins, coins - 1);
+    pedlar.satchel.coins = coins;
+    GameStorageSystem::SaveData();
+    StorageManager::Flush();
+    EXPECT_EQ(OnDisk(), StoredLife(R"({"grade":2,"age":7.50,"deep":)" + deep + "}", std::to_string(coins), later));
+  }
+}
+
+// What another version added to the stored life costs a start about its bytes, and a snapshot of the life and its save
+// none of them.
+TEST_F(StorageManagerTest, WhatAnotherVersionAddedToTheStoredLifeCostsItsBytesAndASaveCopiesNone) {
+  constexpr std::size_t kSize = std::size_t{2} << 20;
+  std::string list = "[";
+  while (list.size() < kSize) list += "1,";
+  list += "1]";
+  ArchiveFiles(folder.Path(), kPassword)
+      .Write(ArchiveRecords::Parse(StoredLife(R"({"grade":2,"later":)" + list + "}", "5", R"("later":)" + list)));
+  list = {};
+
+  const std::size_t before = HeapInUse();
+  Reopen();
+  Pedlar pedlar;
+  GameStorageSystem::Register(&pedlar);
+  GameStorageSystem::LoadData();
+  EXPECT_EQ(pedlar.satchel.pill.grade, 2);
+  // The first snapshot parses the share, and so copies what it holds once.
+  GameStorageSystem::SaveData();
+  const std::size_t loaded = HeapInUse();
+  EXPECT_LT(loaded, before + 8 * kSize);
+  pedlar.satchel.coins = 6;
+  GameStorageSystem::SaveData();
+  const ArchiveRecords encoded = Global<RecordStore>().Encode();
+  EXPECT_LT(HeapInUse(), loaded + kSize / 8);
+  const std::string dump = encoded.Dump();
+  EXPECT_THAT(dump, HasSubstr(R"(,1,1]},"coins":6,"later":[1,1,)"));
+  EXPECT_THAT(dump, testing::EndsWith(",1,1]}}}"));
+}
+
 // A copy holding a record that the game reads and cannot decode is as unusable as a damaged file: the start falls back
 // to the copy before it, and the choice is the player's when there is none.
 TEST_F(StorageManagerTest, ARecordOfTheWrongShapeIsDamageAndTheCopyBeforeItStandsIn) {

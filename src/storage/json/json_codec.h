@@ -19,6 +19,14 @@
 #include "storage/json/json_value.h"
 
 namespace Tavix {
+
+// A JSON object whose members are parsed only as something reads them. Json::ParseAs keeps each member the text it was
+// read as, so that one that nobody reads costs its bytes, however large or deep it is, and a copy shares it.
+struct DeferredJson : JsonValue {
+  DeferredJson() = default;
+  DeferredJson(JsonValue value) : JsonValue(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+};
+
 namespace Json {
 
 template <class T>
@@ -26,6 +34,9 @@ concept Map = requires { typename T::mapped_type; };
 
 template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
+
+template <class T>
+concept MapOfRecords = Map<T> && Record<typename T::mapped_type>;
 
 std::int64_t ParseKey(const std::string& key);
 [[noreturn]] void FailIn(std::string_view field, const JsonError& error);
@@ -77,7 +88,15 @@ constexpr int kMostRecordsDeep = 100;
 template <class T>
 JsonValue ParseAt(std::string_view text, int depth) {
   if (depth > kMostRecordsDeep) throw JsonError("JSON is nested too deeply");
-  if constexpr (!HoldsRecords<T>()) {
+  if constexpr (std::same_as<T, DeferredJson>) {
+    if (!BeginsWith(text, '{')) return JsonValue::Parse(text);
+    JsonValue::Object object;
+    ForEachMember(text, [&](std::string key, std::string_view member) {
+      object.push_back({std::move(key), JsonValue::Verbatim(std::string(member))});
+    });
+    KeepLastOfEachName(object);
+    return JsonValue(std::move(object));
+  } else if constexpr (!HoldsRecords<T>()) {
     return JsonValue::Parse(text);
   } else if constexpr (Optional<T>) {
     return ParseAt<typename T::value_type>(text, depth);
@@ -124,8 +143,16 @@ JsonValue ParseAs(std::string_view text) {
 // over, so that running an older version costs nothing that a newer one saved.
 template <class T>
 JsonValue ToJson(const T& value, const JsonValue* earlier = nullptr) {
+  if constexpr (Record<T> || Json::MapOfRecords<T>) {
+    // A share of the stored life not yet read is still its text. What it holds that this version does not know stays
+    // verbatim inside the tree.
+    if (const std::string* text = earlier ? earlier->VerbatimText() : nullptr) {
+      const JsonValue tree = Json::ParseAs<T>(*text);
+      return ToJson(value, &tree);
+    }
+  }
   const auto earlierAt = [earlier](std::string_view key) { return earlier ? earlier->Find(key) : nullptr; };
-  if constexpr (std::same_as<T, JsonValue> || std::same_as<T, bool> || std::same_as<T, std::string>) {
+  if constexpr (std::derived_from<T, JsonValue> || std::same_as<T, bool> || std::same_as<T, std::string>) {
     return JsonValue(value);
   } else if constexpr (std::integral<T> || std::is_enum_v<T>) {
     return JsonValue(static_cast<std::int64_t>(value));
@@ -147,7 +174,7 @@ JsonValue ToJson(const T& value, const JsonValue* earlier = nullptr) {
     object.reserve(value.size());
     for (const auto& [key, element] : value) {
       std::string text = Json::KeyText(key);
-      JsonValue json = ToJson(element, Record<typename T::mapped_type> ? earlierAt(text) : nullptr);
+      JsonValue json = ToJson(element, Json::MapOfRecords<T> ? earlierAt(text) : nullptr);
       object.push_back({std::move(text), std::move(json)});
     }
     return JsonValue(std::move(object));
@@ -165,7 +192,10 @@ T FromJson(const JsonValue& json);
 // A field that is missing or null keeps its value. A value of the wrong kind throws JsonError, which names the field.
 template <class T>
 void ReadJson(const JsonValue& json, T& value) {
-  if constexpr (std::same_as<T, JsonValue>) {
+  if constexpr (!std::derived_from<T, JsonValue>) {
+    if (const std::string* text = json.VerbatimText()) return ReadJson(Json::ParseAs<T>(*text), value);
+  }
+  if constexpr (std::derived_from<T, JsonValue>) {
     value = json;
   } else if constexpr (Json::Optional<T>) {
     value = json.IsNull() ? T() : T(FromJson<typename T::value_type>(json));

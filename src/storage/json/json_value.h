@@ -34,14 +34,20 @@ class JsonValue {
   explicit JsonValue(Object value);
 
   static JsonValue Parse(std::string_view text);
-  // JSON that nobody reads, kept as its text: Dump writes it as it is, and a copy shares it, so that however large it
-  // is it costs no tree. `text` must be one JSON value, already checked; no As… reads it.
+  // JSON not yet read, kept as its text: Dump writes it as it is, and a copy shares it, so that however large it is it
+  // costs no tree. `text` must be one JSON value, already checked. No As… reads it; ReadJson parses it as what it reads
+  // it for.
   static JsonValue Verbatim(std::string text);
   std::string Dump(bool indented = false) const;
 
   bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
   bool IsObject() const { return std::holds_alternative<Object>(value_); }
   bool IsVerbatim() const { return std::holds_alternative<Text>(value_); }
+  // The text kept verbatim; null for any other value.
+  const std::string* VerbatimText() const {
+    const Text* text = std::get_if<Text>(&value_);
+    return text ? text->json.get() : nullptr;
+  }
 
   // Each throws JsonError for a value of another kind. A whole number also reads as a real one.
   bool AsBool() const;
@@ -67,7 +73,8 @@ class JsonValue {
  private:
   struct Text {
     std::shared_ptr<const std::string> json;
-    bool operator==(const Text& other) const { return *json == *other.json; }
+    // A copy shares its text, so it is found equal without reading it.
+    bool operator==(const Text& other) const { return json == other.json || *json == *other.json; }
   };
 
   template <class T>

@@ -117,11 +117,18 @@ bool PlotManager::IsYearDrawnOut() const {
 }
 
 StoryRounds::Verdict PlotManager::LockInItsYear() {
-  GlobalStorageSaveData life = GameStorageSystem::Peek();
-  // The years on screen are no part of what the story reads.
-  life.fields.Set("ShownYears", JsonValue());
+  // What the story reads, which the years on screen are no part of. A share still kept as the text it was read as is
+  // one no participant writes, so it never changes, and it may be large.
+  const GlobalStorageSaveData life = GameStorageSystem::Peek();
+  JsonValue::Object state;
+  if (life.fields.IsObject()) {
+    for (const JsonValue::Member& share : life.fields.AsObject()) {
+      if (share.key != "ShownYears" && !share.value.IsVerbatim()) state.push_back(share);
+    }
+  }
   const bool drewSince = std::exchange(effectsDrew_, false);
-  const auto verdict = rounds_.Step(contentIndex_, ToJsonText(life.fields), cfg::LeastChanceOf(*current_), drewSince);
+  const auto verdict =
+      rounds_.Step(contentIndex_, JsonValue(std::move(state)).Dump(), cfg::LeastChanceOf(*current_), drewSince);
   if (verdict == StoryRounds::Verdict::CameRound) {
     Log::Warning(
         "The story of year {} has come round to plot {} as it stood before, with no way out left untried; "
