@@ -19,21 +19,16 @@ ArchiveRecords ArchiveRecords::Parse(std::string_view text) {
       text,
       [&](std::string key, std::string_view value) {
         if (!Json::IsJson(value)) throw JsonError(fmt::format("the archive's record {} is no JSON", key));
-        records.Set(key, std::make_shared<const std::string>(value));
+        records.Set(key, JsonValue::Verbatim(std::string(value)));
       },
       "the archive");
   return records;
 }
 
-std::string ArchiveRecords::Members(std::string_view key, const Value& value) {
+std::string ArchiveRecords::Members(std::string_view key, const JsonValue& value) {
   std::string text = JsonValue(std::string(key)).Dump();
   text += ':';
-  if (const auto* tree = std::get_if<JsonValue>(&value)) {
-    text += tree->Dump();
-  } else {
-    text += *std::get<Text>(value);
-  }
-  return text;
+  return text += value.Dump();
 }
 
 std::string ArchiveRecords::Dump() const {
@@ -60,25 +55,25 @@ JsonValue ArchiveRecords::Tree() const {
 }
 
 const JsonValue* ArchiveRecords::Unpack(std::string_view key, JsonValue (*parse)(std::string_view)) {
-  Value* value = records_.TryGet(std::string(key));
+  JsonValue* value = records_.TryGet(std::string(key));
   if (!value) return nullptr;
-  if (const auto* text = std::get_if<Text>(value)) *value = parse(**text);
-  return &std::get<JsonValue>(*value);
+  if (const std::string* text = value->VerbatimText()) *value = parse(*text);
+  return value;
 }
 
 const JsonValue* ArchiveRecords::FindTree(std::string_view key) const {
-  const Value* value = records_.TryGet(std::string(key));
-  return value ? std::get_if<JsonValue>(value) : nullptr;
+  const JsonValue* value = records_.TryGet(std::string(key));
+  return value && !value->IsVerbatim() ? value : nullptr;
 }
 
 std::optional<JsonValue> ArchiveRecords::Find(std::string_view key) const {
-  const Value* value = records_.TryGet(std::string(key));
+  const JsonValue* value = records_.TryGet(std::string(key));
   if (!value) return std::nullopt;
-  if (const auto* tree = std::get_if<JsonValue>(value)) return *tree;
-  return JsonValue::Parse(*std::get<Text>(*value));
+  if (const std::string* text = value->VerbatimText()) return JsonValue::Parse(*text);
+  return *value;
 }
 
-void ArchiveRecords::Set(std::string_view key, Value value) {
+void ArchiveRecords::Set(std::string_view key, JsonValue value) {
   records_[std::string(key)] = std::move(value);
 }
 

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "engine/core/ordered_map.h"
@@ -19,14 +18,13 @@ namespace Tavix {
 class ArchiveRecords {
  public:
   using Text = std::shared_ptr<const std::string>;
-  using Value = std::variant<JsonValue, Text>;
 
   ArchiveRecords() = default;
   // Each member of an object as a tree, as tests and tools give a whole archive. Throws JsonError for anything else.
   ArchiveRecords(const JsonValue& object);  // NOLINT(google-explicit-constructor)
 
-  // Keeps each member of a JSON object as its text, checked to be JSON but not parsed. Throws JsonError for text that
-  // is no JSON object.
+  // Keeps each member of a JSON object as its text (JsonValue::Verbatim), checked to be JSON but not parsed. Throws
+  // JsonError for text that is no JSON object.
   static ArchiveRecords Parse(std::string_view text);
   // The JSON object, the texts kept as they were read.
   std::string Dump() const;
@@ -42,17 +40,17 @@ class ArchiveRecords {
   std::optional<JsonValue> Find(std::string_view key) const;
 
   // Replaces the record where it stands, or appends it.
-  void Set(std::string_view key, Value value);
-  const Engine::OrderedMap<std::string, Value>& Records() const { return records_; }
+  void Set(std::string_view key, JsonValue value);
+  const Engine::OrderedMap<std::string, JsonValue>& Records() const { return records_; }
 
   // The records given as their members' JSON, `"key":value` joined by commas, so that many of them cost one pointer.
   // They follow the others, which must not repeat their keys; Find and Set never look at them.
   void SetRest(Text members) { rest_ = std::move(members); }
   // The members of the records, as SetRest takes them.
-  static std::string Members(std::string_view key, const Value& value);
+  static std::string Members(std::string_view key, const JsonValue& value);
 
  private:
-  Engine::OrderedMap<std::string, Value> records_;
+  Engine::OrderedMap<std::string, JsonValue> records_;
   Text rest_;
 };
 
