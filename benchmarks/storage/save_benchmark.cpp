@@ -66,12 +66,16 @@ void PutArchive(HeadlessGame& game, const std::string& text) {
   std::filesystem::remove(game.SaveFolder() / ArchiveFiles::kBackupName);
 }
 
-// Starts the game on the archive on its disk and saves once, then counts each save after it. `load_s` is the time of
+// Puts the archive's JSON on the game's disk, starts the game on it and saves once, then counts each save after it.
+// `archive_mb` is the archive's size, `load_s` the time of
 // the start, `first_save_s` that of its first save, and `peak_mb` the most memory the process held through both; the
 // CPU column is what each save after them costs the main thread, the time column also waits for the disk. Each save
 // lands at once, so that no figure waits out the flush's bound on a disk that the harness holds between frames. With
 // `inLife`, the stored life is continued and each save takes its snapshot too.
-void StartAndSave(benchmark::State& state, HeadlessGame& game, bool inLife = false) {
+void StartAndSave(benchmark::State& state, HeadlessGame& game, std::string archive, bool inLife = false) {
+  PutArchive(game, archive);
+  state.counters["archive_mb"] = static_cast<double>(archive.size()) / (1 << 20);
+  archive = {};
   const auto change = [inLife] {
     ItemHelper::AddItem(10003, 1);
     if (inLife) GameStorageSystem::SaveData();
@@ -101,10 +105,7 @@ void SaveBesideALargeUnknownRecord(benchmark::State& state) {
   std::string text = ReadSavedJson(game).Dump();
   text.pop_back();
   text += R"(,"FromAnotherVersion":)" + ManySmallNumbers(static_cast<std::size_t>(state.range(0))) + "}";
-  PutArchive(game, text);
-  state.counters["archive_mb"] = static_cast<double>(text.size()) / (1 << 20);
-  text = {};
-  StartAndSave(state, game);
+  StartAndSave(state, game, std::move(text));
 }
 BENCHMARK(SaveBesideALargeUnknownRecord)->Arg(0)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -135,11 +136,8 @@ void SaveALargeUnknownField(benchmark::State& state) {
   game.Boot();
   GrowAccount();
   game.Quit();
-  std::string text = WithALargeUnknownMember(game, "UserSaveData", "", static_cast<std::size_t>(state.range(0)));
-  PutArchive(game, text);
-  state.counters["archive_mb"] = static_cast<double>(text.size()) / (1 << 20);
-  text = {};
-  StartAndSave(state, game);
+  StartAndSave(state, game,
+               WithALargeUnknownMember(game, "UserSaveData", "", static_cast<std::size_t>(state.range(0))));
 }
 BENCHMARK(SaveALargeUnknownField)->Arg(0)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -150,12 +148,9 @@ void SaveALifeWithALargeUnknownShare(benchmark::State& state) {
   GrowAccount();
   GameStorageSystem::SaveData();
   game.Quit();
-  std::string text =
-      WithALargeUnknownMember(game, "GlobalStorageSaveData", "fields", static_cast<std::size_t>(state.range(0)));
-  PutArchive(game, text);
-  state.counters["archive_mb"] = static_cast<double>(text.size()) / (1 << 20);
-  text = {};
-  StartAndSave(state, game, true);
+  StartAndSave(
+      state, game,
+      WithALargeUnknownMember(game, "GlobalStorageSaveData", "fields", static_cast<std::size_t>(state.range(0))), true);
 }
 BENCHMARK(SaveALifeWithALargeUnknownShare)->Arg(0)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(5);
 

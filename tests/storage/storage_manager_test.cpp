@@ -93,6 +93,18 @@ class StorageManagerTest : public EngineTest {
   std::string OnDisk() { return ArchiveFiles(folder.Path(), kPassword).Load().records.Dump(); }
 };
 
+// A list nested far deeper than a tree may go.
+std::string Bottomless() {
+  return std::string(100'000, '[') + std::string(100'000, ']');
+}
+
+// A list of small numbers of about that many bytes, the costliest shape for a tree.
+std::string ListOfOnes(std::size_t bytes) {
+  std::string list = "[";
+  while (list.size() < bytes) list += "1,";
+  return list += "1]";
+}
+
 TEST_F(StorageManagerTest, WhatThisVersionDoesNotKnowSurvivesAndWhatItRemovedStaysAway) {
   OpenWith(R"({"Future":{"a":[1]},"Pouch":{"stones":5,"charm":"x","pills":{"9":{"grade":2,"age":7},"3":{},"5":{}}}})");
   PouchModel pouch;
@@ -126,7 +138,7 @@ TEST_F(StorageManagerTest, ARecordThatIsOnlyWrittenKeepsTheFieldsThisVersionDoes
   EXPECT_EQ(OnDisk(), R"({"Ledger":{"count":5,"later":[2]},"Future":{}})");
 
   // However deeply what it does not know is nested.
-  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::string deep = Bottomless();
   ArchiveFiles(folder.Path(), kPassword).Write(ArchiveRecords::Parse(R"({"Ledger":{"count":1,"later":)" + deep + "}}"));
   Reopen();
   StorageManager::SetStorageModel(Ledger{.count = 5});
@@ -137,7 +149,7 @@ TEST_F(StorageManagerTest, ARecordThatIsOnlyWrittenKeepsTheFieldsThisVersionDoes
 // What another version added to a record that this one reads, at any depth of it and however deeply nested, comes back
 // as it was read, save after save.
 TEST_F(StorageManagerTest, WhatAnotherVersionAddedToAKnownRecordIsWrittenBackAsItWasRead) {
-  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::string deep = Bottomless();
   const std::string pill = R"({"grade":2,"age": 7.50,"kin":[true, {"x":null}]})";
   const std::string later = R"("later":{"a" : [1, {"b":"\u00e9\"}"}], "c":-1e5},"deep":)" + deep;
   ArchiveFiles(folder.Path(), kPassword)
@@ -166,10 +178,8 @@ std::size_t HeapInUse() {
 // A list of small numbers is the costliest shape for a tree: one that another version added to a record costs a start
 // about its bytes, and a save none of them.
 TEST_F(StorageManagerTest, WhatAnotherVersionAddedToAKnownRecordCostsItsBytesAndASaveCopiesNone) {
-  std::string later = R"({"Pouch":{"stones":5,"later":[)";
   constexpr std::size_t kSize = std::size_t{4} << 20;
-  while (later.size() < kSize) later += "1,";
-  later += "1]}}";
+  std::string later = R"({"Pouch":{"stones":5,"later":)" + ListOfOnes(kSize) + "}}";
   ArchiveFiles(folder.Path(), kPassword).Write(ArchiveRecords::Parse(later));
   later = {};
 
@@ -203,7 +213,7 @@ std::string StoredLife(std::string_view pill, std::string_view coins, std::strin
 // The same holds for the stored life: what another version added beside a share or inside one comes back as it was
 // read, however deeply nested, life save after life save.
 TEST_F(StorageManagerTest, WhatAnotherVersionAddedToTheStoredLifeIsWrittenBackAsItWasRead) {
-  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::string deep = Bottomless();
   const std::string later = R"("later":{"a" : [1, 2.50]},"deeper":)" + deep;
   ArchiveFiles(folder.Path(), kPassword)
       .Write(ArchiveRecords::Parse(StoredLife(R"({"grade":2, "age": 7.50,"deep":)" + deep + "}", "5", later)));
@@ -225,9 +235,7 @@ TEST_F(StorageManagerTest, WhatAnotherVersionAddedToTheStoredLifeIsWrittenBackAs
 // none of them.
 TEST_F(StorageManagerTest, WhatAnotherVersionAddedToTheStoredLifeCostsItsBytesAndASaveCopiesNone) {
   constexpr std::size_t kSize = std::size_t{2} << 20;
-  std::string list = "[";
-  while (list.size() < kSize) list += "1,";
-  list += "1]";
+  std::string list = ListOfOnes(kSize);
   ArchiveFiles(folder.Path(), kPassword)
       .Write(ArchiveRecords::Parse(StoredLife(R"({"grade":2,"later":)" + list + "}", "5", R"("later":)" + list)));
   list = {};
@@ -411,7 +419,7 @@ TEST_F(StorageManagerTest, TheSnapshotIsWholeOrUnchanged) {
 
 TEST(JsonValue, RefusesBrokenAndBottomlessText) {
   EXPECT_THROW(JsonValue::Parse("{\"a\":"), JsonError);
-  EXPECT_THROW(JsonValue::Parse(std::string(100'000, '[') + std::string(100'000, ']')), JsonError);
+  EXPECT_THROW(JsonValue::Parse(Bottomless()), JsonError);
 }
 
 // A number that a field cannot hold, as an edited or damaged save may give, sticks at the field's limit.
