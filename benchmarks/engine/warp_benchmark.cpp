@@ -42,6 +42,7 @@ DrawQuad Turned(float degrees) {
 
 void WarpTurnedRing(benchmark::State& state) {
   std::vector<uint32_t> texels = Ring();
+  const LitTexels lit({texels.data(), kSide}, kSide, kSide);
   std::vector<uint32_t> target(600 * 600);
   std::vector<DrawnSpan> rows;
   int step = 0;
@@ -49,7 +50,7 @@ void WarpTurnedRing(benchmark::State& state) {
   for (auto _ : state) {
     const DrawQuad quad = Turned(static_cast<float>(step++ % 720) * 0.5F);
     const PixelRect area = CoveredArea(quad, {0, 0, 600, 600});
-    Warp(quad, {{texels.data(), kSide}}, area, {target.data(), area.width}, rows);
+    Warp(quad, {{texels.data(), kSide}, 0, 0, &lit}, area, {target.data(), area.width}, rows);
     benchmark::DoNotOptimize(target.data());
     pixels += static_cast<int64_t>(area.width) * area.height;
   }

@@ -29,6 +29,14 @@ struct GrownGame : HeadlessGame {
   }
 };
 
+// A new account's home, with the guide's first words waiting over it, as the game first shows itself.
+struct NewGame : HeadlessGame {
+  NewGame() {
+    Boot();
+    Step();
+  }
+};
+
 double ThreadMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -88,8 +96,9 @@ BENCHMARK_CAPTURE(DrawnFrame, run, [] { ShowSampleLife(); })->Iterations(120)->U
 
 // The same frames as the window draws them, only where they changed since the one before; `change` comes before each.
 // Beside them, the same frames drawn whole.
-void ChangedFrame(benchmark::State& state, void (*show)(), void (*change)(int frame), bool isWhole) {
-  GrownGame game;
+template <class Played>
+void DrawChanged(benchmark::State& state, void (*show)(), void (*change)(int frame), bool isWhole) {
+  Played game;
   show();
   game.StepSeconds(2);
   Renderer renderer(540, 1080);
@@ -101,6 +110,15 @@ void ChangedFrame(benchmark::State& state, void (*show)(), void (*change)(int fr
     if (isWhole) screen.Invalidate();
     screen.Draw();
   }
+}
+
+void ChangedFrame(benchmark::State& state, void (*show)(), void (*change)(int frame), bool isWhole) {
+  DrawChanged<GrownGame>(state, show, change, isWhole);
+}
+
+// Where a new account first lands, as the window shows it when nobody touches it.
+void NewAccountFrame(benchmark::State& state, void (*show)(), void (*change)(int frame), bool isWhole) {
+  DrawChanged<NewGame>(state, show, change, isWhole);
 }
 
 void NothingChanges(int /*frame*/) {}
@@ -134,6 +152,9 @@ BENCHMARK_CAPTURE(
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(
     ChangedFrame, year_whole, [] { ShowSampleLife(); }, YearsPass, true)
+    ->Iterations(240)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NewAccountFrame, home, NoScreen, NothingChanges, false)
     ->Iterations(240)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChangedFrame, dialog, NoScreen, ADialogOpens, false)->Iterations(240)->Unit(benchmark::kMillisecond);

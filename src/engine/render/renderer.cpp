@@ -372,9 +372,11 @@ void Renderer::DrawWarped(const DrawBatch& batch, const DrawQuad& quad) {
 TexelWindow Renderer::Sampled(SDL_Texture* texture, PixelView page, const DrawQuad& quad) {
   PixelRect whole;
   SDL_QueryTexture(texture, nullptr, nullptr, &whole.width, &whole.height);
-  const PixelRect part = SampledArea(quad);
-  // One at an edge of its page is read where it is, as it reads past the edge.
-  if (!Contains(whole, part)) return {page};
+  // A quad at an edge of its page reads nothing beyond it: its part loses only the pixel to spare there. One that
+  // would read past the edge is read where it is.
+  const PixelRect spared = SampledArea(quad);
+  if (!Contains(whole, {spared.x + 1, spared.y + 1, spared.width - 2, spared.height - 2})) return {page};
+  const PixelRect part = Intersect(spared, whole);
   const uint64_t generation = atlas_.Reuses();
   std::erase_if(samples_, [&](const SampledPart& kept) { return kept.generation != generation; });
   auto found = std::ranges::find_if(
@@ -387,10 +389,11 @@ TexelWindow Renderer::Sampled(SDL_Texture* texture, PixelView page, const DrawQu
       const uint32_t* from = page.pixels + static_cast<ptrdiff_t>(part.y + y) * page.stride + part.x;
       std::copy_n(from, part.width, copy.pixels.begin() + static_cast<ptrdiff_t>(y) * part.width);
     }
+    copy.lit = LitTexels({copy.pixels.data(), part.width}, part.width, part.height);
     found = samples_.end() - 1;
   }
   found->lastUsedFrame = frame_;
-  return {{found->pixels.data(), found->part.width}, found->part.x, found->part.y};
+  return {{found->pixels.data(), found->part.width}, found->part.x, found->part.y, &found->lit};
 }
 
 PixelRect Renderer::Visible() const {

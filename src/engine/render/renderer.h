@@ -97,6 +97,7 @@ class Renderer {
     PixelRect part;
     uint64_t generation = 0;
     std::vector<uint32_t> pixels;
+    LitTexels lit;
     uint64_t lastUsedFrame = 0;
   };
   std::vector<SampledPart> samples_;

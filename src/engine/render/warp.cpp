@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -132,7 +133,58 @@ Affine Spanned(const DrawQuad& quad, float DrawVertex::* x, float DrawVertex::* 
   return {corner(1) - corner(0), corner(3) - corner(0), corner(0)};
 }
 
+// Whether all that the points of `count` columns from `starts`, one row each, stepping by `step`, read of `texture` is
+// clear, which then needs no reading. Each point reads from the texel at or before it to the one after, each way; the
+// box of the end points spares more than that, for the rounding of the steps between.
+bool ReadsNothing(const TexelWindow& texture, const Affine& toTexture, std::span<const Vec2> starts, Vec2 step,
+                  int count) {
+  if (!texture.lit) return false;
+  constexpr float kFar = 1e6F;
+  float left = kFar;
+  float top = kFar;
+  float right = -kFar;
+  float bottom = -kFar;
+  for (const Vec2 start : starts) {
+    for (const Vec2 unit : {start, start + step * static_cast<float>(count - 1)}) {
+      const Vec2 at = toTexture.Point(unit);
+      // Also false for what is not a number.
+      if (!(std::abs(at.x) < kFar && std::abs(at.y) < kFar)) return false;
+      left = std::min(left, at.x);
+      top = std::min(top, at.y);
+      right = std::max(right, at.x);
+      bottom = std::max(bottom, at.y);
+    }
+  }
+  const auto first = [](float at) { return static_cast<int>(std::floor(at - 0.5F)) - 2; };
+  const auto last = [](float at) { return static_cast<int>(std::floor(at - 0.5F)) + 3; };
+  return texture.lit->AreClear(first(left) - texture.left, first(top) - texture.top, last(right) - texture.left,
+                               last(bottom) - texture.top);
+}
+
 }  // namespace
+
+LitTexels::LitTexels(PixelView pixels, int width, int height)
+    : width_(width), height_(height), sums_(static_cast<size_t>(width + 1) * (height + 1)) {
+  for (int y = 0; y < height; ++y) {
+    uint32_t inRow = 0;
+    const uint32_t* row = pixels.pixels + static_cast<ptrdiff_t>(y) * pixels.stride;
+    uint32_t* sums = sums_.data() + static_cast<ptrdiff_t>(y + 1) * (width + 1);
+    for (int x = 0; x < width; ++x) {
+      inRow += row[x] != 0;
+      sums[x + 1] = sums[x + 1 - (width + 1)] + inRow;
+    }
+  }
+}
+
+bool LitTexels::AreClear(int left, int top, int right, int bottom) const {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, width_ - 1);
+  bottom = std::min(bottom, height_ - 1);
+  if (left > right || top > bottom) return true;
+  const auto sum = [&](int x, int y) { return sums_[static_cast<size_t>(y) * (width_ + 1) + x]; };
+  return sum(right + 1, bottom + 1) - sum(left, bottom + 1) - sum(right + 1, top) + sum(left, top) == 0;
+}
 
 PixelRect CoveredArea(const DrawQuad& quad, const PixelRect& clip) {
   const auto [left, right] = std::ranges::minmax(quad.corners, {}, &DrawVertex::x);
@@ -206,6 +258,7 @@ void Warp(const DrawQuad& quad, TexelWindow texture, const PixelRect& area, Pixe
       }
       __m128 unitX = _mm_load_ps(startX.data());
       __m128 unitY = _mm_load_ps(startY.data());
+      const bool isClear = ReadsNothing(texture, toTexture, std::span(units).subspan(top, band), toUnit.xAxis, count);
       // A bit for each covered column of the strip, in each row's lane.
       __m128i covered = _mm_setzero_si128();
       __m128i columnBit = _mm_set1_epi32(1);
@@ -222,7 +275,7 @@ void Warp(const DrawQuad& quad, TexelWindow texture, const PixelRect& area, Pixe
         const __m128i inside = _mm_castps_si128(isInside);
         covered = _mm_or_si128(covered, _mm_and_si128(inside, columnBit));
         columnBit = _mm_add_epi32(columnBit, columnBit);
-        if (_mm_movemask_ps(isInside) == 0) {
+        if (isClear || _mm_movemask_ps(isInside) == 0) {
           mixed[i] = _mm_setzero_si128();
           continue;
         }
@@ -277,6 +330,7 @@ void Warp(const DrawQuad& quad, TexelWindow texture, const PixelRect& area, Pixe
       uint32_t* row = target.pixels + y * target.stride;
       Vec2 unit = units[y];
       DrawnSpan drawn = rows[y];
+      const bool isClear = ReadsNothing(texture, toTexture, std::span(units).subspan(y, 1), toUnit.xAxis, right - left);
       for (int x = left; x < right; ++x, unit += toUnit.xAxis) {
         const bool isInside = unit.x >= 0 && unit.y >= 0 && unit.x < 1 && unit.y < 1 && unit.x + unit.y <= maxSum;
         if (!isInside) {
@@ -285,7 +339,7 @@ void Warp(const DrawQuad& quad, TexelWindow texture, const PixelRect& area, Pixe
         }
         if (drawn.end == 0) drawn.first = x;
         drawn.end = x + 1;
-        row[x] = Sample(texture, toTexture.Point(unit));
+        row[x] = isClear ? 0 : Sample(texture, toTexture.Point(unit));
       }
       units[y] = unit;
       rows[y] = drawn;

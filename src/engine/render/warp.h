@@ -21,11 +21,31 @@ struct DrawnSpan {
   bool operator==(const DrawnSpan&) const = default;
 };
 
-// Pixels of a texture from its column `left` and row `top` on: the whole texture, or a part of it copied apart.
+// Which texels of a picture are clear, counted so that any box of them is asked about in a few steps: a warp passes
+// over the parts of a ring or a glow that hold nothing without reading them.
+class LitTexels {
+ public:
+  LitTexels() = default;
+  LitTexels(PixelView pixels, int width, int height);
+
+  // Whether every texel from column `left` and row `top` to column `right` and row `bottom`, both included, is clear.
+  // Only the texels within the picture count.
+  bool AreClear(int left, int top, int right, int bottom) const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  // Of (width + 1) by (height + 1): how many texels above a row and before a column are not clear.
+  std::vector<uint32_t> sums_;
+};
+
+// Pixels of a texture from its column `left` and row `top` on: the whole texture, or a part of it copied apart. `lit`,
+// where there is one, counts its texels from the same first one.
 struct TexelWindow {
   PixelView pixels;
   int left = 0;
   int top = 0;
+  const LitTexels* lit = nullptr;
 };
 
 // Fills `target`, which stands for `area` of the display, with what `quad` shows of `texture`; the rest is cleared.

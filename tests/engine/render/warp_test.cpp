@@ -8,6 +8,7 @@
 #include <random>
 
 #include "engine/core/geometry.h"
+#include "engine/render/damage.h"
 
 namespace Engine {
 namespace {
@@ -152,7 +153,8 @@ Plain PlainWarp(const DrawQuad& quad, const std::vector<uint32_t>& texture, int 
 }
 
 // Quads turned, scaled, mirrored, halved and placed between pixels, over textures with clear patches, read from the
-// whole texture and from a part of it copied apart, into rows with room after them that must stay as they were.
+// whole texture and from a part of it copied apart, each with and without its clear texels counted, into rows with room
+// after them that must stay as they were.
 TEST(WarpTest, GivesThePixelsAndSpansOfThePlainWarp) {
   constexpr int kWidth = 48;
   constexpr int kHeight = 40;
@@ -168,11 +170,12 @@ TEST(WarpTest, GivesThePixelsAndSpansOfThePlainWarp) {
   int drawn = 0;
   for (int round = 0; round < 400; ++round) {
     SCOPED_TRACE(round);
-    // A part of the texture, away from its edges by more than a texel.
-    const float u0 = uniform(1.5F, kWidth / 2.0F);
-    const float v0 = uniform(1.5F, kHeight / 2.0F);
-    const float u1 = uniform(u0 + 0.25F, kWidth - 1.5F);
-    const float v1 = uniform(v0 + 0.25F, kHeight - 1.5F);
+    // A part of the texture, away from its edges by more than a texel, or all of it within its margin of one.
+    const bool isAll = round % 6 == 5;
+    const float u0 = isAll ? 1 : uniform(1.5F, kWidth / 2.0F);
+    const float v0 = isAll ? 1 : uniform(1.5F, kHeight / 2.0F);
+    const float u1 = isAll ? kWidth - 1 : uniform(u0 + 0.25F, kWidth - 1.5F);
+    const float v1 = isAll ? kHeight - 1 : uniform(v0 + 0.25F, kHeight - 1.5F);
     const float turn = round % 8 == 0 ? 90.0F * static_cast<float>(round % 32 / 8) : uniform(0, 360);
     const float scaleX = uniform(0.3F, 2.5F) * (round % 5 == 1 ? -1.0F : 1.0F);
     const float scaleY = round % 37 == 3 ? 0.0F : uniform(0.3F, 2.5F) * (round % 7 == 2 ? -1.0F : 1.0F);
@@ -191,17 +194,25 @@ TEST(WarpTest, GivesThePixelsAndSpansOfThePlainWarp) {
     if (area.width <= 0 || area.height <= 0) continue;
     const Plain plain = PlainWarp(quad, texture, kWidth, area);
 
-    const PixelRect part = SampledArea(quad);
+    // Without the pixel to spare beyond the texture's edge, which nothing reads.
+    const PixelRect part = Intersect(SampledArea(quad), {0, 0, kWidth, kHeight});
     std::vector<uint32_t> copied(static_cast<size_t>(part.width) * part.height);
     for (int y = 0; y < part.height; ++y)
       std::copy_n(texture.begin() + (part.y + y) * kWidth + part.x, part.width, copied.begin() + y * part.width);
-    const TexelWindow windows[] = {{{texture.data(), kWidth}}, {{copied.data(), part.width}, part.x, part.y}};
+    // Each also with its clear texels counted, so that the warp passes over what reads only clear ones.
+    const LitTexels wholeLit({texture.data(), kWidth}, kWidth, kHeight);
+    const LitTexels partLit({copied.data(), part.width}, part.width, part.height);
+    const TexelWindow windows[] = {{{texture.data(), kWidth}},
+                                   {{texture.data(), kWidth}, 0, 0, &wholeLit},
+                                   {{copied.data(), part.width}, part.x, part.y},
+                                   {{copied.data(), part.width}, part.x, part.y, &partLit}};
     for (const TexelWindow& window : windows) {
       const int stride = area.width + kSlack;
       std::vector<uint32_t> target(static_cast<size_t>(stride) * area.height, kUntouched);
       std::vector<DrawnSpan> rows(3, {1, 2});
       Warp(quad, window, area, {target.data(), stride}, rows);
-      ASSERT_EQ(rows, plain.rows) << "from " << (window.left == 0 ? "the whole texture" : "a part");
+      ASSERT_EQ(rows, plain.rows) << "from " << (window.left == 0 ? "the whole texture" : "a part")
+                                  << (window.lit ? ", counted" : "");
       for (int y = 0; y < area.height; ++y) {
         ASSERT_TRUE(std::equal(plain.pixels.begin() + y * area.width, plain.pixels.begin() + (y + 1) * area.width,
                                target.begin() + y * stride))
