@@ -62,9 +62,13 @@ void Copy(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Rect source, SDL_Rec
 // Warped rows blended together: a clear pixel between them leaves the display as it was.
 constexpr int kWarpedBand = 16;
 
-// A blended copy with neither takes a faster way of its own, which rounds differently.
 bool IsTintedOrFaded(Color32 tint) {
   return tint != Color32{255, 255, 255, 255};
+}
+
+// What BlendOnto does as SDL would: every blended copy, and a copy without blending that is neither tinted nor faded.
+bool IsBlendedHere(SDL_BlendMode blend, Color32 tint) {
+  return blend == SDL_BLENDMODE_BLEND || !IsTintedOrFaded(tint);
 }
 
 // Lets go of the entries that the frame has not used, those used longest ago first, until `needed` more fits within
@@ -208,10 +212,10 @@ void Renderer::DrawStretched(const DrawBatch& batch, const DrawQuad& quad) {
     stretched = found->texture.get();
   }
   const SDL_BlendMode blend = quad.isOpaque && from.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  if (blend == SDL_BLENDMODE_BLEND && IsTintedOrFaded(from.color)) {
+  if (IsBlendedHere(blend, from.color)) {
     if (const std::optional<PixelView> display = WritableDisplay()) {
       return BlendOnto(*display, LockedTexture(stretched).view, {0, 0, target.w, target.h}, placed, from.color,
-                       visible);
+                       blend == SDL_BLENDMODE_BLEND, visible);
     }
   }
   Copy(renderer_.get(), stretched, {0, 0, target.w, target.h}, target, from.color, blend);
@@ -315,10 +319,10 @@ void Renderer::DrawInSoftware(const DrawBatch& batch, const DrawQuad& quad) {
       texture = stretched_.Stretched(texture, {source.x, source.y, source.w, source.h}, target.w, target.h);
       source = {0, 0, target.w, target.h};
     }
-    if (blend == SDL_BLENDMODE_BLEND && IsTintedOrFaded(color) && source.w == target.w && source.h == target.h) {
+    if (IsBlendedHere(blend, color) && source.w == target.w && source.h == target.h) {
       if (const std::optional<PixelView> display = WritableDisplay()) {
         return BlendOnto(*display, LockedTexture(texture).view, {source.x, source.y, source.w, source.h}, placed, color,
-                         Visible());
+                         blend == SDL_BLENDMODE_BLEND, Visible());
       }
     }
     return Copy(renderer, texture, source, target, color, blend);
@@ -338,15 +342,14 @@ void Renderer::DrawWarped(const DrawBatch& batch, const DrawQuad& quad) {
   const LockedTexture page(batch.texture);
   Warp(quad, Sampled(batch.texture, page.view, quad), area, warped.view, warpedRows_);
   const Color32 tint = quad.corners[0].color;
-  const std::optional<PixelView> display = IsTintedOrFaded(tint) ? WritableDisplay() : std::nullopt;
-  if (display) {
+  if (const std::optional<PixelView> display = WritableDisplay()) {
     const PixelRect visible = Visible();
     for (int y = 0; y < area.height; ++y) {
       const DrawnSpan row = warpedRows_[y];
       const int width = row.end - row.first;
       if (width > 0)
         BlendOnto(*display, warped.view, {row.first, y, width, 1}, {area.x + row.first, area.y + y, width, 1}, tint,
-                  visible);
+                  true, visible);
     }
     return;
   }
@@ -418,14 +421,21 @@ std::optional<PixelView> Renderer::WritableDisplay() {
 }
 
 void Renderer::BlendOnto(PixelView display, PixelView pixels, const PixelRect& source, const PixelRect& target,
-                         Color32 tint, const PixelRect& visible) {
+                         Color32 tint, bool isBlended, const PixelRect& visible) {
   const PixelRect shown = Intersect(target, visible);
   if (IsEmpty(shown)) return;
   const int left = source.x + shown.x - target.x;
   const int top = source.y + shown.y - target.y;
   for (int y = 0; y < shown.height; ++y) {
-    BlendTinted(pixels.pixels + static_cast<ptrdiff_t>(top + y) * pixels.stride + left,
-                display.pixels + static_cast<ptrdiff_t>(shown.y + y) * display.stride + shown.x, shown.width, tint);
+    const uint32_t* from = pixels.pixels + static_cast<ptrdiff_t>(top + y) * pixels.stride + left;
+    uint32_t* to = display.pixels + static_cast<ptrdiff_t>(shown.y + y) * display.stride + shown.x;
+    if (!isBlended) {
+      CopyColours(from, to, shown.width);
+    } else if (IsTintedOrFaded(tint)) {
+      BlendTinted(from, to, shown.width, tint);
+    } else {
+      BlendUntinted(from, to, shown.width);
+    }
   }
 }
 

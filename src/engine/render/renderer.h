@@ -78,9 +78,10 @@ class Renderer {
   // The pixels that the software renderer draws on, once it has drawn all it was given. None when the tinted blend
   // cannot write them, or when nothing may be drawn.
   std::optional<PixelView> WritableDisplay();
-  // Blends `source` of `pixels`, at its own size and within `visible`, as a blended copy with a tint or a fade would.
+  // Copies `source` of `pixels` at its own size, within `visible`, as SDL would copy it with that tint: blended, or
+  // with neither tint nor fade and not blended.
   static void BlendOnto(PixelView display, PixelView pixels, const PixelRect& source, const PixelRect& target,
-                        Color32 tint, const PixelRect& visible);
+                        Color32 tint, bool isBlended, const PixelRect& visible);
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<SDL_Surface, Deleter> surface_;

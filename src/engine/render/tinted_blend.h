@@ -1,5 +1,5 @@
-// Blends a row of a picture onto the display as the software renderer blends a tinted or faded copy, to the last
-// bit, but without its division for every channel of every pixel.
+// Blends a row of a picture onto the display as the software renderer blends a copy, tinted or faded or neither, or
+// copies it as that renderer copies it without blending, to the last bit but in fewer steps.
 #pragma once
 
 #include <cstdint>
@@ -18,5 +18,11 @@ constexpr uint32_t DivideBy255(uint32_t x) {
 // `source` holds alpha, red, green and blue from the high byte down; `target` the same colours under a byte that is
 // not shown, which this leaves clear.
 void BlendTinted(const uint32_t* source, uint32_t* target, int count, Color32 tint);
+// With neither tint nor fade, that renderer takes each part of the mix, the picture's and the display's, in 256ths
+// rounded down on its own, and shows a clear pixel as nothing and an opaque one as itself. This writes the byte that
+// is not shown of a pixel that it changes clear too.
+void BlendUntinted(const uint32_t* source, uint32_t* target, int count);
+// The colours alone, under a clear byte.
+void CopyColours(const uint32_t* source, uint32_t* target, int count);
 
 }  // namespace Engine
