@@ -134,8 +134,9 @@ Affine Spanned(const DrawQuad& quad, float DrawVertex::* x, float DrawVertex::* 
 }
 
 // Whether all that the points of `count` columns from `starts`, one row each, stepping by `step`, read of `texture` is
-// clear, which then needs no reading. Each point reads from the texel at or before it to the one after, each way; the
-// box of the end points spares more than that, for the rounding of the steps between.
+// clear, which then needs no reading. Each point reads from the texel at or before it to the one after, each way. The
+// rows start in a line, so the corners of the first and the last row bound them all; the box around those spares
+// more than a texel, for the rounding of the steps.
 bool ReadsNothing(const TexelWindow& texture, const Affine& toTexture, std::span<const Vec2> starts, Vec2 step,
                   int count) {
   if (!texture.lit) return false;
@@ -144,19 +145,19 @@ bool ReadsNothing(const TexelWindow& texture, const Affine& toTexture, std::span
   float top = kFar;
   float right = -kFar;
   float bottom = -kFar;
-  for (const Vec2 start : starts) {
-    for (const Vec2 unit : {start, start + step * static_cast<float>(count - 1)}) {
-      const Vec2 at = toTexture.Point(unit);
-      // Also false for what is not a number.
-      if (!(std::abs(at.x) < kFar && std::abs(at.y) < kFar)) return false;
-      left = std::min(left, at.x);
-      top = std::min(top, at.y);
-      right = std::max(right, at.x);
-      bottom = std::max(bottom, at.y);
-    }
+  const Vec2 along = step * static_cast<float>(count - 1);
+  for (const Vec2 unit : {starts.front(), starts.front() + along, starts.back(), starts.back() + along}) {
+    const Vec2 at = toTexture.Point(unit);
+    // Also false for what is not a number.
+    if (!(std::abs(at.x) < kFar && std::abs(at.y) < kFar)) return false;
+    left = std::min(left, at.x);
+    top = std::min(top, at.y);
+    right = std::max(right, at.x);
+    bottom = std::max(bottom, at.y);
   }
-  const auto first = [](float at) { return static_cast<int>(std::floor(at - 0.5F)) - 2; };
-  const auto last = [](float at) { return static_cast<int>(std::floor(at - 0.5F)) + 3; };
+  // Cut toward zero, which is at most a texel from rounding down.
+  const auto first = [](float at) { return static_cast<int>(at) - 4; };
+  const auto last = [](float at) { return static_cast<int>(at) + 3; };
   return texture.lit->AreClear(first(left) - texture.left, first(top) - texture.top, last(right) - texture.left,
                                last(bottom) - texture.top);
 }
