@@ -111,19 +111,19 @@ void BlendTinted(const uint32_t* source, uint32_t* target, int count, Color32 ti
   Share high = low;
   for (; i + 4 <= count; i += 4) {
     const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
-    const __m128i to = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
-    __m128i blended = to;
     // Clear pixels, as most of a soft glow's are, leave the display as it was.
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(from, _mm_set1_epi32(static_cast<int>(0xFF000000))), zero)) !=
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(from, _mm_set1_epi32(static_cast<int>(0xFF000000))), zero)) ==
         0xFFFF) {
-      if (_mm_movemask_epi8(_mm_cmpeq_epi8(from, last)) != 0xFFFF) {
-        low = ShareOf(_mm_unpacklo_epi8(from, zero), tints);
-        high = ShareOf(_mm_unpackhi_epi8(from, zero), tints);
-        last = from;
-      }
-      blended =
-          _mm_packus_epi16(BlendTwo(low, _mm_unpacklo_epi8(to, zero)), BlendTwo(high, _mm_unpackhi_epi8(to, zero)));
+      continue;
     }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(from, last)) != 0xFFFF) {
+      low = ShareOf(_mm_unpacklo_epi8(from, zero), tints);
+      high = ShareOf(_mm_unpackhi_epi8(from, zero), tints);
+      last = from;
+    }
+    const __m128i to = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
+    const __m128i blended =
+        _mm_packus_epi16(BlendTwo(low, _mm_unpacklo_epi8(to, zero)), BlendTwo(high, _mm_unpackhi_epi8(to, zero)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), _mm_and_si128(blended, shown));
   }
 #endif

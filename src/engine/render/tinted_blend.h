@@ -16,11 +16,11 @@ constexpr uint32_t DivideBy255(uint32_t x) {
 }
 
 // `source` holds alpha, red, green and blue from the high byte down; `target` the same colours under a byte that is
-// not shown, which this leaves clear.
+// not shown, which this clears in the pixels that it blends. Where the source is clear it may leave the target alone.
 void BlendTinted(const uint32_t* source, uint32_t* target, int count, Color32 tint);
 // With neither tint nor fade, that renderer takes each part of the mix, the picture's and the display's, in 256ths
-// rounded down on its own, and shows a clear pixel as nothing and an opaque one as itself. This writes the byte that
-// is not shown of a pixel that it changes clear too.
+// rounded down on its own, and shows a clear pixel as nothing and an opaque one as itself. The byte that is not shown
+// is as BlendTinted leaves it.
 void BlendUntinted(const uint32_t* source, uint32_t* target, int count);
 // The colours alone, under a clear byte.
 void CopyColours(const uint32_t* source, uint32_t* target, int count);
