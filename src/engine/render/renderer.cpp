@@ -340,10 +340,12 @@ void Renderer::DrawWarped(const DrawBatch& batch, const DrawQuad& quad) {
   }
   const LockedTexture warped(warped_.get());
   const LockedTexture page(batch.texture);
-  Warp(quad, Sampled(batch.texture, page.view, quad), area, warped.view, warpedRows_);
+  // A redraw cuts the rows that it warps as its clip cuts them.
+  const PixelRect visible = Visible();
+  Warp(quad, Sampled(batch.texture, page.view, quad), area, warped.view, warpedRows_,
+       {visible.x - area.x, visible.x + visible.width - area.x});
   const Color32 tint = quad.corners[0].color;
   if (const std::optional<PixelView> display = WritableDisplay()) {
-    const PixelRect visible = Visible();
     for (int y = 0; y < area.height; ++y) {
       const DrawnSpan row = warpedRows_[y];
       const int width = row.end - row.first;

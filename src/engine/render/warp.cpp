@@ -206,7 +206,7 @@ PixelRect SampledArea(const DrawQuad& quad) {
 }
 
 void Warp(const DrawQuad& quad, TexelWindow texture, const PixelRect& area, PixelView target,
-          std::vector<DrawnSpan>& rows) {
+          std::vector<DrawnSpan>& rows, DrawnSpan shown) {
   const Affine toDisplay = Spanned(quad, &DrawVertex::x, &DrawVertex::y);
   const Affine toUnit = toDisplay.Inverse();
   const Affine toTexture = Spanned(quad, &DrawVertex::u, &DrawVertex::v);
@@ -259,7 +259,8 @@ void Warp(const DrawQuad& quad, TexelWindow texture, const PixelRect& area, Pixe
       }
       __m128 unitX = _mm_load_ps(startX.data());
       __m128 unitY = _mm_load_ps(startY.data());
-      const bool isClear = ReadsNothing(texture, toTexture, std::span(units).subspan(top, band), toUnit.xAxis, count);
+      const bool isClear = left + count <= shown.first || left >= shown.end ||
+                           ReadsNothing(texture, toTexture, std::span(units).subspan(top, band), toUnit.xAxis, count);
       // A bit for each covered column of the strip, in each row's lane.
       __m128i covered = _mm_setzero_si128();
       __m128i columnBit = _mm_set1_epi32(1);
@@ -331,7 +332,8 @@ void Warp(const DrawQuad& quad, TexelWindow texture, const PixelRect& area, Pixe
       uint32_t* row = target.pixels + y * target.stride;
       Vec2 unit = units[y];
       DrawnSpan drawn = rows[y];
-      const bool isClear = ReadsNothing(texture, toTexture, std::span(units).subspan(y, 1), toUnit.xAxis, right - left);
+      const bool isClear = right <= shown.first || left >= shown.end ||
+                           ReadsNothing(texture, toTexture, std::span(units).subspan(y, 1), toUnit.xAxis, right - left);
       for (int x = left; x < right; ++x, unit += toUnit.xAxis) {
         const bool isInside = unit.x >= 0 && unit.y >= 0 && unit.x < 1 && unit.y < 1 && unit.x + unit.y <= maxSum;
         if (!isInside) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -50,9 +51,10 @@ struct TexelWindow {
 
 // Fills `target`, which stands for `area` of the display, with what `quad` shows of `texture`; the rest is cleared.
 // The quad is a parallelogram or a triangle, and its part of the texture has a margin of one pixel. `rows` gets, for
-// each row of `area`, the columns that the quad covers: all others are clear.
+// each row of `area`, the columns that the quad covers: all others are clear. Only the columns of `area` that
+// `shown` names are sure to be filled; the others may be left clear.
 void Warp(const DrawQuad& quad, TexelWindow texture, const PixelRect& area, PixelView target,
-          std::vector<DrawnSpan>& rows);
+          std::vector<DrawnSpan>& rows, DrawnSpan shown = {0, std::numeric_limits<int>::max()});
 
 // The part of the texture that Warp may read for `quad`, with a pixel to spare on each side.
 PixelRect SampledArea(const DrawQuad& quad);

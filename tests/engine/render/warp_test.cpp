@@ -206,17 +206,28 @@ TEST(WarpTest, GivesThePixelsAndSpansOfThePlainWarp) {
                                    {{texture.data(), kWidth}, 0, 0, &wholeLit},
                                    {{copied.data(), part.width}, part.x, part.y},
                                    {{copied.data(), part.width}, part.x, part.y, &partLit}};
+    // Some rounds show only some of the columns, as a redraw does: the rest may stay clear.
+    DrawnSpan shown{0, area.width};
+    if (round % 3 == 1) {
+      shown.first = static_cast<int>(uniform(0, static_cast<float>(area.width)));
+      shown.end = static_cast<int>(uniform(static_cast<float>(shown.first), static_cast<float>(area.width) + 1));
+    }
     for (const TexelWindow& window : windows) {
       const int stride = area.width + kSlack;
       std::vector<uint32_t> target(static_cast<size_t>(stride) * area.height, kUntouched);
       std::vector<DrawnSpan> rows(3, {1, 2});
-      Warp(quad, window, area, {target.data(), stride}, rows);
+      Warp(quad, window, area, {target.data(), stride}, rows, shown);
       ASSERT_EQ(rows, plain.rows) << "from " << (window.left == 0 ? "the whole texture" : "a part")
                                   << (window.lit ? ", counted" : "");
       for (int y = 0; y < area.height; ++y) {
-        ASSERT_TRUE(std::equal(plain.pixels.begin() + y * area.width, plain.pixels.begin() + (y + 1) * area.width,
-                               target.begin() + y * stride))
-            << "row " << y << " of " << area.width << "x" << area.height;
+        for (int x = 0; x < area.width; ++x) {
+          const uint32_t expected = plain.pixels[y * area.width + x];
+          const uint32_t pixel = target[y * stride + x];
+          const bool isShown = x >= shown.first && x < shown.end;
+          ASSERT_TRUE(pixel == expected || (!isShown && pixel == 0))
+              << x << "," << y << " of " << area.width << "x" << area.height << ", showing " << shown.first << " to "
+              << shown.end;
+        }
         ASSERT_TRUE(std::all_of(target.begin() + y * stride + area.width, target.begin() + (y + 1) * stride,
                                 [](uint32_t pixel) { return pixel == kUntouched; }))
             << "past row " << y;
