@@ -75,8 +75,8 @@ class Renderer {
   PixelRect Clip() const;
   // What the clip lets through of the target.
   PixelRect Visible() const;
-  // The pixels that the software renderer draws on, once it has drawn all it was given. None when the tinted blend
-  // cannot write them, or when nothing may be drawn.
+  // The pixels that the software renderer draws on, once it has drawn all it was given. None when BlendOnto cannot
+  // write them, or when nothing may be drawn.
   std::optional<PixelView> WritableDisplay();
   // Copies `source` of `pixels` at its own size, within `visible`, as SDL would copy it with that tint: blended, or
   // with neither tint nor fade and not blended.
