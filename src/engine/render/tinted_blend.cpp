@@ -31,10 +31,15 @@ struct Share {
   __m128i rest;
 };
 
+// The alpha lane of each of two pixels, a channel in each lane, in every lane of that pixel.
+__m128i AlphaInEveryLane(__m128i pixels) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xFF), 0xFF);
+}
+
 Share ShareOf(__m128i from, __m128i tint) {
   // The alpha lane of `tinted` is the source's alpha faded by the tint.
   const __m128i tinted = DivideBy255(_mm_mullo_epi16(from, tint));
-  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tinted, 0xFF), 0xFF);
+  const __m128i alpha = AlphaInEveryLane(tinted);
   return {DivideBy255(_mm_mullo_epi16(tinted, alpha)), _mm_sub_epi16(_mm_set1_epi16(255), alpha)};
 }
 
@@ -42,11 +47,9 @@ __m128i BlendTwo(const Share& share, __m128i to) {
   return _mm_add_epi16(share.own, DivideBy255(_mm_mullo_epi16(share.rest, to)));
 }
 
-// The alpha of each of four pixels, in each lane of sixteen bits of its channels, for the first two and the last two.
-void SpreadAlpha(__m128i pixels, __m128i& low, __m128i& high) {
-  const __m128i zero = _mm_setzero_si128();
-  low = _mm_shufflehi_epi16(_mm_shufflelo_epi16(_mm_unpacklo_epi8(pixels, zero), 0xFF), 0xFF);
-  high = _mm_shufflehi_epi16(_mm_shufflelo_epi16(_mm_unpackhi_epi8(pixels, zero), 0xFF), 0xFF);
+// Each bit from `chosen` where `mask` has it set, and from `otherwise` where not.
+__m128i Choose(__m128i mask, __m128i chosen, __m128i otherwise) {
+  return _mm_or_si128(_mm_and_si128(mask, chosen), _mm_andnot_si128(mask, otherwise));
 }
 #endif
 
@@ -76,20 +79,17 @@ void BlendUntinted(const uint32_t* source, uint32_t* target, int count) {
     if (_mm_movemask_epi8(isClear) == 0xFFFF) continue;
     const __m128i isOpaque = _mm_cmpeq_epi32(alphas, opaque);
     const __m128i to = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
-    __m128i alphaLow;
-    __m128i alphaHigh;
-    SpreadAlpha(from, alphaLow, alphaHigh);
-    const auto half = [&](__m128i fromHalf, __m128i toHalf, __m128i alpha) {
+    // Two pixels, a channel in each lane.
+    const auto half = [&](__m128i fromHalf, __m128i toHalf) {
+      const __m128i alpha = AlphaInEveryLane(fromHalf);
       return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(fromHalf, alpha), 8),
                            _mm_srli_epi16(_mm_mullo_epi16(toHalf, _mm_sub_epi16(full, alpha)), 8));
     };
-    const __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(from, zero), _mm_unpacklo_epi8(to, zero), alphaLow),
-                                           half(_mm_unpackhi_epi8(from, zero), _mm_unpackhi_epi8(to, zero), alphaHigh));
+    const __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(from, zero), _mm_unpacklo_epi8(to, zero)),
+                                           half(_mm_unpackhi_epi8(from, zero), _mm_unpackhi_epi8(to, zero)));
     // An opaque pixel is the picture's own, and a clear one leaves the display as it was.
-    const __m128i blended =
-        _mm_and_si128(_mm_or_si128(_mm_and_si128(isOpaque, from), _mm_andnot_si128(isOpaque, mixed)), shown);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i),
-                     _mm_or_si128(_mm_and_si128(isClear, to), _mm_andnot_si128(isClear, blended)));
+    const __m128i blended = _mm_and_si128(Choose(isOpaque, from, mixed), shown);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), Choose(isClear, to, blended));
   }
 #endif
   for (; i < count; ++i) target[i] = BlendUntintedOne(source[i], target[i]);
