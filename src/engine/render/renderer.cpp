@@ -368,7 +368,7 @@ void Renderer::DrawWarped(const DrawBatch& batch, const DrawQuad& quad) {
     }
     if (end <= first) continue;
     Copy(renderer_.get(), warped_.get(), {first, top, end - first, height},
-         {area.x + first, area.y + top, end - first, height}, quad.corners[0].color, SDL_BLENDMODE_BLEND);
+         {area.x + first, area.y + top, end - first, height}, tint, SDL_BLENDMODE_BLEND);
   }
 }
 
