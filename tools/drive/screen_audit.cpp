@@ -5,7 +5,7 @@
 #include "drive/grow_account.h"
 #include "engine/assets/assets.h"
 #include "engine/canvas/canvas_group.h"
-#include "engine/core/random.h"
+#include "engine/core/looks.h"
 #include "ui/core/view_registry.h"
 
 namespace Game {
@@ -48,7 +48,7 @@ class ViewAudit {
   }
 
   Handle<UIView> Open() {
-    Random::Seed(kSampleSeed);
+    Application::SeedLooks(kSampleSeed);
     info_.openSample();
     harness_.WaitUntil([this] { return Ready(); }, kOpenSeconds);
     harness_.StepSeconds(kSettleSeconds);

@@ -1,7 +1,6 @@
 #include "debug/bot/expression.h"
 
 #include "config/config_manager.h"
-#include "engine/core/random.h"
 #include "engine/core/timer.h"
 #include "engine/input/event_system.h"
 #include "game/liferun/story/plot_manager.h"
@@ -51,7 +50,7 @@ class ClickUIItemExpression : public Expression {
   bool ExeInterPret(Handle<SceneObject> screen) override {
     const Handle<SceneObject> object = FindBelow(screen, objName_);
     if (!object || !object->IsActiveInHierarchy()) return true;
-    if (const Objects targets = TargetsAt(object); !targets.empty()) EventSystem::Click(Random::Pick(targets));
+    if (const Objects targets = TargetsAt(object); !targets.empty()) EventSystem::Click(Looks().Pick(targets));
     return true;
   }
 
@@ -66,7 +65,7 @@ class ClickUIPanelExpression : public ClickUIItemExpression {
 
 class RandomClickUIItemExpression : public ClickUIItemExpression {
   void ParseCfg(const Row& row) override {
-    if (!row.StrPara.empty()) objName_ = Random::Pick(row.StrPara);
+    if (!row.StrPara.empty()) objName_ = Looks().Pick(row.StrPara);
   }
 };
 
@@ -91,7 +90,7 @@ class RandomDoNextExpression : public Expression {
   void ParseCfg(const Row& row) override {
     if (!row.IntPara.empty()) percent_ = row.IntPara[0];
   }
-  bool ExeInterPret(Handle<SceneObject> /*screen*/) override { return Random::Range(0, 100) <= percent_; }
+  bool ExeInterPret(Handle<SceneObject> /*screen*/) override { return Looks().Range(0, 100) <= percent_; }
 
   int percent_ = 0;
 };
@@ -110,7 +109,7 @@ class ToStrongExpression : public Expression {
 class RandomAchieveExpression : public Expression {
   bool ExeInterPret(Handle<SceneObject> /*screen*/) override {
     auto& achievements = GetModel<AchievementModel>();
-    if (!achievements.listArchive.empty()) achievements.preSelect = Random::Pick(achievements.listArchive);
+    if (!achievements.listArchive.empty()) achievements.preSelect = Looks().Pick(achievements.listArchive);
     return true;
   }
 };

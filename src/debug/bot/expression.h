@@ -5,13 +5,14 @@
 
 #include "config/core/test_bot.h"
 #include "engine/core/delegate.h"
+#include "engine/core/looks.h"
 #include "engine/core/ordered_map.h"
 #include "engine/scene/scene_object.h"
 #include "game/namespace.h"
 
 namespace Game {
 
-class Expression {
+class Expression : protected DrawsLooks {
  public:
   virtual ~Expression() = default;
 

@@ -1,7 +1,6 @@
 #include "debug/bot/game_run_state.h"
 
 #include "engine/canvas/canvas.h"
-#include "engine/core/random.h"
 #include "engine/core/wait.h"
 
 namespace Game {
@@ -23,7 +22,7 @@ bool GameRunState::Check() {
 
 void GameRunState::Enter() {
   constexpr int kLastRollOfSecondList = 50;
-  const bool isSecond = isRandomBranch_ && Random::Range(0, 100) <= kLastRollOfSecondList;
+  const bool isSecond = isRandomBranch_ && Looks().Range(0, 100) <= kLastRollOfSecondList;
   expressionIds_ = isSecond ? &row_.SecondExpressionIDs : &row_.ExpressionIDs;
   isOver_ = false;
   RunExpression(0);

@@ -6,7 +6,7 @@
 
 namespace Game {
 
-class GameRunState : public Owner {
+class GameRunState : public Owner, protected DrawsLooks {
  public:
   // Throws for an unknown TypeName.
   GameRunState(const cfg::Auto::GameRunStateDefine& row, ExpressionManager& expressions);

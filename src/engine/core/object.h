@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/lifetime.h"
+#include "engine/core/looks.h"
 #include "engine/core/type_id.h"
 
 namespace Engine {
@@ -43,7 +44,7 @@ void DestroyAllObjects();
 
 }  // namespace Detail
 
-class Object : public Owner {
+class Object : public Owner, public DrawsLooks {
  public:
   virtual ~Object() = default;
   Detail::ObjectId Id() const { return id_; }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/global.h"
-
 namespace Engine {
 
 // SplitMix64.
@@ -96,14 +94,6 @@ double RandomGenerator::Gamma(double shape) {
     if (u < 1 - 0.0331 * x * x * x * x) return d * v;
     if (u > 0 && std::log(u) < 0.5 * x * x + d * (1 - v + std::log(v))) return d * v;
   }
-}
-
-RandomGenerator& Random::Shared() {
-  return Global<RandomGenerator>();
-}
-
-void Random::Seed(uint64_t seed) {
-  Shared() = RandomGenerator(seed);
 }
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
-// Random numbers that repeat from a seed, the same on every platform.
+// Random numbers that repeat from a seed, the same on every platform. There is no shared source: each draw is made
+// from a generator that the caller names, so that what decides a rule can be kept apart from what only moves a picture.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,15 @@ class RandomGenerator {
   // In [0, 1).
   double Value();
 
+  // A position in a list of `count` entries; 0 when it is empty.
+  size_t Index(size_t count) { return static_cast<size_t>(Range(0, static_cast<int>(count))); }
+
+  template <std::ranges::random_access_range List>
+  decltype(auto) Pick(const List& list) {
+    if (std::ranges::empty(list)) throw std::out_of_range("a random entry of an empty list was asked for");
+    return std::ranges::begin(list)[Index(std::ranges::size(list))];
+  }
+
   // How many of `trials` draws, each true with `chance`, come out true. Its cost grows with the logarithm of
   // `trials`, not with `trials`.
   int64_t Binomial(int64_t trials, double chance);
@@ -42,38 +52,4 @@ class RandomGenerator {
   uint64_t draws_ = 0;
 };
 
-// The source that the game's rules share.
-namespace Random {
-
-RandomGenerator& Shared();
-void Seed(uint64_t seed);
-
-inline int Range(int min, int max) {
-  return Shared().Range(min, max);
-}
-
-inline float Range(float min, float max) {
-  return Shared().Range(min, max);
-}
-
-inline double Value() {
-  return Shared().Value();
-}
-
-inline std::vector<int64_t> Split(int64_t trials, std::span<const int64_t> weights) {
-  return Shared().Split(trials, weights);
-}
-
-// A position in a list of `count` entries; 0 when it is empty.
-inline size_t Index(size_t count) {
-  return static_cast<size_t>(Range(0, static_cast<int>(count)));
-}
-
-template <std::ranges::random_access_range List>
-decltype(auto) Pick(const List& list) {
-  if (std::ranges::empty(list)) throw std::out_of_range("a random entry of an empty list was asked for");
-  return std::ranges::begin(list)[Index(std::ranges::size(list))];
-}
-
-}  // namespace Random
 }  // namespace Engine

@@ -5,8 +5,8 @@
 
 #include "engine/core/global.h"
 #include "engine/core/kill.h"
+#include "engine/core/looks.h"
 #include "engine/core/object.h"
-#include "engine/core/random.h"
 #include "engine/core/task.h"
 
 namespace Engine {
@@ -36,7 +36,7 @@ ApplicationState& State() {
 Runtime::Runtime(RuntimeOptions options) {
   if (State().running) throw std::logic_error("the engine is already running");
   if (options.dataFolder.empty()) options.dataFolder = DataBesideProgram();
-  Random::Seed(options.seed ? *options.seed : std::random_device()());
+  Application::SeedLooks(options.seed ? *options.seed : std::random_device()());
   State().options = std::move(options);
   State().running = true;
 }

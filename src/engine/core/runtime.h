@@ -11,7 +11,7 @@ namespace Engine {
 
 struct RuntimeOptions {
   bool stepped = true;                     // no window and no sound device; the caller steps the frames
-  std::optional<uint64_t> seed;            // of the shared random source; none gives a fresh one
+  std::optional<uint64_t> seed;            // of the looks stream; none gives a fresh one
   std::filesystem::path dataFolder;        // assets and tables; empty means "data" beside the program
   std::filesystem::path persistentFolder;  // saves and preferences
 };

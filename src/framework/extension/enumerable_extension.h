@@ -2,7 +2,6 @@
 #pragma once
 
 #include <iterator>
-#include <random>
 
 #include "engine/core/random.h"
 #include "framework/extension/collection_extension.h"
@@ -53,12 +52,6 @@ class ShuffledSequence {
 template <std::ranges::viewable_range Sequence>
 ShuffledSequence<std::views::all_t<Sequence>, RandomGenerator&> Shuffle(Sequence&& self, RandomGenerator& rng) {
   return {std::views::all(std::forward<Sequence>(self)), rng};
-}
-
-// With a generator of its own, which no seed repeats.
-template <std::ranges::viewable_range Sequence>
-ShuffledSequence<std::views::all_t<Sequence>, RandomGenerator> Shuffle(Sequence&& self) {
-  return {std::views::all(std::forward<Sequence>(self)), RandomGenerator(std::random_device()())};
 }
 
 // Keeps the first of equal elements.

@@ -6,10 +6,10 @@
 
 namespace Tavix::RandomExtension {
 
-std::vector<int> ShuffledArray(int length) {
+std::vector<int> ShuffledArray(int length, RandomGenerator& rng) {
   std::vector<int> numbers(length);
   std::iota(numbers.begin(), numbers.end(), 0);
-  for (int i = 0; i < length / 2; ++i) std::swap(numbers[i], numbers[Random::Range(0, length)]);
+  for (int i = 0; i < length / 2; ++i) std::swap(numbers[i], numbers[rng.Range(0, length)]);
   return numbers;
 }
 

@@ -89,10 +89,10 @@ std::string RemoveXMLTags(std::string_view text, char32_t tagStartChar, char32_t
   }
 }
 
-std::string GenerateRandomString(int length) {
+std::string GenerateRandomString(int length, RandomGenerator& rng) {
   constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::string text;
-  for (int i = 0; i < length; ++i) text += Random::Pick(kAlphabet);
+  for (int i = 0; i < length; ++i) text += rng.Pick(kAlphabet);
   return text;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/fields.h"
+#include "engine/core/random.h"
 #include "engine/format/parse.h"
 #include "engine/format/text.h"
 #include "framework/utils/bytes.h"
@@ -29,7 +30,7 @@ std::string ToUpperFirstLetter(std::string_view text);
 std::string RemoveXMLTags(std::string_view text, char32_t tagStartChar = '<', char32_t tagEndChar = '>');
 
 // Lower-case letters and digits from the shared random source; not for secrets.
-std::string GenerateRandomString(int length);
+std::string GenerateRandomString(int length, RandomGenerator& rng);
 
 bool IsEmailAddress(std::string_view text);
 // True when some word of the text is an address, with or without a scheme and a port.

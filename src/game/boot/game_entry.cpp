@@ -34,15 +34,10 @@ namespace {
 // The share of the loading bar that the tables take.
 constexpr float kTablesShare = 0.4F;
 
-// The gains dialog credits a frame or more after its caller has charged.
-bool IsRewardPending() {
-  return IsViewOpening<GainsDialogView>();
-}
-
 // A reward that is on its way when the player quits is let in first, or neither it nor its cost could be saved.
 void FinishPendingRewards() {
   constexpr int kMostFrames = 60;
-  for (int frame = 0; frame < kMostFrames && IsRewardPending(); ++frame) {
+  for (int frame = 0; frame < kMostFrames && GameStart::IsRewardPending(); ++frame) {
     FrameLoop::Step(Time::kFixedDelta);
   }
 }
@@ -160,8 +155,9 @@ Task<> GameEntry::Load(Action<float> onProgress) {
     // A new account takes nothing of the old one, not even from the files of before the archive.
     Global<GameSave>() = GameSave();
   }
-  co_await GameStart::OnStart([onProgress](float progress) { onProgress(std::lerp(kTablesShare, 1.0F, progress)); });
-  StorageManager::HoldWritesWhile(&IsRewardPending);
+  co_await GameStart::OnStart([onProgress](float progress) { onProgress(std::lerp(kTablesShare, 1.0F, progress)); },
+                              options_.seed);
+  StorageManager::HoldWritesWhile(&GameStart::IsRewardPending);
   if (options_.dev) ShowDeveloperOverlay();
   if (settings_.enableGuide) GuideSystem::Startup();
   if (archiveStatus_ == ArchiveStatus::Recovered) ArchiveDialogs::TellRecovered();

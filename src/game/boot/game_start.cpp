@@ -16,6 +16,7 @@
 #include "game/progression/tasks/task_system.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
+#include "game/state/luck/rule_streams.h"
 #include "game/state/user/user_system.h"
 #include "game/state/user/voucher.h"
 #include "minigames/mini_games.h"
@@ -24,6 +25,7 @@
 #include "platform/sdk_helper.h"
 #include "storage/storage_manager.h"
 #include "ui/core/views.h"
+#include "ui/dialogs/gains_dialog_view.h"
 #include "ui/dialogs/item_bag.h"
 
 namespace Game::GameStart {
@@ -88,7 +90,13 @@ Task<> OpenHome() {
 
 }  // namespace
 
-Task<> OnStart(Action<float> onProgress) {
+bool IsRewardPending() {
+  return IsViewOpening<GainsDialogView>();
+}
+
+Task<> OnStart(Action<float> onProgress, std::optional<std::uint64_t> seed) {
+  // In memory only, until the start has succeeded.
+  const bool isSeedNew = RuleStreams::Settle(seed);
   ConnectServices();
   BuildState();
   ConnectMiniGames();
@@ -100,6 +108,12 @@ Task<> OnStart(Action<float> onProgress) {
     // Home's pictures and template each load in a frame of their own, which need not wait for the frame rate.
     const FrameLoop::Hurry hurry;
     StartFeatures();
+    // The start has succeeded, so it may write. A seed that this start gave the account is on the disk before the
+    // first screen, which may draw from it.
+    if (isSeedNew) {
+      StorageManager::HoldWritesWhile(&IsRewardPending);
+      co_await StorageManager::Keep();
+    }
     co_await OpenHome();
   }
 

@@ -70,9 +70,8 @@ int ExtraAdd1ByTalentAttrMinus(AttrType type) {
 
 namespace {
 
-int DrawIndex(std::span<const int> weights, std::int64_t total) {
-  const std::int64_t roll =
-      total > 0 ? static_cast<std::int64_t>(Random::Shared().Next() % static_cast<std::uint64_t>(total)) : 0;
+int DrawIndex(std::span<const int> weights, std::int64_t total, RandomGenerator& rng) {
+  const std::int64_t roll = total > 0 ? static_cast<std::int64_t>(rng.Next() % static_cast<std::uint64_t>(total)) : 0;
   std::int64_t reached = 0;
   for (size_t i = 0; i < weights.size(); ++i) {
     reached += weights[i];
@@ -83,16 +82,16 @@ int DrawIndex(std::span<const int> weights, std::int64_t total) {
 
 }  // namespace
 
-int GetWeightRandomValue(std::span<const int> weights) {
-  return std::max(DrawIndex(weights, Total(weights)), 0);
+int GetWeightRandomValue(std::span<const int> weights, RandomGenerator& rng) {
+  return std::max(DrawIndex(weights, Total(weights), rng), 0);
 }
 
-int GetWeightRandomValue(std::span<const int> weights, int total) {
-  return DrawIndex(weights, total);
+int GetWeightRandomValue(std::span<const int> weights, int total, RandomGenerator& rng) {
+  return DrawIndex(weights, total, rng);
 }
 
-cfg::TypeQuality RandomTypeQuality(std::span<const RewardWeight> weights) {
-  return weights.empty() ? cfg::TypeQuality::B : weights[GetWeightRandomValue(ValuesOf(weights))].Type;
+cfg::TypeQuality RandomTypeQuality(std::span<const RewardWeight> weights, RandomGenerator& rng) {
+  return weights.empty() ? cfg::TypeQuality::B : weights[GetWeightRandomValue(ValuesOf(weights), rng)].Type;
 }
 
 std::vector<int64_t> RandomTypeQualityOdds(std::span<const RewardWeight> weights) {

@@ -7,6 +7,7 @@
 
 #include "config/core/quality.h"
 #include "engine/core/object.h"
+#include "engine/core/random.h"
 #include "engine/core/task.h"
 #include "game/state/attributes/all_attrs_ctrl.h"
 #include "storage/cloud/cloud_protocol.h"
@@ -42,11 +43,11 @@ int ExtraAdd1ByTalentAttrMinus(AttrType type);
 // --- Weighted draws
 
 // An index into `weights`; 0 when nothing has weight.
-int GetWeightRandomValue(std::span<const int> weights);
+int GetWeightRandomValue(std::span<const int> weights, RandomGenerator& rng);
 // The same draw against a total that the caller keeps: -1 when the roll falls beyond the weights.
-int GetWeightRandomValue(std::span<const int> weights, int total);
+int GetWeightRandomValue(std::span<const int> weights, int total, RandomGenerator& rng);
 // B for an empty list; the first entry's quality when nothing has weight.
-cfg::TypeQuality RandomTypeQuality(std::span<const cfg::RewardWeight> weights);
+cfg::TypeQuality RandomTypeQuality(std::span<const cfg::RewardWeight> weights, RandomGenerator& rng);
 // For each entry, how many of the rolls of RandomTypeQuality choose it: the odds of one draw, whatever the weights
 // hold. Empty for an empty list.
 std::vector<int64_t> RandomTypeQualityOdds(std::span<const cfg::RewardWeight> weights);

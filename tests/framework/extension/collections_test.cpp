@@ -35,11 +35,12 @@ TEST_F(CollectionsTest, ShuffleIsLazyAndReachesEveryOrder) {
 }
 
 TEST_F(CollectionsTest, ShuffledArrayDrawsForHalfOfItsPlaces) {
-  RandomGenerator twin = Random::Shared();
-  EXPECT_THAT(RandomExtension::ShuffledArray(5), testing::UnorderedElementsAre(0, 1, 2, 3, 4));
+  RandomGenerator rng(1);
+  RandomGenerator twin = rng;
+  EXPECT_THAT(RandomExtension::ShuffledArray(5, rng), testing::UnorderedElementsAre(0, 1, 2, 3, 4));
   twin.Range(0, 5);
   twin.Range(0, 5);
-  EXPECT_EQ(Random::Shared().Next(), twin.Next());
+  EXPECT_EQ(rng.Next(), twin.Next());
 }
 
 TEST_F(CollectionsTest, CountsFlagsOf32Bits) {

@@ -97,8 +97,9 @@ TEST_F(HoldingsTest, AnySequenceWithRestartsLeavesTheAttributesAsTheyBegan) {
       [] { Formations().AddZhenFa(kFence, 0); },    [] { Talismans().AddFuLu(kStoneSkin, 0); },
       [] { Souls().AddSoulItem(kSword); },          [] { Souls().AddSoulItem(kBell); }};
 
+  RandomGenerator rng(1);
   for (int round = 0; round < 3; ++round) {
-    for (int i = 0; i < 60; ++i) Random::Pick(i % 3 == 0 ? removals : additions)();
+    for (int i = 0; i < 60; ++i) rng.Pick(i % 3 == 0 ? removals : additions)();
     const std::vector<int> held = AllValues();
     GameStorageSystem::SaveData();
     Restart();

@@ -77,8 +77,9 @@ TEST_F(RunStartTest, TheRandomSpreadIsAboutEvenAndSpendsEverything) {
   StartingPoints points;
   points.Grant(20);
   std::set<int> seen;
+  RandomGenerator luck(1);
   for (int i = 0; i < 50; ++i) {
-    points.SpreadAtRandom();
+    points.SpreadAtRandom(luck);
     seen.insert({points.ValueOf(0), points.ValueOf(1), points.ValueOf(2)});
     EXPECT_EQ(points.Free(), 0);
   }

@@ -36,16 +36,18 @@ TEST_F(StaticHelperTest, NumbersAndTimesReadAsAPlayerExpects) {
 }
 
 TEST_F(StaticHelperTest, DrawsFollowTheWeights) {
+  RandomGenerator rng(1);
   std::array<int, 4> hits{};
-  for (int i = 0; i < 4000; ++i) ++hits.at(GetWeightRandomValue(std::array{0, 1, 0, 3}));
+  for (int i = 0; i < 4000; ++i) ++hits.at(GetWeightRandomValue(std::array{0, 1, 0, 3}, rng));
   EXPECT_EQ(hits[0] + hits[2], 0);
   EXPECT_NEAR(hits[1], 1000, 100);
   // Weights whose sum passes an int keep their shares.
   int second = 0;
-  for (int i = 0; i < 4000; ++i) second += RandomTypeQuality(Weights{{B, 2'000'000'000}, {SS, 2'000'000'000}}) == SS;
+  for (int i = 0; i < 4000; ++i)
+    second += RandomTypeQuality(Weights{{B, 2'000'000'000}, {SS, 2'000'000'000}}, rng) == SS;
   EXPECT_NEAR(second, 2000, 200);
-  EXPECT_EQ(RandomTypeQuality({}), B);
-  EXPECT_EQ(RandomTypeQuality(Weights{{S, 0}, {A, 0}}), S);
+  EXPECT_EQ(RandomTypeQuality({}, rng), B);
+  EXPECT_EQ(RandomTypeQuality(Weights{{S, 0}, {A, 0}}, rng), S);
 }
 
 // The odds by which many draws are shared out at once are those of the rolls of one draw, also for weights that a

@@ -1,6 +1,5 @@
 #include "game/companions/female_lead/female_lead_view.h"
 
-#include "engine/core/random.h"
 #include "game/state/life/global_user_data.h"
 
 namespace Game {
@@ -33,7 +32,7 @@ void FemaleLeadView::Select(int partnerID) {
   ShowSlots();
   ShowFavour();
 
-  lastADContentsIndex_ = Random::Index(stage.ADContents.size());
+  lastADContentsIndex_ = Looks().Index(stage.ADContents.size());
   ui->countDownTimeAdComp->SetShowText(stage.ADContents.empty() ? "" : stage.ADContents[lastADContentsIndex_],
                                        fmt::format("好感度+{}", GlobalUserData::addFemaleFavorabilityReward));
 }

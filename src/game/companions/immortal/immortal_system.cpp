@@ -1,12 +1,12 @@
 #include "game/companions/immortal/immortal_system.h"
 
 #include "config/config_manager.h"
-#include "engine/core/random.h"
 #include "framework/extension/string_extension.h"
 #include "game/companions/companion_events.h"
 #include "game/companions/immortal/immortal_offer.h"
 #include "game/liferun/story/plot_manager.h"
 #include "game/state/life/user_data_manager.h"
+#include "game/state/luck/rule_streams.h"
 #include "ui/components/color_string.h"
 #include "ui/core/views.h"
 
@@ -114,7 +114,7 @@ std::vector<int> ImmortalSystem::GetCurCanAddTal(bool onlyQualityS) const {
 }
 
 int ImmortalSystem::Draw(const std::vector<int>& candidates) const {
-  if (!candidates.empty()) return Random::Pick(candidates);
+  if (!candidates.empty()) return RuleStreams::Next(Outcome::kImmortalGift).Pick(candidates);
   return NextStage() ? NextStage()->AddTal.at(0) : 0;
 }
 

@@ -1,6 +1,5 @@
 #include "game/companions/partner/partner_look.h"
 
-#include "engine/core/random.h"
 #include "engine/format/text.h"
 
 namespace Game {
@@ -21,7 +20,7 @@ std::string DescriptionOf(const PartnerDefine& stage) {
 }
 
 std::optional<size_t> SpeechBubble::SayOneOf(std::span<const std::string> lines) {
-  const size_t index = Random::Index(lines.size());
+  const size_t index = Looks().Index(lines.size());
   if (lines.empty() || lines[index].empty()) return std::nullopt;
   Say(lines[index]);
   return index;

@@ -2,12 +2,12 @@
 
 #include "config/config_manager.h"
 #include "engine/canvas/screen.h"
-#include "engine/core/random.h"
 #include "engine/format/arithmetic.h"
 #include "game/companions/talent_tree/attr_nodes.h"
 #include "game/items/formations/zhen_fa_system.h"
 #include "game/items/item_type.h"
 #include "game/state/life/user_data_manager.h"
+#include "game/state/luck/rule_streams.h"
 #include "game/state/static_helper.h"
 #include "ui/core/toast.h"
 
@@ -50,7 +50,7 @@ void TalentEventUseFL::Answer(const UseFuluEvent& /*use*/) {
   using enum AttrType;
   static constexpr AttrType kBindAttrTypes[] = {ZH, QY, JJ, ML, FK, WK, TZ, XW};
   if (EffectValue().empty()) return;
-  const AttrType type = Random::Pick(kBindAttrTypes);
+  const AttrType type = RuleStreams::Next(Outcome::kTalentEventAttr).Pick(kBindAttrTypes);
   CurrentLife().AllAttrsCtrl.AddValue(type, EffectValue()[0], "TalentEventUseFL");
   ShowToast(fmt::format("天赋:{}发动,{}增加{}", Row().Name, StaticHelper::GetAttrNameByType(type), EffectValue()[0]));
 }

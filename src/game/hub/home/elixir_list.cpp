@@ -1,7 +1,6 @@
 // The home screen's list of elixirs, and the spirits that fly from it to the hero.
 #include <algorithm>
 
-#include "engine/core/random.h"
 #include "game/hub/home/elixir_button_helper.h"
 #include "game/hub/home/vital_spirit_view.h"
 #include "game/hub/hub_screens.h"
@@ -54,7 +53,7 @@ void VitalSpiritView::OnElixirUsed(Vec2 cellPosition, bool wasLast) {
 Routine VitalSpiritView::FlySpirit(Vec2 from) {
   constexpr int kSteps = 30;
   constexpr double kSeconds = 0.3;
-  const Vec2 bend = Random::Pick(ui->pointTrans)->Transform().WorldPosition();
+  const Vec2 bend = Looks().Pick(ui->pointTrans)->Transform().WorldPosition();
   const Vec2 to = ui->SpiritTarget->Transform().WorldPosition();
   const Handle<SceneObject> spirit = ui->codeObject->Clone(ui->Spiritroot);
   spirit->SetActive(true);

@@ -4,13 +4,13 @@
 #include <map>
 
 #include "config/config_manager.h"
-#include "engine/core/random.h"
 #include "framework/utils/time_util.h"
 #include "game/hub/hub_screens.h"
 #include "game/hub/side_mode.h"
 #include "game/hub/vital_spirit/vital_spirit_system.h"
 #include "game/mall/mall_system.h"
 #include "game/state/bag/item.h"
+#include "game/state/luck/rule_streams.h"
 #include "game/state/static_helper.h"
 #include "ui/core/toast.h"
 #include "ui/dialogs/dialogs.h"
@@ -26,8 +26,8 @@ int RaisedBy(int percent, int amount) {
   return Saturate((static_cast<float>(percent) / 100 + 1) * static_cast<float>(amount));
 }
 
-bool Happens(int percent) {
-  return Random::Range(0.0F, 100.0F) < static_cast<float>(percent);
+bool Happens(int percent, RandomGenerator& luck) {
+  return luck.Range(0.0F, 100.0F) < static_cast<float>(percent);
 }
 
 std::map<cfg::TypeQuality, std::vector<int>> DropsByQuality() {
@@ -132,12 +132,14 @@ void MysterySystem::RandomByOneMinute(int count) {
   const int dropChance = RaisedBy(GetExtraPropAddition(), floor.RewardProbability);
   auto drops = DropsByQuality();
 
+  // Each minute away is an outcome of its own, in order, so that a longer wait only adds what its minutes give.
   for (int minute = 0; minute < count; ++minute) {
-    if (Happens(floor.LinYuProbability)) AddItems(kLinYuItemId, linYu);
+    RandomGenerator luck = RuleStreams::Next(Outcome::kMysteryMinute);
+    if (Happens(floor.LinYuProbability, luck)) AddItems(kLinYuItemId, linYu);
     AddItems(kExpItemId, exp);
-    if (!Happens(dropChance)) continue;
-    const std::vector<int>& candidates = drops[StaticHelper::RandomTypeQuality(model_->FinalRewardWeights)];
-    if (!candidates.empty()) AddItems(Random::Pick(candidates), 1);
+    if (!Happens(dropChance, luck)) continue;
+    const std::vector<int>& candidates = drops[StaticHelper::RandomTypeQuality(model_->FinalRewardWeights, luck)];
+    if (!candidates.empty()) AddItems(luck.Pick(candidates), 1);
   }
   model_->AlreadyGetRewardMinute = SaturatingAdd(model_->AlreadyGetRewardMinute, count);
   model_->SaveData();

@@ -1,12 +1,12 @@
 #include "game/items/bag/item_bag_system.h"
 
 #include "config/config_manager.h"
-#include "engine/core/random.h"
 #include "engine/format/arithmetic.h"
 #include "game/items/kinds/sale.h"
 #include "game/items/souls/general_soul_system.h"
 #include "game/progression/tasks/task_events.h"
 #include "game/state/bag/item_helper.h"
+#include "game/state/luck/rule_streams.h"
 #include "game/state/static_helper.h"
 #include "game/state/user/user_system.h"
 #include "ui/core/toast.h"
@@ -113,11 +113,13 @@ OrderedMap<int, int> ItemBagSystem::GetRandomItems(int randomId, int count) {
   QualityPools contents;
   for (const cfg::item::ItemCfg* item : box->ContentList_Ref) contents[item->Quality].push_back(item->ID);
 
+  // However many boxes are opened together, they are one outcome.
+  RandomGenerator luck = RuleStreams::Next(Outcome::kRandomBox);
   // A quality without contents gives nothing for the boxes that draw it.
   if (count <= kOpenedOneByOne) {
     for (int i = 0; i < count; ++i) {
-      const std::vector<int>& candidates = contents[StaticHelper::RandomTypeQuality(box->WeightDict)];
-      if (!candidates.empty()) ++drawn[Random::Pick(candidates)];
+      const std::vector<int>& candidates = contents[StaticHelper::RandomTypeQuality(box->WeightDict, luck)];
+      if (!candidates.empty()) ++drawn[luck.Pick(candidates)];
     }
     return drawn;
   }
@@ -126,7 +128,7 @@ OrderedMap<int, int> ItemBagSystem::GetRandomItems(int randomId, int count) {
     const std::vector<int>& candidates = contents[quality];
     if (candidates.empty() || boxes == 0) return;
     const std::vector<int64_t> evenly(candidates.size(), 1);
-    const std::vector<int64_t> byItem = Random::Split(boxes, evenly);
+    const std::vector<int64_t> byItem = luck.Split(boxes, evenly);
     for (size_t i = 0; i < candidates.size(); ++i) {
       if (byItem[i] > 0) drawn[candidates[i]] += static_cast<int>(byItem[i]);  // all of them add up to `count`
     }
@@ -135,7 +137,7 @@ OrderedMap<int, int> ItemBagSystem::GetRandomItems(int randomId, int count) {
     share(cfg::TypeQuality::B, count);
     return drawn;
   }
-  const std::vector<int64_t> byQuality = Random::Split(count, StaticHelper::RandomTypeQualityOdds(box->WeightDict));
+  const std::vector<int64_t> byQuality = luck.Split(count, StaticHelper::RandomTypeQualityOdds(box->WeightDict));
   for (size_t i = 0; i < byQuality.size(); ++i) share(box->WeightDict[i].Type, byQuality[i]);
   return drawn;
 }

@@ -2,6 +2,7 @@
 
 #include "config/config_manager.h"
 #include "game/items/souls/general_soul_system.h"
+#include "game/state/luck/rule_streams.h"
 #include "game/state/static_helper.h"
 #include "ui/core/toast.h"
 
@@ -41,14 +42,15 @@ std::vector<int> ConsumableSystem::getRandomItemList() const {
   for (const auto& row : ConfigManager::Tables().Consumable) pools[row.ItemID_Ref->Quality].push_back(row.ID);
 
   const QualityWeights weights = GetWeightList();
+  RandomGenerator luck = RuleStreams::Next(Outcome::kLifeShop);
   std::vector<int> offers;
   while (offers.size() < kOfferCount) {
-    std::vector<int>& pool = pools[StaticHelper::RandomTypeQuality(weights)];
+    std::vector<int>& pool = pools[StaticHelper::RandomTypeQuality(weights, luck)];
     if (pool.empty()) {
       ShowToast("丹药库数量不够");
       break;
     }
-    offers.push_back(TakeRandom(pool));
+    offers.push_back(TakeRandom(pool, luck));
   }
   return offers;
 }

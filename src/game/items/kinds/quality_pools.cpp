@@ -5,8 +5,8 @@
 
 namespace Game {
 
-int TakeRandom(std::vector<int>& pool) {
-  const int id = Random::Pick(pool);
+int TakeRandom(std::vector<int>& pool, RandomGenerator& rng) {
+  const int id = rng.Pick(pool);
   std::erase(pool, id);
   return id;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/core/quality.h"
+#include "engine/core/random.h"
 #include "game/state/attributes/attr_ctrl.h"
 
 namespace Game {
@@ -16,7 +17,7 @@ using QualityPools = std::map<cfg::TypeQuality, std::vector<int>>;
 using QualityWeights = std::vector<cfg::RewardWeight>;
 
 // Removes a random id from a pool that is not empty.
-int TakeRandom(std::vector<int>& pool);
+int TakeRandom(std::vector<int>& pool, RandomGenerator& rng);
 
 // From four attributes of the current life, B to SS.
 QualityWeights WeightsOfLife(const std::array<AttrType, 4>& attributes);

@@ -81,7 +81,8 @@ class GeneralSoulSystem : public AbstractSystem {
 
   // --- Offers
 
-  // Four souls. A quality that has run dry repeats its first soul of the table.
+  // Four souls. A quality that has run dry repeats its first soul of the table. The shop's offers in a life, and the
+  // offer of one quality at a life's start, are outcomes of two kinds.
   std::vector<int> getRandomSoulList() const;
   std::vector<int> getRandomSoulListByQuality(cfg::TypeQuality quality) const;
   // From B to SS; empty when nothing has weight.
@@ -110,7 +111,7 @@ class GeneralSoulSystem : public AbstractSystem {
   void UpSoulLevel(int id, int target, int start);
   void UpStarLevel(int id);
   QualityPools OfferPools() const;
-  std::vector<int> DrawOffers(const QualityWeights& weights) const;
+  std::vector<int> DrawOffers(const QualityWeights& weights, std::string_view kind) const;
 
   GeneralSoulModel* model_ = nullptr;
   OrderedMap<int, std::vector<cfg::Role::AddAttr>> SoulBaseAttrDict;

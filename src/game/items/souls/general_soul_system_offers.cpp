@@ -6,6 +6,7 @@
 #include "game/liferun/story/plot_manager.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
+#include "game/state/luck/rule_streams.h"
 #include "game/state/static_helper.h"
 
 namespace Game {
@@ -33,13 +34,14 @@ QualityPools GeneralSoulSystem::OfferPools() const {
   return pools;
 }
 
-std::vector<int> GeneralSoulSystem::DrawOffers(const QualityWeights& weights) const {
+std::vector<int> GeneralSoulSystem::DrawOffers(const QualityWeights& weights, std::string_view kind) const {
+  RandomGenerator luck = RuleStreams::Next(kind);
   QualityPools pools = OfferPools();
   std::vector<int> offers;
   for (size_t i = 0; i < kOfferCount; ++i) {
-    const cfg::TypeQuality quality = StaticHelper::RandomTypeQuality(weights);
+    const cfg::TypeQuality quality = StaticHelper::RandomTypeQuality(weights, luck);
     if (!pools[quality].empty()) {
-      offers.push_back(TakeRandom(pools[quality]));
+      offers.push_back(TakeRandom(pools[quality], luck));
     } else if (const SoulBaseCfg* first = FirstSoulOf(quality)) {
       offers.push_back(first->ID);
     }
@@ -48,11 +50,11 @@ std::vector<int> GeneralSoulSystem::DrawOffers(const QualityWeights& weights) co
 }
 
 std::vector<int> GeneralSoulSystem::getRandomSoulList() const {
-  return DrawOffers(ShopWeights());
+  return DrawOffers(ShopWeights(), Outcome::kLifeSoulOffer);
 }
 
 std::vector<int> GeneralSoulSystem::getRandomSoulListByQuality(cfg::TypeQuality quality) const {
-  return DrawOffers({{quality, 1}});
+  return DrawOffers({{quality, 1}}, Outcome::kStartSoulOffer);
 }
 
 std::vector<float> GeneralSoulSystem::getProbability() const {

@@ -1,7 +1,6 @@
 #include "game/liferun/screen/battle_display.h"
 
 #include "config/config_manager.h"
-#include "engine/core/random.h"
 #include "engine/format/arithmetic.h"
 #include "game/items/item_events.h"
 #include "game/items/talismans/fu_lu_model.h"
@@ -97,7 +96,7 @@ Task<> BattleDisplay::OnHit() {
   const std::optional<Action<>> callBack = std::exchange(afterHit_, std::nullopt);
   if (!callBack) co_return;
   const auto& battle = GetSystem<BattleSystem>();
-  character_->Play(Random::Pick(kFlinches));
+  character_->Play(Looks().Pick(kFlinches));
   co_await Delay(RoleHDSlider->SetTargetHP(battle.GetCurHDPer(), kShieldSeconds));
   co_await Delay(battleHPCtrl->SetTargetHP(battle.GetCurHPPer()));
   UpdateHDUI();

@@ -11,6 +11,7 @@
 #include "game/liferun/start/new_life.h"
 #include "game/liferun/story/plot_manager.h"
 #include "game/state/life/user_data_manager.h"
+#include "game/state/luck/rule_streams.h"
 #include "game/state/static_helper.h"
 
 namespace Game {
@@ -47,7 +48,8 @@ void PrepareSampleLife() {
   ResetHoldingsForNewLife();
   StartingPoints points;
   points.Grant(kStartingPoints);
-  points.SpreadAtRandom();
+  RandomGenerator luck = RuleStreams::Next(Outcome::kStartingPoints);
+  points.SpreadAtRandom(luck);
   EndowNewLife(points, tables.SoulBase.DataList.front().ID);
 }
 

@@ -8,6 +8,7 @@
 #include "game/liferun/start/run_start.h"
 #include "game/progression/achievements/achieve_system.h"
 #include "game/progression/progression_screens.h"
+#include "game/state/luck/rule_streams.h"
 #include "game/state/static_helper.h"
 #include "game/state/user/voucher.h"
 #include "platform/sdk_helper.h"
@@ -61,7 +62,8 @@ void AssignAttrView::OnCreate() {
   points_.Grant(ConfigManager::Constants().TotalAssignAttr);
   for (size_t attr = 0; attr < StartingPoints::kAttrs.size(); ++attr) BindStepper(attr);
   OnClick(ui->buttonRandomAssign, [this] {
-    points_.SpreadAtRandom();
+    RandomGenerator luck = RuleStreams::Next(Outcome::kStartingPoints);
+    points_.SpreadAtRandom(luck);
     UpdateText();
   });
   OnClick(ui->buttonWatchAdToAddInitAttr, &AssignAttrView::OnButtonWatchAdToAddInitAttrClick);

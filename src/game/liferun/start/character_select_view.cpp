@@ -3,10 +3,10 @@
 #include <fmt/ranges.h>
 
 #include "config/config_manager.h"
-#include "engine/core/random.h"
 #include "game/companions/companion_screens.h"
 #include "game/liferun/start/new_life.h"
 #include "game/state/life/user_data_manager.h"
+#include "game/state/luck/rule_streams.h"
 
 namespace Game {
 namespace {
@@ -30,7 +30,8 @@ void SelectCharacterToAddTalent(int idCharacter) {
   const cfg::Role::CharacterCfg* character = ConfigManager::Tables().Character.GetOrDefault(idCharacter);
   if (!character) return;
   CurrentLife().PromotionCtrl.SetBirthPeriod(character->BindInitPeriod, true);
-  if (!character->ListTalent.empty()) CurrentLife().AddTalent(Random::Pick(character->ListTalent));
+  if (!character->ListTalent.empty())
+    CurrentLife().AddTalent(RuleStreams::Next(Outcome::kCharacterTalent).Pick(character->ListTalent));
 }
 
 void CharacterSelectView::OnCreate() {

@@ -18,11 +18,11 @@ void StartingPoints::Minus(size_t attr) {
   if (assigned_.at(attr) > 0) --assigned_.at(attr);
 }
 
-void StartingPoints::SpreadAtRandom() {
+void StartingPoints::SpreadAtRandom(RandomGenerator& luck) {
   constexpr int kScatter = 2;
   const int even = total_ / static_cast<int>(kAttrs.size());
   assigned_ = {};
-  for (size_t i = 0; i + 1 < kAttrs.size(); ++i) assigned_[i] = Random::Range(even - kScatter, even + kScatter);
+  for (size_t i = 0; i + 1 < kAttrs.size(); ++i) assigned_[i] = luck.Range(even - kScatter, even + kScatter);
   assigned_.back() = Free();
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/core/random.h"
 #include "game/state/attributes/attr_ctrl.h"
 
 namespace Game {
@@ -16,7 +17,7 @@ class StartingPoints {
   void Plus(size_t attr);
   void Minus(size_t attr);
   // Spends them all, about evenly, in place of what was assigned.
-  void SpreadAtRandom();
+  void SpreadAtRandom(RandomGenerator& luck);
 
   int Free() const;
   // With the permanent points of the vital spirit, which cannot be moved.

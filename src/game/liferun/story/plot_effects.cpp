@@ -19,9 +19,9 @@ using Row = cfg::Plot::PlotEffectDefine;
 using cfg::RewardWeight;
 using cfg::Role::AddAttr;
 
-void PlotEffectAddStone(const Row& row, RunStage& stage) {
+void PlotEffectAddStone(const Row& row, RunStage& stage, RandomGenerator& luck) {
   const bool isDrawn = row.Para.size() == 2;
-  const int amount = isDrawn ? Random::Range(row.Para[0], row.Para[1]) : row.Para[0];
+  const int amount = isDrawn ? luck.Range(row.Para[0], row.Para[1]) : row.Para[0];
   PlotManager& story = PlotManager::Instance();
   if (isDrawn) story.PlotEffectAddStr(PlotManager::PlotEffectStoneToStr(amount));
   if (row.Para.size() == 1) story.PlotEffectAddFixedStr(PlotManager::PlotEffectStoneToStr(amount));
@@ -48,12 +48,12 @@ std::string PlotEffectAddAttr(std::span<const AddAttr> changes, RunStage& stage)
   return PlotManager::PlotEffectAttrToStr(got);
 }
 
-void PlotEffectRandomAddAttr(const Row& row, RunStage& stage) {
+void PlotEffectRandomAddAttr(const Row& row, RunStage& stage, RandomGenerator& luck) {
   std::vector<cfg::Role::AttrReq> pool = row.RandomAddAttr;
   std::vector<AddAttr> drawn;
   while (std::ssize(drawn) < row.Para[0] && !pool.empty()) {
-    const cfg::Role::AttrReq range = TakeRandom(pool);
-    drawn.push_back({range.Type, Random::Range(range.Min, range.Max)});
+    const cfg::Role::AttrReq range = TakeRandom(pool, luck);
+    drawn.push_back({range.Type, luck.Range(range.Min, range.Max)});
   }
   PlotManager::Instance().PlotEffectAddStr(PlotEffectAddAttr(drawn, stage));
 }
@@ -64,13 +64,13 @@ std::vector<int> WithoutEquippedTechniques(std::vector<int> ids) {
 }
 
 // One of the ids of a quality drawn by weight, if there is any.
-std::optional<int> DrawByQuality(std::vector<int> ids, std::span<const RewardWeight> weights) {
-  const cfg::TypeQuality quality = StaticHelper::RandomTypeQuality(weights);
+std::optional<int> DrawByQuality(std::vector<int> ids, std::span<const RewardWeight> weights, RandomGenerator& luck) {
+  const cfg::TypeQuality quality = StaticHelper::RandomTypeQuality(weights, luck);
   std::erase_if(ids, [quality](int id) {
     const cfg::item::ItemCfg* item = ItemHelper::GetItemCfg(id);
     return !item || item->Quality != quality;
   });
-  return ids.empty() ? std::nullopt : std::optional(Random::Pick(ids));
+  return ids.empty() ? std::nullopt : std::optional(luck.Pick(ids));
 }
 
 void Gain(int id, const cfg::item::ItemCfg* item, RunStage& stage) {
@@ -79,17 +79,18 @@ void Gain(int id, const cfg::item::ItemCfg* item, RunStage& stage) {
   PlotManager::Instance().ParaStr = item->Name;
 }
 
-void PlotEffectAddItem(const Row& row, std::vector<int> ids, std::span<const RewardWeight> weights, RunStage& stage) {
-  const int id = DrawByQuality(std::move(ids), weights).value_or(row.Para[0]);
+void PlotEffectAddItem(const Row& row, std::vector<int> ids, std::span<const RewardWeight> weights, RunStage& stage,
+                       RandomGenerator& luck) {
+  const int id = DrawByQuality(std::move(ids), weights, luck).value_or(row.Para[0]);
   Gain(id, ItemHelper::GetItemCfg(id), stage);
 }
 
 // The share of SS grows with the luck that the item kind's own store holds.
 template <class KindModel>
-void PlotEffectAddByWeight(const Row& row, std::vector<int> ids, RunStage& stage) {
-  const int luck = GetModel<KindModel>().AttrsCtrl.GetFinalAttrValue(AttrType::SuperAddP);
-  const auto weights = StaticHelper::ChangeRewardWeight(row.RewardWeights, cfg::TypeQuality::SS, luck);
-  PlotEffectAddItem(row, std::move(ids), weights, stage);
+void PlotEffectAddByWeight(const Row& row, std::vector<int> ids, RunStage& stage, RandomGenerator& luck) {
+  const int bonus = GetModel<KindModel>().AttrsCtrl.GetFinalAttrValue(AttrType::SuperAddP);
+  const auto weights = StaticHelper::ChangeRewardWeight(row.RewardWeights, cfg::TypeQuality::SS, bonus);
+  PlotEffectAddItem(row, std::move(ids), weights, stage, luck);
 }
 
 void PlotEffectAddTreature(int id, RunStage& stage) {
@@ -98,19 +99,19 @@ void PlotEffectAddTreature(int id, RunStage& stage) {
   Gain(id, technique ? technique->ItemID_Ref : nullptr, stage);
 }
 
-void PlotEffectAddTreatureByWeight(const Row& row, RunStage& stage) {
+void PlotEffectAddTreatureByWeight(const Row& row, RunStage& stage, RandomGenerator& luck) {
   const std::vector<int> pool = WithoutEquippedTechniques(row.Para);
   if (pool.empty()) return;
   std::vector<RewardWeight> weights = row.RewardWeights;
   for (auto& [quality, weight] : weights) {
     if (StaticHelper::GetItemQualityCount(pool, quality) == 0) weight = 0;
   }
-  PlotEffectAddTreature(DrawByQuality(pool, weights).value_or(0), stage);
+  PlotEffectAddTreature(DrawByQuality(pool, weights, luck).value_or(0), stage);
 }
 
 }  // namespace
 
-void ApplyPlotEffect(const Row& effect) {
+void ApplyPlotEffect(const Row& effect, RandomGenerator& luck) {
   using enum cfg::PlotEffectType;
   if (effect.Type == ADDCOUNTFILTER) return PlotManager::Instance().AddCountFilter(effect.AddCountFilter);
   RunStage* stage = RunStage::Current();
@@ -123,21 +124,21 @@ void ApplyPlotEffect(const Row& effect) {
     case SETPERIOD:
       return CurrentLife().PromotionCtrl.Upgrade(effect.Para[0]);
     case ADDSTONE:
-      return PlotEffectAddStone(effect, *stage);
+      return PlotEffectAddStone(effect, *stage, luck);
     case RANDOMADDATTR:
-      return PlotEffectRandomAddAttr(effect, *stage);
+      return PlotEffectRandomAddAttr(effect, *stage, luck);
     case ADDTEATURE:
-      return PlotEffectAddTreature(Random::Pick(effect.Para), *stage);
+      return PlotEffectAddTreature(luck.Pick(effect.Para), *stage);
     case ADDTEATUREBYWEIGHT:
-      return PlotEffectAddTreatureByWeight(effect, *stage);
+      return PlotEffectAddTreatureByWeight(effect, *stage, luck);
     case ADDITEM:
-      return PlotEffectAddItem(effect, effect.Para, effect.RewardWeights, *stage);
+      return PlotEffectAddItem(effect, effect.Para, effect.RewardWeights, *stage, luck);
     case ADDGFITEM:
-      return PlotEffectAddByWeight<TreasureModel>(effect, WithoutEquippedTechniques(effect.Para), *stage);
+      return PlotEffectAddByWeight<TreasureModel>(effect, WithoutEquippedTechniques(effect.Para), *stage, luck);
     case ADDZFITEM:
-      return PlotEffectAddByWeight<ZhenFaModel>(effect, effect.Para, *stage);
+      return PlotEffectAddByWeight<ZhenFaModel>(effect, effect.Para, *stage, luck);
     case ADDFLITEM:
-      return PlotEffectAddByWeight<FuLuModel>(effect, effect.Para, *stage);
+      return PlotEffectAddByWeight<FuLuModel>(effect, effect.Para, *stage, luck);
     default:
       return;  // The other types belong to the pack's format, and do nothing.
   }

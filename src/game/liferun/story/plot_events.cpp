@@ -8,6 +8,7 @@
 #include "game/liferun/story/plot_manager.h"
 #include "game/liferun/story/random_draw.h"
 #include "game/state/life/user_data_manager.h"
+#include "game/state/luck/rule_streams.h"
 #include "ui/core/views.h"
 
 namespace Game {
@@ -25,12 +26,13 @@ void JumpToBranch(const PlotDefine& plot, size_t branch) {
 // gets the positions that were drawn before it was left.
 std::vector<size_t> DrawBranches(const PlotDefine& plot, size_t poolSize) {
   const std::vector<int> kept = PlotManager::Instance().KeptOffers([&plot, poolSize] {
+    RandomGenerator luck = RuleStreams::Next(Outcome::kStory);
     const std::vector<int>& range = plot.RandomNum;
-    const int count = range.size() > 1 ? Random::Range(range[0], SaturatingAdd(range[1], 1)) : range.at(0);
+    const int count = range.size() > 1 ? luck.Range(range[0], SaturatingAdd(range[1], 1)) : range.at(0);
     std::vector<int> pool(poolSize);
     std::iota(pool.begin(), pool.end(), 0);
     std::vector<int> drawn;
-    while (std::ssize(drawn) < count && !pool.empty()) drawn.push_back(TakeRandom(pool));
+    while (std::ssize(drawn) < count && !pool.empty()) drawn.push_back(TakeRandom(pool, luck));
     if (std::ssize(drawn) < count) Log::Warning("随机数index: 0, temp的长度: 0");
     return drawn;
   });

@@ -1,8 +1,8 @@
 // PlotManager: applying a shown plot, and the line that sums its effects up.
 #include "config/config_manager.h"
-#include "engine/core/random.h"
 #include "game/liferun/story/plot_effects.h"
 #include "game/liferun/story/plot_manager.h"
+#include "game/state/luck/rule_streams.h"
 #include "game/state/static_helper.h"
 
 namespace Game {
@@ -60,11 +60,12 @@ const PlotDefine* PlotManager::RowOf(const ShownYear& year) const {
 }
 
 void PlotManager::DoEffect(std::span<const int> effectIds) {
-  const std::uint64_t draws = Random::Shared().Draws();
+  // The effects of one plot are one outcome of the story.
+  RandomGenerator luck = RuleStreams::Next(Outcome::kStory);
   for (const int id : effectIds) {
-    if (const auto* effect = ConfigManager::Tables().PlotEffect.GetOrDefault(id)) ApplyPlotEffect(*effect);
+    if (const auto* effect = ConfigManager::Tables().PlotEffect.GetOrDefault(id)) ApplyPlotEffect(*effect, luck);
   }
-  effectsDrew_ = effectsDrew_ || Random::Shared().Draws() != draws;
+  effectsDrew_ = effectsDrew_ || luck.Draws() != 0;
 }
 
 // The effects write their own pieces as they apply, so a piece tells what the life got, not what the row says.

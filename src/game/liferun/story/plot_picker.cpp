@@ -2,6 +2,7 @@
 
 #include "game/liferun/story/plot_conditions.h"
 #include "game/liferun/story/plot_manager.h"
+#include "game/state/luck/rule_streams.h"
 #include "game/state/static_helper.h"
 
 namespace Game {
@@ -43,7 +44,8 @@ const PlotDefine* DrawByWeight(Rows rows) {
   std::vector<int> weights;
   weights.reserve(rows.size());
   for (const PlotDefine* row : rows) weights.push_back(row->WeightSet.W2);
-  return rows[StaticHelper::GetWeightRandomValue(weights)];
+  RandomGenerator luck = RuleStreams::Next(Outcome::kStory);
+  return rows[StaticHelper::GetWeightRandomValue(weights, luck)];
 }
 
 }  // namespace

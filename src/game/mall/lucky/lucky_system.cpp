@@ -5,6 +5,7 @@
 #include "game/mall/rules/weighted_pick.h"
 #include "game/progression/tasks/task_events.h"
 #include "game/state/bag/item_helper.h"
+#include "game/state/luck/rule_streams.h"
 
 namespace Game {
 
@@ -23,13 +24,13 @@ bool IsSS(const LuckyItemCfg* goods) {
 }
 
 // The SS goods that are missing take the places of the first picks that are not SS.
-void GuaranteeAction(const LuckyPoolData& pool, std::span<const LuckyItemCfg*> round) {
+void GuaranteeAction(const LuckyPoolData& pool, std::span<const LuckyItemCfg*> round, RandomGenerator& luck) {
   Rows candidates;
   std::ranges::copy_if(pool.LuckyItemCfgs, std::back_inserter(candidates), IsSS);
   auto missing = pool.Cfg->MinTenSSCount - std::ranges::count_if(round, IsSS);
   for (const LuckyItemCfg*& pick : round) {
     if (missing <= 0 || IsSS(pick)) continue;
-    const LuckyItemCfg* replacement = PickByWeight(candidates, &LuckyItemCfg::TenWeight);
+    const LuckyItemCfg* replacement = PickByWeight(candidates, &LuckyItemCfg::TenWeight, luck);
     if (!replacement) return;
     pick = replacement;
     --missing;
@@ -38,12 +39,13 @@ void GuaranteeAction(const LuckyPoolData& pool, std::span<const LuckyItemCfg*> r
 
 // Empty when nothing in the pool has weight.
 Rows DoLuckDraw(const LuckyPoolData& pool, int count) {
+  RandomGenerator luck = RuleStreams::Next(Outcome::kLuckyDraw);
   Rows picks;
   while (std::ssize(picks) < count) {
-    const LuckyItemCfg* pick = PickByWeight(pool.LuckyItemCfgs, &LuckyItemCfg::Weight);
+    const LuckyItemCfg* pick = PickByWeight(pool.LuckyItemCfgs, &LuckyItemCfg::Weight, luck);
     if (!pick) return {};
     picks.push_back(pick);
-    if (picks.size() % kRoundSize == 0) GuaranteeAction(pool, std::span(picks).last(kRoundSize));
+    if (picks.size() % kRoundSize == 0) GuaranteeAction(pool, std::span(picks).last(kRoundSize), luck);
   }
   return picks;
 }

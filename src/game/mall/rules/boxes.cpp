@@ -6,6 +6,7 @@
 #include "game/mall/rules/weighted_pick.h"
 #include "game/progression/tasks/task_events.h"
 #include "game/state/bag/item_helper.h"
+#include "game/state/luck/rule_streams.h"
 
 namespace Game {
 namespace {
@@ -52,8 +53,9 @@ PossibleRewards RewardsOf(const AdBoxSettingCfg& box, std::optional<ExtraRelicAD
 void Open(const AdBoxSettingCfg& box, OrderedMap<int, int>& rewards, std::optional<ExtraRelicADParam> relic = {}) {
   const PossibleRewards possible = RewardsOf(box, relic);
   --GetModel<MallModel>().BoxWatchAdLeftNumDict[box.Type];
+  RandomGenerator luck = RuleStreams::Next(Outcome::kAdBox);
   for (int draw = 0; draw < box.GetTimes; ++draw) {
-    const BoxRewardCfg* row = PickByWeight(possible.rows, &BoxRewardCfg::Weight, possible.totalWeight);
+    const BoxRewardCfg* row = PickByWeight(possible.rows, &BoxRewardCfg::Weight, possible.totalWeight, luck);
     if (row) rewards[row->ItemID] = SaturatingAdd(rewards.GetOr(row->ItemID), row->RewardNum);
   }
 }

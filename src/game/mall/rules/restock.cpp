@@ -4,6 +4,7 @@
 #include "game/mall/mall_system.h"
 #include "game/mall/rules/weighted_pick.h"
 #include "game/state/bag/item_helper.h"
+#include "game/state/luck/rule_streams.h"
 #include "ui/core/toast.h"
 
 namespace Game {
@@ -57,9 +58,11 @@ void MallSystem::GetInitLimitedMallDict() {
 void MallSystem::DrawShelf(MallType store, std::span<const CollectMallCfg> rows, int count) {
   BoughtCounts& shelf = *model_->StoreDict(store);
   shelf.clear();
+  RandomGenerator luck =
+      RuleStreams::Next(store == MallType::CollectMall ? Outcome::kPointsStoreShelf : Outcome::kJadeStoreShelf);
   std::vector<const CollectMallCfg*> candidates = PointersTo(rows);
   while (std::ssize(shelf) < count && !candidates.empty()) {
-    const CollectMallCfg* picked = PickByWeight(candidates, &CollectMallCfg::Weight);
+    const CollectMallCfg* picked = PickByWeight(candidates, &CollectMallCfg::Weight, luck);
     if (!picked) picked = candidates.front();
     shelf[picked->ID] = 0;
     std::erase(candidates, picked);

@@ -1,9 +1,9 @@
 #include "game/state/life/finish_reward.h"
 
 #include "config/config_manager.h"
-#include "engine/core/random.h"
 #include "engine/format/arithmetic.h"
 #include "game/state/bag/item.h"
+#include "game/state/luck/rule_streams.h"
 #include "game/state/static_helper.h"
 
 namespace Game {
@@ -42,13 +42,14 @@ std::vector<int> DrawFinishReward(int age, const GoodsSource& source) {
   const cfg::FinishRewardDefine* row = FindRow(age, source);
   if (!row) return {};
   const auto weights = StaticHelper::ChangeRewardWeight(row->RewardWeights, cfg::TypeQuality::SS, source.ssBonus);
+  RandomGenerator luck = RuleStreams::Next(Outcome::kSettlementGoods);
   std::vector<int> drawn;
   for (const cfg::RewardRange& range : row->NumRange) {
-    const int count = Random::Range(range.Min, SaturatingAdd(range.Max, 1));
+    const int count = luck.Range(range.Min, SaturatingAdd(range.Max, 1));
     const auto candidates = CandidatesByQuality(range.Type, source.relicPieceId);
     for (int i = 0; i < count && !candidates.empty(); ++i) {
-      const auto ofQuality = candidates.find(StaticHelper::RandomTypeQuality(weights));
-      if (ofQuality != candidates.end()) drawn.push_back(Random::Pick(ofQuality->second));
+      const auto ofQuality = candidates.find(StaticHelper::RandomTypeQuality(weights, luck));
+      if (ofQuality != candidates.end()) drawn.push_back(luck.Pick(ofQuality->second));
     }
   }
   return drawn;

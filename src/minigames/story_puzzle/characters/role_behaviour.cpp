@@ -1,6 +1,5 @@
 #include "minigames/story_puzzle/characters/role_behaviour.h"
 
-#include "engine/core/random.h"
 #include "engine/tween/tweens.h"
 #include "minigames/story_puzzle/characters/fa_hai_behaviour.h"
 #include "minigames/story_puzzle/characters/snake_behaviour.h"
@@ -48,7 +47,7 @@ bool RoleBehaviour::IsRightStep(const std::string& eventName) const {
 }
 
 void RoleBehaviour::OnPointerDown(const PointerEvent& /*event*/) {
-  PlayClip(Random::Pick(randChatArray));
+  PlayClip(Looks().Pick(randChatArray));
 }
 
 void RoleBehaviour::Injure() {

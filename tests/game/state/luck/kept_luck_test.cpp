@@ -1,0 +1,232 @@
+// No kill rerolls what a rule drew. Each kind of outcome is drawn with the disk held, the game is killed before the
+// write lands, and the same taps after the next start draw the same outcome, whatever was drawn for looks between. An
+// outcome that reached the disk is not drawn again.
+#include <fmt/ranges.h>
+
+#include "config/config_manager.h"
+#include "engine/core/looks.h"
+#include "framework/utils/time_util.h"
+#include "game/companions/immortal/immortal_system.h"
+#include "game/hub/mystery/mystery_model.h"
+#include "game/hub/mystery/mystery_system.h"
+#include "game/items/bag/item_bag_system.h"
+#include "game/items/elixirs/consumable_system.h"
+#include "game/items/souls/general_soul_system.h"
+#include "game/liferun/start/assign_attr_view.h"
+#include "game/liferun/start/character_select_view.h"
+#include "game/liferun/start/new_life.h"
+#include "game/liferun/story/plot_manager.h"
+#include "game/mall/lucky/lucky_system.h"
+#include "game/mall/lucky/lucky_view.h"
+#include "game/mall/mall_test.h"
+#include "game/state/life/finish_reward.h"
+#include "game/state/life/user_data_manager.h"
+#include "game/state/luck/rule_streams.h"
+#include "storage/storage_manager.h"
+
+namespace Game {
+namespace {
+
+class KeptLuckTest;
+
+struct Kind {
+  std::string_view kind;
+  // On a new account; what it sets up is on the disk before the draw.
+  void (*prepare)(KeptLuckTest&) = [](KeptLuckTest&) {};
+  // Makes the taps and reads the outcome from its model.
+  std::string (*draw)(KeptLuckTest&);
+};
+
+class KeptLuckTest : public MallTest, public testing::WithParamInterface<Kind>, protected DrawsLooks {
+ public:
+  using MallTest::Click;
+  using MallTest::Count;
+  using MallTest::kLingYu;
+  using MallTest::Mall;
+  using MallTest::Model;
+  using MallTest::Open;
+  using MallTest::SetCount;
+  using MallTest::Step;
+  using MallTest::Texts;
+  using MallTest::UseTables;
+
+  // What costs nothing and only shows: its draws come from the looks stream, which a restart seeds anew.
+  void FreeTaps() {
+    for (int i = 0; i < 7; ++i) Looks().Next();
+    StepSeconds(1);
+  }
+
+  std::string DrawAfterAKill(bool tapsBetween) {
+    StartNewAccount();
+    GetParam().prepare(*this);
+    SaveNow();
+    StopDisk();
+    const std::string drawn = GetParam().draw(*this);
+    Kill();
+    AnswerDisk();
+    Boot();
+    if (tapsBetween) FreeTaps();
+    EXPECT_EQ(GetParam().draw(*this), drawn);
+    return drawn;
+  }
+};
+
+template <class Ids>
+std::string Joined(const Ids& ids) {
+  return fmt::format("{}", fmt::join(ids, " "));
+}
+
+const Kind kKinds[] = {
+    {.kind = Outcome::kLuckyDraw,
+     .draw =
+         [](KeptLuckTest& test) {
+           test.Open<LuckyView>();
+           test.Click("LuckyView/oneBtn");
+           std::vector<int> ids;
+           for (const auto& pick : GetSystem<LuckySystem>().TempRewardInfo()) ids.push_back(pick.ItemID);
+           return Joined(ids);
+         }},
+    {.kind = Outcome::kJadeStoreShelf,
+     .prepare = [](KeptLuckTest&) { KeptLuckTest::SetCount(KeptLuckTest::kLingYu, 1000); },
+     .draw =
+         [](KeptLuckTest&) {
+           std::string shelves;
+           for (int i = 0; i < 3; ++i) {
+             EXPECT_TRUE(KeptLuckTest::Mall().BuyRestock(MallType::LingYuMall));
+             for (const auto& [id, bought] : *KeptLuckTest::Model().StoreDict(MallType::LingYuMall))
+               shelves += fmt::format("{} ", id);
+           }
+           return shelves;
+         }},
+    {.kind = Outcome::kLifeShop,
+     .draw = [](KeptLuckTest&) { return Joined(GetSystem<ConsumableSystem>().getRandomItemList()); }},
+    {.kind = Outcome::kLifeSoulOffer,
+     .draw = [](KeptLuckTest&) { return Joined(GetSystem<GeneralSoulSystem>().getRandomSoulList()); }},
+    {.kind = Outcome::kStartSoulOffer,
+     .draw =
+         [](KeptLuckTest& test) {
+           test.Open<AssignAttrView>();
+           return Joined(KeptSoulOffer());
+         }},
+    {.kind = Outcome::kStartingPoints,
+     .draw =
+         [](KeptLuckTest& test) {
+           test.Open<AssignAttrView>();
+           // The points as the steppers show them.
+           std::string shown;
+           for (int i = 0; i < 3; ++i) {
+             test.Click("AssignAttrView/buttonRandomAssign");
+             test.Step(1);
+             for (const std::string& text : test.Texts()) {
+               if (std::ranges::all_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+                 shown += text + " ";
+             }
+           }
+           return shown;
+         }},
+    {.kind = Outcome::kCharacterTalent,
+     .draw =
+         [](KeptLuckTest&) {
+           std::vector<int> talents;
+           for (const auto& character : ConfigManager::Tables().Character) {
+             CurrentLife().listTalent.clear();
+             SelectCharacterToAddTalent(character.ID);
+             talents.insert(talents.end(), CurrentLife().listTalent.begin(), CurrentLife().listTalent.end());
+           }
+           return Joined(talents);
+         }},
+    {.kind = Outcome::kImmortalGift,
+     .draw =
+         [](KeptLuckTest&) {
+           auto& immortal = GetSystem<ImmortalSystem>();
+           immortal.ConfirmImmortalType(1);
+           std::vector<int> gifts{immortal.UpStageGetTalentID()};
+           for (int i = 0; i < 4; ++i) gifts.push_back(immortal.AdvenceUpStageGetTalentID(gifts.back()));
+           return Joined(gifts);
+         }},
+    {.kind = Outcome::kRandomBox,
+     .draw =
+         [](KeptLuckTest&) {
+           std::string drawn;
+           for (const auto& box : ConfigManager::Tables().ItemRandom) {
+             for (const auto& [id, count] : ItemBagSystem::GetRandomItems(box.Id, 3))
+               drawn += fmt::format("{}x{} ", id, count);
+           }
+           return drawn;
+         }},
+    {.kind = Outcome::kSettlementGoods,
+     .draw =
+         [](KeptLuckTest&) {
+           std::string drawn;
+           for (const int age : {30, 60, 90}) drawn += Joined(DrawFinishReward(age, {})) + ";";
+           return drawn;
+         }},
+    {.kind = Outcome::kMysteryMinute,
+     .prepare =
+         [](KeptLuckTest&) {
+           auto& mystery = GetModel<MysteryModel>();
+           mystery.OnHookUnixTime = TimeUtil::CurrentUnixTime() - 90 * 60;
+           mystery.SaveData();
+         },
+     .draw =
+         [](KeptLuckTest&) {
+           GetSystem<MysterySystem>().RollIdleMinutes();
+           std::string drawn;
+           for (const auto& [id, count] : GetModel<MysteryModel>().CurRewardDict)
+             drawn += fmt::format("{}x{} ", id, count);
+           return drawn;
+         }},
+    {.kind = Outcome::kStory,
+     .prepare =
+         [](KeptLuckTest& test) {
+           test.UseTables(R"(
+replace: [Plot1_1, Fuben_1, Fuben1]
+Plot1_1:
+  - {ID: 1, age: 0, text: 生}
+  - {ID: 10 + n, for: {n: 0..9}, age: 1, text: 年$(n), weight: 1})");
+         },
+     .draw =
+         [](KeptLuckTest&) {
+           PlotManager& story = PlotManager::Instance();
+           CurrentLife().PromotionCtrl.SetBirthPeriod(1, true);
+           story.ResetValue();
+           story.Init();
+           story.AddContentIndex(1);
+           std::vector<int> years;
+           for (int i = 0; i < 20; ++i) {
+             const auto* plot = story.FilterAllCondition();
+             years.push_back(plot ? plot->ID : 0);
+           }
+           return Joined(years);
+         }},
+};
+
+TEST_P(KeptLuckTest, AKillBeforeTheWriteDrawsTheSameAgain) {
+  for (const bool tapsBetween : {false, true}) {
+    SCOPED_TRACE(tapsBetween ? "with free taps between" : "the same taps");
+    const std::string drawn = DrawAfterAKill(tapsBetween);
+    EXPECT_FALSE(drawn.empty());
+  }
+}
+
+TEST_P(KeptLuckTest, AnOutcomeOnTheDiskIsNotDrawnAgain) {
+  StartNewAccount();
+  GetParam().prepare(*this);
+  SaveNow();
+  const std::int64_t before = RuleStreams::Drawn(GetParam().kind);
+  GetParam().draw(*this);
+  const std::int64_t after = RuleStreams::Drawn(GetParam().kind);
+  EXPECT_GT(after, before);
+  SaveNow();
+  RestartAsIfKilled();
+  EXPECT_EQ(RuleStreams::Drawn(GetParam().kind), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KeptLuckTest, testing::ValuesIn(kKinds), [](const auto& kind) {
+  std::string name(kind.param.kind);
+  std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+  return name;
+});
+
+}  // namespace
+}  // namespace Game
