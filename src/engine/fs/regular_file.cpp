@@ -133,9 +133,9 @@ void ForgetOldCopies(const std::filesystem::path& file) {
   }
 }
 
-std::filesystem::path SetAside(const std::filesystem::path& file) {
-  std::filesystem::path aside = FreeSetAsideName(file);
-  std::filesystem::rename(file, aside);
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view kind, const Renamer& rename) {
+  std::filesystem::path aside = FreeSetAsideName(file, kind);
+  rename ? rename(file, aside) : std::filesystem::rename(file, aside);
   ForgetOldCopies(file);
   return aside;
 }

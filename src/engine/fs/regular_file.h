@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -51,8 +52,12 @@ inline constexpr std::size_t kKeptAside = 3;
 // copy that cannot be removed stays.
 void ForgetOldCopies(const std::filesystem::path& file);
 
-// Renames the file to the next free `NAME.damaged-N` and lets go of the oldest such copies; answers the name.
-std::filesystem::path SetAside(const std::filesystem::path& file);
+using Renamer = std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;
+
+// Renames the file to the next free `NAME.KIND-N` and lets go of the oldest damaged copies; answers the name. A caller
+// whose renames may be made to fail, as the save archive's are in tests, renames by its own.
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view kind = kDamaged,
+                               const Renamer& rename = {});
 
 // Creates the folder and those above it that are missing, each its owner's alone whatever the umask.
 void CreatePrivateFolders(const std::filesystem::path& folder);
