@@ -3,6 +3,8 @@
 // file it has just created, so a link never carries its bytes out of its folder.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -33,6 +35,10 @@ int CreateFileAnew(const std::filesystem::path& file, int mode);
 
 // Whether anything at all is at the name, a dangling link included.
 bool IsAnythingAt(const std::filesystem::path& file);
+
+// What stands at a name, as a file's mode tells.
+enum class FileKind { Regular, Folder, Pipe, Socket, Device, Other };
+FileKind KindOf(mode_t mode);
 
 // What a copy set aside is, as its name tells: one that could not be used, or one that could not even be read, which
 // may be whole and is kept for good.
