@@ -1,5 +1,7 @@
 #include "storage/record_store.h"
 
+#include "engine/core/log.h"
+
 namespace Tavix {
 namespace {
 
@@ -40,8 +42,9 @@ void RecordStore::ParseKnown(ArchiveRecords& records) {
 void RecordStore::KeepStoredFieldsOf(std::string_view key, Parse parse) {
   try {
     stored_.Unpack(key, parse);
-  } catch (const JsonError&) {
+  } catch (const JsonError& error) {
     // A field this version reads is too deep for a tree: the record is written anew without what it held.
+    Log::Warning("The saved {} cannot be read whole, and is written anew without what it held: {}", key, error.what());
   }
 }
 

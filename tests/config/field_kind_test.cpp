@@ -6,6 +6,7 @@
 #include <typeindex>
 
 #include "config/encoding/config_pack.h"
+#include "config/kind_needed.h"
 #include "config/pack/rules/rules.h"
 #include "config/schema.h"
 #include "support/tables/rule_findings.h"
@@ -150,6 +151,38 @@ TEST(FieldKind, TheCheckRefusesEveryNumberOfTheDefaultGameGivenASignItsKindForbi
       EXPECT_EQ(found, refused) << name << ", " << field << " = " << value;
     }
   }
+}
+
+struct Pilgrimage {
+  int ID = 0;
+  int Steps = 0;
+  int Rest = 0;
+  float Pace = 0;
+  int Omen = 0;
+  int Shift = 0;
+  MORVATH_FIELDS(ID, Steps, Rest, Pace, Omen, Shift)
+  MORVATH_KINDS({kind::Amount, "Steps"}, {kind::Period, "Rest"}, {kind::Factor, "Pace"}, {kind::Weight, "Omen"},
+                {kind::Free, "Shift"})
+};
+
+// A reader that relies on a kind takes a field whose declared kind lets the check pass no value that it cannot take,
+// and no other: a period declared as an amount would let 0 through.
+TEST(FieldKind, AReaderTakesNoFieldDeclaredOfAKindThatAdmitsMore) {
+  const struct {
+    std::string_view field;
+    FieldKind needed;
+    bool taken;
+  } cases[] = {
+      {"Rest", FieldKind::Period, true},  {"Rest", FieldKind::Amount, true},   {"Rest", FieldKind::Free, true},
+      {"Pace", FieldKind::Period, true},  {"Steps", FieldKind::Period, false}, {"Steps", FieldKind::Factor, false},
+      {"Steps", FieldKind::Weight, true}, {"Omen", FieldKind::Amount, true},   {"Shift", FieldKind::Amount, false},
+      {"Shift", FieldKind::Free, true},   {"ID", FieldKind::Free, false},      {"Pilgrims", FieldKind::Free, false},
+  };
+  for (const auto& [field, needed, taken] : cases) {
+    EXPECT_EQ(Gives<Pilgrimage>(field, needed), taken) << field << " as " << static_cast<int>(needed);
+  }
+  const Pilgrimage pilgrimage{.Rest = 30};
+  EXPECT_EQ(&MORVATH_TAKE_AS(Period, pilgrimage, Rest), &pilgrimage.Rest);
 }
 
 }  // namespace

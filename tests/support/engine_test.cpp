@@ -15,6 +15,8 @@ LogWatch::LogWatch()
 }
 
 LogWatch::~LogWatch() {
+  // The listener hears other threads until it is gone, after this.
+  const std::scoped_lock lock(mutex_);
   for (const std::string& error : errors_) ADD_FAILURE() << "An unexpected error was logged: " << error;
 }
 

@@ -109,7 +109,8 @@ DataBundle::DataBundle(std::string bytes) : bytes_(std::move(bytes)) {
     while (!reader.IsAtEnd()) {
       const std::string_view name = reader.TakeText();
       const auto fingerprint = reader.Take<uint64_t>();
-      entries_[std::string(name)] = {fingerprint, reader.TakeText()};
+      const std::string_view tree = reader.TakeText();
+      entries_[std::string(name)] = {fingerprint, static_cast<size_t>(tree.data() - bytes_.data()), tree.size()};
     }
   } catch (const Damaged&) {
     entries_.clear();
@@ -120,7 +121,7 @@ std::optional<DataNode> DataBundle::Find(const std::string& name, std::string_vi
   const auto entry = entries_.find(name);
   if (entry == entries_.end() || entry->second.fingerprint != Fingerprint(text)) return std::nullopt;
   try {
-    Reader reader(entry->second.tree);
+    Reader reader(std::string_view(bytes_).substr(entry->second.at, entry->second.size));
     DataNode root = reader.TakeNode(std::make_shared<const std::string>(name), 0);
     if (reader.IsAtEnd()) return root;
   } catch (const Damaged&) {

@@ -27,14 +27,21 @@ class DataBundle {
 
   // Holds nothing when the bytes are not a whole bundle.
   explicit DataBundle(std::string bytes);
+  // A bundle holds every tree of the game's data: it is shared, never copied.
+  DataBundle(const DataBundle&) = delete;
+  DataBundle& operator=(const DataBundle&) = delete;
+  DataBundle(DataBundle&&) = default;
+  DataBundle& operator=(DataBundle&&) = default;
 
   // The tree of the named file, if it was packed from exactly this text.
   std::optional<DataNode> Find(const std::string& name, std::string_view text) const;
 
  private:
+  // Where the tree lies in the bytes, so that moving the bundle, whose bytes may then move, leaves it right.
   struct Entry {
     uint64_t fingerprint = 0;
-    std::string_view tree;
+    size_t at = 0;
+    size_t size = 0;
   };
 
   std::string bytes_;

@@ -20,18 +20,27 @@ namespace {
   throw std::system_error(errno, std::generic_category(), file.string());
 }
 
-std::string_view KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+std::string_view NameOf(FileKind kind) {
+  switch (kind) {
+    case FileKind::Folder:
+      return "a folder";
+    case FileKind::Pipe:
+      return "a pipe";
+    case FileKind::Socket:
+      return "a socket";
+    case FileKind::Device:
+      return "a device";
+    case FileKind::Regular:
+    case FileKind::Other:
+      break;
+  }
   return "no regular file";
 }
 
 void RequireRegular(const std::filesystem::path& file, const struct stat& status, std::size_t mostBytes) {
   if (!S_ISREG(status.st_mode)) {
     throw UnusableFileError(
-        fmt::format("{} is {}, not a file the game can read", file.string(), KindOf(status.st_mode)));
+        fmt::format("{} is {}, not a file the game can read", file.string(), NameOf(KindOf(status.st_mode))));
   }
   if (status.st_size < 0 || static_cast<std::uintmax_t>(status.st_size) > mostBytes) {
     throw UnusableFileError(fmt::format("{} holds {} bytes, more than the {} such a file can hold", file.string(),
@@ -109,6 +118,15 @@ std::map<std::uint64_t, std::filesystem::path> CopiesSetAside(const std::filesys
 
 }  // namespace
 
+FileKind KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return FileKind::Regular;
+  if (S_ISDIR(mode)) return FileKind::Folder;
+  if (S_ISFIFO(mode)) return FileKind::Pipe;
+  if (S_ISSOCK(mode)) return FileKind::Socket;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return FileKind::Device;
+  return FileKind::Other;
+}
+
 std::filesystem::path FreeSetAsideName(const std::filesystem::path& file, std::string_view kind) {
   const auto copies = CopiesSetAside(file, kind);
   for (std::uint64_t number = copies.empty() ? 1 : copies.rbegin()->first + 1;; ++number) {
@@ -133,9 +151,9 @@ void ForgetOldCopies(const std::filesystem::path& file) {
   }
 }
 
-std::filesystem::path SetAside(const std::filesystem::path& file) {
-  std::filesystem::path aside = FreeSetAsideName(file);
-  std::filesystem::rename(file, aside);
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view kind, const Renamer& rename) {
+  std::filesystem::path aside = FreeSetAsideName(file, kind);
+  rename ? rename(file, aside) : std::filesystem::rename(file, aside);
   ForgetOldCopies(file);
   return aside;
 }

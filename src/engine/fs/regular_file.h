@@ -3,8 +3,11 @@
 // file it has just created, so a link never carries its bytes out of its folder.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,6 +36,10 @@ int CreateFileAnew(const std::filesystem::path& file, int mode);
 // Whether anything at all is at the name, a dangling link included.
 bool IsAnythingAt(const std::filesystem::path& file);
 
+// What stands at a name, as a file's mode tells.
+enum class FileKind { Regular, Folder, Pipe, Socket, Device, Other };
+FileKind KindOf(mode_t mode);
+
 // What a copy set aside is, as its name tells: one that could not be used, or one that could not even be read, which
 // may be whole and is kept for good.
 inline constexpr std::string_view kDamaged = "damaged";
@@ -51,8 +58,12 @@ inline constexpr std::size_t kKeptAside = 3;
 // copy that cannot be removed stays.
 void ForgetOldCopies(const std::filesystem::path& file);
 
-// Renames the file to the next free `NAME.damaged-N` and lets go of the oldest such copies; answers the name.
-std::filesystem::path SetAside(const std::filesystem::path& file);
+using Renamer = std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;
+
+// Renames the file to the next free `NAME.KIND-N` and lets go of the oldest damaged copies; answers the name. A caller
+// whose renames may be made to fail, as the save archive's are in tests, renames by its own.
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view kind = kDamaged,
+                               const Renamer& rename = {});
 
 // Creates the folder and those above it that are missing, each its owner's alone whatever the umask.
 void CreatePrivateFolders(const std::filesystem::path& folder);

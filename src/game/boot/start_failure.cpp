@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "engine/fs/regular_file.h"
 #include "game/namespace.h"
 #include "storage/archive/archive_files.h"
 #include "storage/archive/folder_lock.h"
@@ -16,11 +17,20 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kElsewhere = "或用 --data-dir 指定另一个存档文件夹";
 
-std::string_view KindOf(mode_t mode) {
-  if (S_ISREG(mode)) return "一个文件";
-  if (S_ISFIFO(mode)) return "一个管道";
-  if (S_ISSOCK(mode)) return "一个套接字";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "一个设备";
+std::string_view NameOf(Engine::FileKind kind) {
+  switch (kind) {
+    case Engine::FileKind::Regular:
+      return "一个文件";
+    case Engine::FileKind::Pipe:
+      return "一个管道";
+    case Engine::FileKind::Socket:
+      return "一个套接字";
+    case Engine::FileKind::Device:
+      return "一个设备";
+    case Engine::FileKind::Folder:
+    case Engine::FileKind::Other:
+      break;
+  }
   return "不是文件夹的东西";
 }
 
@@ -57,7 +67,7 @@ std::string DescribeUnusableFolder(const UnusableFolderError& error) {
     what = leadError == ELOOP ? fmt::format("{} 是一个绕成一圈的链接，不是文件夹。", at.string())
                               : fmt::format("{} 是一个链接，它指向的位置不存在。", at.string());
   } else if (isThere && leads && !S_ISDIR(target.st_mode)) {
-    what = fmt::format("{} 是{}，不是文件夹，存档无法放在这里。", at.string(), KindOf(target.st_mode));
+    what = fmt::format("{} 是{}，不是文件夹，存档无法放在这里。", at.string(), NameOf(Engine::KindOf(target.st_mode)));
     // A device belongs to the system, and is no one's to move.
     if (S_ISCHR(target.st_mode) || S_ISBLK(target.st_mode)) todo = "请用 --data-dir 指定一个存档文件夹，再重新启动。";
   } else {

@@ -27,10 +27,9 @@ void FileSystem::Rename(const std::filesystem::path& from, const std::filesystem
 }
 
 std::filesystem::path FileSystem::SetAside(const std::filesystem::path& file, bool isUnreadable) {
-  std::filesystem::path aside = Engine::FreeSetAsideName(file, isUnreadable ? Engine::kUnreadable : Engine::kDamaged);
-  Rename(file, aside);
-  Engine::ForgetOldCopies(file);
-  return aside;
+  return Engine::SetAside(
+      file, isUnreadable ? Engine::kUnreadable : Engine::kDamaged,
+      [this](const std::filesystem::path& from, const std::filesystem::path& to) { Rename(from, to); });
 }
 
 }  // namespace Tavix

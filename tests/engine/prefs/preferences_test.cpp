@@ -140,9 +140,13 @@ TEST_F(PreferencesTest, AFileIsWrittenBackNoLargerThanItWasRead) {
     const std::string text = fmt::format(R"({{"volume":{},"list":[{},{{"at":{}}}]}})", number, number, number);
     ReplaceFile(file, text);
     RestartEngine();
-    DeleteKey("absent");
+    // Leaves the values as they were read, yet makes Save write them.
+    SetInt("passing", 1);
+    DeleteKey("passing");
     Save();
     const std::string written = ReadRegularFile(file, 1000).value_or("");
+    // The keys are written in another order than the file's, so the file was written anew.
+    EXPECT_NE(written, text);
     EXPECT_LE(written.size(), text.size()) << written;
     EXPECT_EQ(nlohmann::json::parse(written), nlohmann::json::parse(text)) << written;
     EXPECT_TRUE(nlohmann::json::parse(written)["volume"].is_number_float()) << written;

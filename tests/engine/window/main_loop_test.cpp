@@ -116,7 +116,7 @@ TEST_F(MainLoopTest, AHurriedLoopBeginsEachFrameOnceTheLastHasEnded) {
   EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(kFrames / 2));
 }
 
-// How a process that ran `scenario` ended, and how long after it began; a hang is killed after five seconds.
+// How a process that ran `scenario` ended, and how long after it began; a hang is killed after five minutes.
 std::pair<int, std::chrono::steady_clock::duration> RunApart(const std::function<void()>& scenario) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();

@@ -51,10 +51,11 @@ const Outcome kOutcomes[] = {
      .isUndone = [] { return KeptOutcomeTest::Count(KeptOutcomeTest::kLingYu) == 0; }},
     {.name = "soul_offer",
      .begin = [](KeptOutcomeTest& test) { test.Open<AssignAttrView>(); },
+     // Looked for in its own screen, which 正在保存… covers while the disk does not answer.
      .isShown =
          [](const KeptOutcomeTest&) {
-           return IsTopView<AssignAttrView>() &&
-                  !GetTopView()->ViewObject()->GetComponentsInChildren<SoulOffer>().empty();
+           const Handle<AssignAttrView> view = GetSingletonView<AssignAttrView>();
+           return view && view->IsOpen() && view->ui->SoulContent->Count() > 0;
          },
      .isUndone = [] { return KeptSoulOffer().empty(); }},
     {.name = "claim",

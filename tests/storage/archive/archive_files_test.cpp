@@ -6,11 +6,13 @@
 #include <csignal>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "engine/fs/regular_file.h"
 #include "storage/archive/archive_writer.h"
 #include "storage/archive/folder_lock.h"
+#include "storage/record_store.h"
 #include "support/engine_test.h"
 #include "support/odd_files.h"
 
@@ -161,6 +163,59 @@ TEST_F(ArchiveFilesTest, ADamagedMainFileIsSetAsideAndTheBackupStandsIn) {
     EXPECT_EQ(disk_.Read(File("archive.sav.damaged-1")), bytes);
     EXPECT_EQ(Bytes(ArchiveFiles::kBackupName), backup);
   }
+}
+
+// While set, decoding a scroll runs out of memory, as a device short of it may while reading a large archive.
+bool isMemoryShort = false;
+
+struct Hungry : JsonValue {
+  Hungry& operator=(const JsonValue& json) {
+    if (isMemoryShort) throw std::bad_alloc();
+    JsonValue::operator=(json);
+    return *this;
+  }
+};
+
+struct Scroll {
+  static constexpr std::string_view kStorageKey = "Scroll";
+
+  Hungry text;
+  MORVATH_FIELDS(text)
+};
+
+// Only a copy's own faults make it damaged. Any other failure while reading a good copy stops the load, and leaves
+// every copy where it was, for the next start to read.
+TEST_F(ArchiveFilesTest, AFailureThatIsNoFaultOfTheCopyLeavesItWhereItIs) {
+  Scroll scroll;
+  scroll.text = JsonValue(std::string("a scroll of the sect"));
+  for (int year = 1; year <= 2; ++year) {
+    JsonValue state = State(year);
+    state.Set(Scroll::kStorageKey, ToJson(scroll));
+    Opened().Write(state);
+  }
+  const std::string main = Bytes(ArchiveFiles::kMainName);
+  const std::string backup = Bytes(ArchiveFiles::kBackupName);
+  isMemoryShort = true;
+  ArchiveFiles files(folder_.Path(), kPassword);
+  EXPECT_THROW(
+      {
+        files.Load();
+        files.Write(State(3));
+      },
+      std::bad_alloc);
+  isMemoryShort = false;
+
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_.Path())) names.insert(entry.path().filename().string());
+  EXPECT_THAT(names, testing::ElementsAre(ArchiveFiles::kBackupName, ArchiveFiles::kMainName));
+  EXPECT_EQ(Bytes(ArchiveFiles::kMainName), main);
+  EXPECT_EQ(Bytes(ArchiveFiles::kBackupName), backup);
+  ArchiveFiles::Loaded loaded = Load();
+  EXPECT_EQ(loaded.status, ArchiveStatus::Loaded);
+  RecordStore store;
+  store.Load(std::move(loaded.records));
+  EXPECT_NE(store.Get<Scroll>(), nullptr);
+  EXPECT_EQ(SavedYear(), 2);
 }
 
 // A disk on which the player may not read the copies of these names.

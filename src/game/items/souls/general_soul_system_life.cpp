@@ -2,6 +2,7 @@
 #include <set>
 
 #include "config/config_manager.h"
+#include "config/kind_needed.h"
 #include "engine/format/arithmetic.h"
 #include "game/companions/talents/talent_ctrl.h"
 #include "game/items/fetters/fetter_system.h"
@@ -16,7 +17,9 @@ constexpr char kLifeTag[] = "SoulBaseAttr";
 
 float StarFactor(int star) {
   const cfg::VerticalDefine& constants = ConfigManager::Constants();
-  const std::array factors{1.0F, constants.AttrStar2, constants.AttrStar3, constants.AttrStar4, constants.AttrStar5};
+  const std::array factors{1.0F, MORVATH_TAKE_AS(Factor, constants, AttrStar2),
+                           MORVATH_TAKE_AS(Factor, constants, AttrStar3), MORVATH_TAKE_AS(Factor, constants, AttrStar4),
+                           MORVATH_TAKE_AS(Factor, constants, AttrStar5)};
   return star >= 1 && star <= std::ssize(factors) ? factors[star - 1] : 1;
 }
 

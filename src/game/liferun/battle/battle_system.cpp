@@ -1,6 +1,7 @@
 #include "game/liferun/battle/battle_system.h"
 
 #include "config/config_manager.h"
+#include "config/kind_needed.h"
 #include "engine/format/arithmetic.h"
 #include "game/liferun/battle/damage.h"
 #include "game/liferun/run_screens.h"
@@ -114,7 +115,8 @@ void BattleSystem::OnStartShown() {
 
 void BattleSystem::ReadRole() {
   roleData = CurrentBattleRole();
-  curMaxHP_ = SaturatingMul(FinalValue(AttrType::TZ), ConfigManager::Constants().ParamBattleDead);
+  curMaxHP_ =
+      SaturatingMul(FinalValue(AttrType::TZ), MORVATH_TAKE_AS(Factor, ConfigManager::Constants(), ParamBattleDead));
   curHP_ = std::max(0, SaturatingSub(curMaxHP_, total_.realFinalHurt));
   curHD_ = static_cast<float>(std::max(0, FinalValue(AttrType::HD)));
 }

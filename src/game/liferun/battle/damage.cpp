@@ -1,6 +1,7 @@
 #include "game/liferun/battle/damage.h"
 
 #include "config/config_manager.h"
+#include "config/kind_needed.h"
 #include "engine/format/arithmetic.h"
 #include "game/items/talismans/fu_lu_model.h"
 #include "game/state/life/user_data_manager.h"
@@ -52,12 +53,12 @@ Absorbed Absorb(float shield, float physical, float magic) {
 BattleRoleData CurrentBattleRole() {
   const cfg::VerticalDefine& constants = ConfigManager::Constants();
   return {.wuliRadio = CappedRatio(AttrType::WuliI),
-          .wuliWKDefence = SaturatingMul(FinalValue(AttrType::WK), constants.ParamBattleWK),
+          .wuliWKDefence = SaturatingMul(FinalValue(AttrType::WK), MORVATH_TAKE_AS(Factor, constants, ParamBattleWK)),
           .fashuRadio = CappedRatio(AttrType::FaShuI),
-          .fashuFKDefence = SaturatingMul(FinalValue(AttrType::FK), constants.ParamBattleFK),
+          .fashuFKDefence = SaturatingMul(FinalValue(AttrType::FK), MORVATH_TAKE_AS(Factor, constants, ParamBattleFK)),
           .finalRadio = CappedRatio(AttrType::FinI),
-          .xwDefence = SaturatingMul(FinalValue(AttrType::XW), constants.ParamBattleXW),
-          .tzDefence = SaturatingMul(FinalValue(AttrType::TZ), constants.ParamBattleFail)};
+          .xwDefence = SaturatingMul(FinalValue(AttrType::XW), MORVATH_TAKE_AS(Factor, constants, ParamBattleXW)),
+          .tzDefence = SaturatingMul(FinalValue(AttrType::TZ), MORVATH_TAKE_AS(Factor, constants, ParamBattleFail))};
 }
 
 FightOutcome ResolveFight(const cfg::Plot::Hurt& attack, const BattleRoleData& role) {

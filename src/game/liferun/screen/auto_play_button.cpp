@@ -1,6 +1,7 @@
 #include "game/liferun/screen/auto_play_button.h"
 
 #include "config/config_manager.h"
+#include "config/kind_needed.h"
 #include "engine/assets/sprite.h"
 #include "game/state/life/user_data_manager.h"
 #include "platform/sdk_helper.h"
@@ -21,7 +22,9 @@ void AutoPlayButton::SetPace(Pace pace) {
 bool AutoPlayButton::Advance(float seconds) {
   if (pace_ == Pace::Off) return false;
   const cfg::VerticalDefine& constants = ConfigManager::Constants();
-  if (waited_ >= (pace_ == Pace::Quick ? constants.AutoQuickPlayPlotDelay : constants.AutoPlayPlotDelay)) return true;
+  const float delay = pace_ == Pace::Quick ? MORVATH_TAKE_AS(Period, constants, AutoQuickPlayPlotDelay)
+                                           : MORVATH_TAKE_AS(Period, constants, AutoPlayPlotDelay);
+  if (waited_ >= delay) return true;
   waited_ += seconds;
   return false;
 }

@@ -1,6 +1,7 @@
 #include "game/liferun/settlement/settlement_system.h"
 
 #include "config/config_manager.h"
+#include "config/kind_needed.h"
 #include "engine/format/arithmetic.h"
 #include "game/companions/partner/partner_model.h"
 #include "game/hub/dov_oroz_ovo/dov_oroz_ovo_system.h"
@@ -135,7 +136,7 @@ void SettlementSystem::SettleChapter() {
 
   const auto* row = ConfigManager::Tables().DovOrozOvoDifficulty.GetOrDefault(difficulty);
   if (!settlement_->isSucc || !row) return;
-  const float factor = ChapterFactor(row->Magnification);
+  const float factor = ChapterFactor(MORVATH_TAKE_AS(Factor, *row, Magnification));
   for (const auto& [id, num] : row->PassReward) {
     settlement_->chapterRewards.push_back({id, RoundToInt(factor * static_cast<float>(num))});
   }
@@ -150,7 +151,8 @@ bool SettlementSystem::IsHasGoods() const {
 }
 
 int SettlementSystem::Multiplier() const {
-  return settlement_ && settlement_->IsWholeLife() ? ConfigManager::Constants().ZhenYuanTimes : kSideModeMultiplier;
+  return settlement_ && settlement_->IsWholeLife() ? MORVATH_TAKE_AS(Factor, ConfigManager::Constants(), ZhenYuanTimes)
+                                                   : kSideModeMultiplier;
 }
 
 void SettlementSystem::Rebirth(int times) {

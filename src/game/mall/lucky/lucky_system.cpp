@@ -1,5 +1,6 @@
 #include "game/mall/lucky/lucky_system.h"
 
+#include "config/kind_needed.h"
 #include "engine/format/arithmetic.h"
 #include "framework/utils/time_util.h"
 #include "game/mall/rules/weighted_pick.h"
@@ -113,7 +114,8 @@ LuckyDrawResult LuckySystem::Draw(int poolId, const DrawKind& kind) {
 
 bool LuckySystem::IsHaveFreeTime(int poolId) const {
   const LuckyPoolData* pool = model_->GetLuckyPoolData(poolId);
-  return pool && TimeUtil::CurrentUnixTime() - pool->LastFreeUseTime() >= pool->Cfg->FreeRecoverTime;
+  return pool &&
+         TimeUtil::CurrentUnixTime() - pool->LastFreeUseTime() >= MORVATH_TAKE_AS(Period, *pool->Cfg, FreeRecoverTime);
 }
 
 std::int64_t LuckySystem::GetLastFreeTime(int poolId) const {

@@ -1,6 +1,7 @@
 #include "game/mall/push/push_gift_system.h"
 
 #include "config/config_manager.h"
+#include "config/kind_needed.h"
 #include "framework/utils/time_util.h"
 #include "game/hub/mystery/mystery_model.h"
 #include "game/hub/vital_spirit/vital_spirit_model.h"
@@ -77,7 +78,8 @@ void PushGiftSystem::CheckPushGift(bool isPopup) {
 // A gift that is still live starts its time afresh.
 void PushGiftSystem::Push(const PushGiftCfg& row, bool isPopup) {
   model_->Reset();
-  model_->PushGiftDataUnixTimeDict[row.ID] = std::trunc(TimeUtil::CurrentUnixTime()) + row.Duration;
+  model_->PushGiftDataUnixTimeDict[row.ID] =
+      std::trunc(TimeUtil::CurrentUnixTime()) + MORVATH_TAKE_AS(Period, row, Duration);
   ++model_->PushGiftDataVeryDayDict[row.ID];
   model_->SaveData();
   if (isPopup) OpenView<PushGiftView>(PushGiftViewParam{.Data = GoodsOf(row)});
