@@ -1,6 +1,8 @@
 // The base of every component that has a say in what is drawn or what a tap hits.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/canvas/screen.h"
 #include "engine/scene/component.h"
 
@@ -26,6 +28,11 @@ class CanvasElement : public Component {
   virtual void Affect(CanvasState& /*state*/) const {}
   virtual void Paint(Painter& /*painter*/) {}
   virtual bool TakesTapAt(Vec2 /*localPoint*/) const { return false; }
+  // Whether Paint draws from nothing but the element's own fields, its rectangle, its place on the screen, its alpha
+  // and its clip, so that what it painted holds until one of those changes. Not so for one that follows another object.
+  virtual bool PaintsFromItself() const { return true; }
+  // Grows whenever the element would paint something else from the same rectangle and place.
+  uint64_t PaintRevision() const { return paintRevision_; }
 
  protected:
   // For setters: assigns, and has the screen drawn again. Answers whether the value was another.
@@ -37,9 +44,13 @@ class CanvasElement : public Component {
     return true;
   }
 
-  void Repaint() const {
+  void Repaint() {
+    ++paintRevision_;
     if (IsActiveAndEnabled()) SceneObject::NoteVisibleChange();
   }
+
+ private:
+  uint64_t paintRevision_ = 0;
 };
 
 }  // namespace Engine

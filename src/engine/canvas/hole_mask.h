@@ -16,6 +16,8 @@ class HoleMask : public Graphic {
 
   void Paint(Painter& painter) override;
   bool TakesTapAt(Vec2 localPoint) const override;
+  // The hole follows its target.
+  bool PaintsFromItself() const override { return false; }
 
   MORVATH_COMPONENT(Graphic, target_)
 

@@ -28,9 +28,7 @@ void Harness::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     FrameLoop::Step(kFrameSeconds);
     if (!redrawCheck_) continue;
-    if (const std::optional<int> row = redrawCheck_->Check()) {
-      Log::Error("A frame drawn where it changed differs from the whole frame drawn afresh, first in row {}", *row);
-    }
+    if (const std::optional<std::string> fault = redrawCheck_->Check()) Log::Error("{}", *fault);
   }
 }
 

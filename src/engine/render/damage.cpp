@@ -173,26 +173,35 @@ std::vector<PixelRect> FindDamage(const DrawList& before, const DrawList& after,
   std::vector<bool> added(isChanged.size());
   if (!MarkEdits(wasChanged, isChanged, removed, added)) return {bounds};
 
-  std::vector<PixelRect> areas;
+  DamageAreas areas(bounds);
   const auto addReach = [&](std::span<const Placed> side, const std::vector<bool>& marks) {
     for (size_t i = 0; i < side.size(); ++i) {
-      const PixelRect area = marks[i] ? Intersect(Reach(*side[i].quad, side[i].batch->clip), bounds) : PixelRect{};
-      if (IsEmpty(area)) continue;
-      // Quads in a row mostly lie side by side, as the glyphs of a line do.
-      if (!areas.empty() && Waste(areas.back(), area) <= kMergeSlack) {
-        areas.back() = Union(areas.back(), area);
-      } else {
-        areas.push_back(area);
-      }
+      if (marks[i]) areas.Add(*side[i].quad, side[i].batch->clip);
     }
   };
   addReach(wasChanged, removed);
   addReach(isChanged, added);
-  Merge(areas);
+  return areas.Take();
+}
 
+void DamageAreas::Add(const DrawQuad& quad, const PixelRect& clip) {
+  const PixelRect area = Intersect(Reach(quad, clip), bounds_);
+  if (IsEmpty(area)) return;
+  // Quads in a row mostly lie side by side, as the glyphs of a line do.
+  if (!areas_.empty() && Waste(areas_.back(), area) <= kMergeSlack) {
+    areas_.back() = Union(areas_.back(), area);
+  } else {
+    areas_.push_back(area);
+  }
+}
+
+std::vector<PixelRect> DamageAreas::Take() {
+  std::vector<PixelRect> areas = std::move(areas_);
+  areas_.clear();
+  Merge(areas);
   int64_t damaged = 0;
   for (const PixelRect& area : areas) damaged += Area(area);
-  if (damaged * 100 >= Area(bounds) * kMostOfTargetPercent) return {bounds};
+  if (damaged * 100 >= Area(bounds_) * kMostOfTargetPercent) return {bounds_};
   return areas;
 }
 

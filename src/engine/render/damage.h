@@ -22,6 +22,21 @@ inline int64_t Area(const PixelRect& rect) {
 // Every pixel that `quad` may touch within `clip`, with a pixel to spare.
 PixelRect Reach(const DrawQuad& quad, const PixelRect& clip);
 
+// Gathers where quads came, went or moved into a few rectangles of `bounds` to draw again.
+class DamageAreas {
+ public:
+  explicit DamageAreas(const PixelRect& bounds) : bounds_(bounds) {}
+
+  // The quad as drawn within `clip`, before or after.
+  void Add(const DrawQuad& quad, const PixelRect& clip);
+  // Empty when nothing was added, and `bounds` alone when most of it changed.
+  std::vector<PixelRect> Take();
+
+ private:
+  PixelRect bounds_;
+  std::vector<PixelRect> areas_;
+};
+
 // A few rectangles of `bounds` that hold every pixel where `after` may look unlike `before`, if both draw with the same
 // textures of unchanged content. Empty when the two look the same, and `bounds` alone when most of it changed.
 std::vector<PixelRect> FindDamage(const DrawList& before, const DrawList& after, const PixelRect& bounds);

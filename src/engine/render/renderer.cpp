@@ -71,6 +71,29 @@ bool IsBlendedHere(SDL_BlendMode blend, Color32 tint) {
   return blend == SDL_BLENDMODE_BLEND || !IsTintedOrFaded(tint);
 }
 
+// Whether `quad` leaves nothing of what lay under it within `area`: an upright picture on whole pixels, with no
+// see-through texel, neither tinted nor faded, which its clip and corners let cover all of the area. It is copied
+// there, not blended, so that what it hides need not be drawn.
+bool Hides(const DrawBatch& batch, const DrawQuad& quad, const PixelRect& area) {
+  if (!quad.isUpright || quad.isPlain || !quad.isOpaque || !batch.texture) return false;
+  const auto isWhole = [](float value) { return value == std::floor(value); };
+  for (const DrawVertex& corner : quad.corners) {
+    if (IsTintedOrFaded(corner.color) || !isWhole(corner.x) || !isWhole(corner.y)) return false;
+  }
+  const SDL_Rect covered = Between(quad.corners[0].x, quad.corners[0].y, quad.corners[2].x, quad.corners[2].y);
+  return !IsEmpty(area) && Contains(batch.clip, area) && Contains({covered.x, covered.y, covered.w, covered.h}, area);
+}
+
+bool IsHidden(const DrawList& list, const PixelRect& area) {
+  std::span<const DrawQuad> remaining = list.quads;
+  for (const DrawBatch& batch : list.batches) {
+    const auto quads = remaining.first(batch.quadCount);
+    remaining = remaining.subspan(batch.quadCount);
+    if (std::ranges::any_of(quads, [&](const DrawQuad& quad) { return Hides(batch, quad, area); })) return true;
+  }
+  return false;
+}
+
 // Lets go of the entries that the frame has not used, those used longest ago first, until `needed` more fits within
 // `budget` beside the rest.
 template <class Entry, class SizeOf>
@@ -128,9 +151,12 @@ void Renderer::Redraw(const DrawList& list, std::span<const PixelRect> areas) {
   for (const PixelRect& area : areas) {
     const SDL_Rect rect = ToSdl(area);
     SDL_RenderSetClipRect(renderer, &rect);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-    SDL_RenderFillRect(renderer, &rect);
+    // Under a picture that hides all of the area, as a screen's ground does, the fill would never be seen.
+    if (!IsHidden(list, area)) {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+      SDL_RenderFillRect(renderer, &rect);
+    }
     DrawBatches(list, &area);
     if (!isAllUnshown_) unshown_.push_back(area);
   }

@@ -17,6 +17,7 @@ const AtlasEntry* TextureAtlas::Find(const AtlasKey& key) {
   const auto found = slots_.find(key);
   if (found == slots_.end()) return nullptr;
   found->second.lastUsedFrame = frame_;
+  if (largeKeys_ && found->second.ownTexture) largeKeys_->push_back(key);
   return &found->second.entry;
 }
 
@@ -31,6 +32,7 @@ AtlasEntry& TextureAtlas::Add(const AtlasKey& key, const Bitmap& picture) {
     slot.ownTexture = CreateTexture(renderer_, padded.width, padded.height);
     slot.entry.texture = slot.ownTexture.get();
     largePixels_ += picture.width * picture.height;
+    if (largeKeys_) largeKeys_->push_back(key);
   } else {
     Shelf& shelf = ShelfFor(padded.width, padded.height);
     slot.entry.texture = shelf.page;

@@ -41,6 +41,10 @@ class TextureAtlas {
   const AtlasEntry* Find(const AtlasKey& key);
   AtlasEntry& Add(const AtlasKey& key, const Bitmap& picture);
 
+  // Notes in `keys` each large picture that is found or added until it is called with null. Such a picture is let go
+  // of after a frame that did not find it, so one whose quads are drawn again without asking for it must be found.
+  void NoteLargePictures(std::vector<AtlasKey>* keys) { largeKeys_ = keys; }
+
   // Frees memory when over budget. What is still needed is added again as it is drawn.
   void BeginFrame();
   void Clear();
@@ -81,6 +85,7 @@ class TextureAtlas {
   // How many pages the first frame after they were last dropped needed.
   std::optional<size_t> pagesOfOneFrame_ = 0;
   int64_t largePixels_ = 0;
+  std::vector<AtlasKey>* largeKeys_ = nullptr;
   uint64_t frame_ = 0;
   uint64_t revision_ = 0;
   uint64_t reuses_ = 0;

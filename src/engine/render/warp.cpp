@@ -1,15 +1,13 @@
 #include "engine/render/warp.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <span>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #include "engine/core/geometry.h"
 
@@ -19,7 +17,6 @@ namespace {
 constexpr uint32_t kWeightOne = 256;
 constexpr int kStripWidth = 32;  // columns; as many as the bits of a lane
 
-#ifdef __SSE2__
 // Each channel is weighted in a lane of sixteen bits, which it shares with nothing. A mix of two values in 256ths,
 // from * (256 - weight) + to * weight, is taken as from * 256 + (to - from) * weight: the lanes wrap on the way, but
 // the sum is never above 255 times 256, so it comes out exact and the same as the first form.
@@ -95,38 +92,6 @@ void Transpose(__m128i& a, __m128i& b, __m128i& c, __m128i& d) {
   c = _mm_unpacklo_epi64(abHigh, cdHigh);
   d = _mm_unpackhi_epi64(abHigh, cdHigh);
 }
-#else
-// Two channels at a time, with a byte of room between them.
-uint32_t Mix(uint32_t from, uint32_t to, uint32_t weight) {
-  constexpr uint32_t kEvenBytes = 0x00FF00FF;
-  const uint32_t even = (from & kEvenBytes) * (kWeightOne - weight) + (to & kEvenBytes) * weight;
-  const uint32_t odd = (from >> 8 & kEvenBytes) * (kWeightOne - weight) + (to >> 8 & kEvenBytes) * weight;
-  return (even >> 8 & kEvenBytes) | (odd & ~kEvenBytes);
-}
-
-uint32_t Blend(const uint32_t* upper, const uint32_t* lower, uint32_t across, uint32_t down) {
-  return Mix(Mix(upper[0], upper[1], across), Mix(lower[0], lower[1], across), down);
-}
-#endif
-
-#ifndef __SSE2__
-// The texture at a point given in 256ths of a pixel, from the middle of its first.
-uint32_t SampleAt(const TexelWindow& texture, uint32_t x, uint32_t y) {
-  const int column = static_cast<int>(x / kWeightOne) - texture.left;
-  const int row = static_cast<int>(y / kWeightOne) - texture.top;
-  const uint32_t* upper = texture.pixels.pixels + static_cast<ptrdiff_t>(row) * texture.pixels.stride + column;
-  const uint32_t* lower = upper + texture.pixels.stride;
-  // Between clear pixels, as most of a glow's or a ring's are, the mix is clear too.
-  if ((upper[0] | upper[1] | lower[0] | lower[1]) == 0) return 0;
-  return Blend(upper, lower, x % kWeightOne, y % kWeightOne);
-}
-
-uint32_t Sample(const TexelWindow& texture, Vec2 at) {
-  return SampleAt(texture, static_cast<uint32_t>((at.x - 0.5F) * kWeightOne),
-                  static_cast<uint32_t>((at.y - 0.5F) * kWeightOne));
-}
-#endif
-
 // Maps the unit square onto the quad's first, second and last corner.
 Affine Spanned(const DrawQuad& quad, float DrawVertex::* x, float DrawVertex::* y) {
   const auto corner = [&](int index) { return Vec2{quad.corners[index].*x, quad.corners[index].*y}; };
@@ -160,6 +125,136 @@ bool ReadsNothing(const TexelWindow& texture, const Affine& toTexture, std::span
   const auto last = [](float at) { return static_cast<int>(at) + 3; };
   return texture.lit->AreClear(first(left) - texture.left, first(top) - texture.top, last(right) - texture.left,
                                last(bottom) - texture.top);
+}
+
+// Four rows are stepped side by side, one in each lane: every lane still steps to each point from the one before it,
+// and takes it into the texture with the very operations that one point at a time would.
+constexpr int kBand = 4;
+
+// What stepping a warp's rows and sampling their points takes, in lanes.
+class Lanes {
+ public:
+  Lanes(const Affine& toUnit, const Affine& toTexture, float maxSum, const TexelWindow& texture)
+      : sumBound_(_mm_set1_ps(maxSum)),
+        stepX_(_mm_set1_ps(toUnit.xAxis.x)),
+        stepY_(_mm_set1_ps(toUnit.xAxis.y)),
+        textureXx_(_mm_set1_ps(toTexture.xAxis.x)),
+        textureYx_(_mm_set1_ps(toTexture.yAxis.x)),
+        textureOx_(_mm_set1_ps(toTexture.origin.x)),
+        textureXy_(_mm_set1_ps(toTexture.xAxis.y)),
+        textureYy_(_mm_set1_ps(toTexture.yAxis.y)),
+        textureOy_(_mm_set1_ps(toTexture.origin.y)),
+        // Where the window's first texel lies in the texture, counted in texels from the texture's first, with the
+        // wrap of 32 bits that the lanes have.
+        windowStart_(_mm_set1_epi32(
+            static_cast<int32_t>(static_cast<uint32_t>(texture.top) * static_cast<uint32_t>(texture.pixels.stride) +
+                                 static_cast<uint32_t>(texture.left)))),
+        windowStride_(_mm_set1_epi32(texture.pixels.stride)),
+        upperTexels_(texture.pixels.pixels),
+        lowerTexels_(texture.pixels.pixels + texture.pixels.stride) {}
+
+  // Steps `count` columns on from the points of up to four rows, and leaves them at the point after the last. Writes
+  // the pixels of each column, one row in each lane, to `mixed`, clear where `isClear`, and answers a bit for each
+  // covered column in each row's lane.
+  __m128i Step(std::span<Vec2> starts, int count, bool isClear, std::span<__m128i> mixed) const {
+    // A lane past the last row is never inside.
+    alignas(16) std::array<float, kBand> startX;
+    alignas(16) std::array<float, kBand> startY;
+    startX.fill(std::numeric_limits<float>::quiet_NaN());
+    startY.fill(std::numeric_limits<float>::quiet_NaN());
+    for (size_t lane = 0; lane < starts.size(); ++lane) {
+      startX[lane] = starts[lane].x;
+      startY[lane] = starts[lane].y;
+    }
+    __m128 unitX = _mm_load_ps(startX.data());
+    __m128 unitY = _mm_load_ps(startY.data());
+    __m128i covered = _mm_setzero_si128();
+    __m128i columnBit = _mm_set1_epi32(1);
+    for (int i = 0; i < count; ++i) {
+      const __m128 ux = unitX;
+      const __m128 uy = unitY;
+      unitX = _mm_add_ps(unitX, stepX_);
+      unitY = _mm_add_ps(unitY, stepY_);
+      const __m128 zero = _mm_setzero_ps();
+      const __m128 one = _mm_set1_ps(1);
+      const __m128 isInside = _mm_and_ps(_mm_and_ps(_mm_and_ps(_mm_cmpge_ps(ux, zero), _mm_cmpge_ps(uy, zero)),
+                                                    _mm_and_ps(_mm_cmplt_ps(ux, one), _mm_cmplt_ps(uy, one))),
+                                         _mm_cmple_ps(_mm_add_ps(ux, uy), sumBound_));
+      const __m128i inside = _mm_castps_si128(isInside);
+      covered = _mm_or_si128(covered, _mm_and_si128(inside, columnBit));
+      columnBit = _mm_add_epi32(columnBit, columnBit);
+      mixed[i] = isClear || _mm_movemask_ps(isInside) == 0 ? _mm_setzero_si128() : Sample(ux, uy, inside);
+    }
+    for (int i = count; i % 4 != 0; ++i) mixed[i] = _mm_setzero_si128();
+    _mm_store_ps(startX.data(), unitX);
+    _mm_store_ps(startY.data(), unitY);
+    for (size_t lane = 0; lane < starts.size(); ++lane) starts[lane] = {startX[lane], startY[lane]};
+    return covered;
+  }
+
+ private:
+  // The pixels at four points of the unit square, clear in the lanes not `inside`.
+  __m128i Sample(__m128 ux, __m128 uy, __m128i inside) const {
+    const __m128 half = _mm_set1_ps(0.5F);
+    const __m128 weightOne = _mm_set1_ps(static_cast<float>(kWeightOne));
+    const __m128i fraction = _mm_set1_epi32(kWeightOne - 1);
+    const __m128 u = _mm_add_ps(_mm_add_ps(_mm_mul_ps(textureXx_, ux), _mm_mul_ps(textureYx_, uy)), textureOx_);
+    const __m128 v = _mm_add_ps(_mm_add_ps(_mm_mul_ps(textureXy_, ux), _mm_mul_ps(textureYy_, uy)), textureOy_);
+    const __m128i x = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(u, half), weightOne));
+    const __m128i y = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(v, half), weightOne));
+    // A point outside reads the window's first texels, which every point inside shows to be there, and is then
+    // cleared.
+    const __m128i offsets = _mm_and_si128(
+        _mm_sub_epi32(_mm_add_epi32(MultiplyLanes(_mm_srli_epi32(y, 8), windowStride_), _mm_srli_epi32(x, 8)),
+                      windowStart_),
+        inside);
+    return _mm_and_si128(
+        Blend(upperTexels_, lowerTexels_, offsets, _mm_and_si128(x, fraction), _mm_and_si128(y, fraction)), inside);
+  }
+
+  __m128 sumBound_;
+  __m128 stepX_;
+  __m128 stepY_;
+  __m128 textureXx_;
+  __m128 textureYx_;
+  __m128 textureOx_;
+  __m128 textureXy_;
+  __m128 textureYy_;
+  __m128 textureOy_;
+  __m128i windowStart_;
+  __m128i windowStride_;
+  const uint32_t* upperTexels_;
+  const uint32_t* lowerTexels_;
+};
+
+// Notes in each row, from the bits of its lane, the columns from `left` on that it covers.
+void NoteCovered(__m128i covered, int left, std::span<DrawnSpan> rows) {
+  alignas(16) std::array<uint32_t, kBand> columns;
+  _mm_store_si128(reinterpret_cast<__m128i*>(columns.data()), covered);
+  for (size_t lane = 0; lane < rows.size(); ++lane) {
+    DrawnSpan& drawn = rows[lane];
+    if (columns[lane] == 0) continue;
+    if (drawn.end == 0) drawn.first = left + std::countr_zero(columns[lane]);
+    drawn.end = left + 32 - std::countl_zero(columns[lane]);
+  }
+}
+
+// Stores `count` columns of pixels, one row in each lane, in `band` rows from `first` on.
+void StoreColumns(std::span<__m128i> mixed, int count, int band, uint32_t* first, int stride) {
+  for (int i = 0; i < count; i += 4) {
+    std::array<__m128i, kBand> pixels{mixed[i], mixed[i + 1], mixed[i + 2], mixed[i + 3]};
+    Transpose(pixels[0], pixels[1], pixels[2], pixels[3]);
+    for (int lane = 0; lane < band; ++lane) {
+      uint32_t* row = first + static_cast<ptrdiff_t>(lane) * stride + i;
+      if (i + 4 <= count) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row), pixels[lane]);
+      } else {
+        alignas(16) std::array<uint32_t, 4> last;
+        _mm_store_si128(reinterpret_cast<__m128i*>(last.data()), pixels[lane]);
+        std::copy_n(last.begin(), count - i, row);
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -218,137 +313,21 @@ void Warp(const DrawQuad& quad, TexelWindow texture, const PixelRect& area, Pixe
   // the cache; each row still steps from left to right, so it reaches the same points as in one pass.
   std::vector<Vec2> units(height);
   for (int y = 0; y < height; ++y) units[y] = toUnit.Point({area.x + 0.5F, area.y + y + 0.5F});
-#ifdef __SSE2__
-  // Four rows are stepped side by side, one in each lane: every lane still steps to each point from the one before
-  // it, and takes it into the texture with the very operations that one point at a time would.
-  constexpr int kBand = 4;
-  const __m128 zero = _mm_setzero_ps();
-  const __m128 one = _mm_set1_ps(1);
-  const __m128 sumBound = _mm_set1_ps(maxSum);
-  const __m128 half = _mm_set1_ps(0.5F);
-  const __m128 weightOne = _mm_set1_ps(static_cast<float>(kWeightOne));
-  const __m128 stepX = _mm_set1_ps(toUnit.xAxis.x);
-  const __m128 stepY = _mm_set1_ps(toUnit.xAxis.y);
-  const __m128 textureXx = _mm_set1_ps(toTexture.xAxis.x);
-  const __m128 textureYx = _mm_set1_ps(toTexture.yAxis.x);
-  const __m128 textureOx = _mm_set1_ps(toTexture.origin.x);
-  const __m128 textureXy = _mm_set1_ps(toTexture.xAxis.y);
-  const __m128 textureYy = _mm_set1_ps(toTexture.yAxis.y);
-  const __m128 textureOy = _mm_set1_ps(toTexture.origin.y);
-  // Where the window's first texel lies in the texture, counted in texels from the texture's first, with the wrap of
-  // 32 bits that the lanes have.
-  const __m128i windowStart = _mm_set1_epi32(
-      static_cast<int32_t>(static_cast<uint32_t>(texture.top) * static_cast<uint32_t>(texture.pixels.stride) +
-                           static_cast<uint32_t>(texture.left)));
-  const __m128i windowStride = _mm_set1_epi32(texture.pixels.stride);
-  const uint32_t* upperTexels = texture.pixels.pixels;
-  const uint32_t* lowerTexels = texture.pixels.pixels + texture.pixels.stride;
-  const __m128i fraction = _mm_set1_epi32(kWeightOne - 1);
+  const Lanes lanes(toUnit, toTexture, maxSum, texture);
   for (int left = 0; left < area.width; left += kStripWidth) {
     const int count = std::min(area.width - left, kStripWidth);
     for (int top = 0; top < height; top += kBand) {
       const int band = std::min(height - top, kBand);
-      // A lane past the last row is never inside.
-      alignas(16) std::array<float, kBand> startX;
-      alignas(16) std::array<float, kBand> startY;
-      startX.fill(std::numeric_limits<float>::quiet_NaN());
-      startY.fill(std::numeric_limits<float>::quiet_NaN());
-      for (int lane = 0; lane < band; ++lane) {
-        startX[lane] = units[top + lane].x;
-        startY[lane] = units[top + lane].y;
-      }
-      __m128 unitX = _mm_load_ps(startX.data());
-      __m128 unitY = _mm_load_ps(startY.data());
+      const std::span<Vec2> starts = std::span(units).subspan(top, band);
       const bool isClear = left + count <= shown.first || left >= shown.end ||
-                           ReadsNothing(texture, toTexture, std::span(units).subspan(top, band), toUnit.xAxis, count);
-      // A bit for each covered column of the strip, in each row's lane.
-      __m128i covered = _mm_setzero_si128();
-      __m128i columnBit = _mm_set1_epi32(1);
-      // The pixels of each column, one row in each lane; those past the last column stay clear.
+                           ReadsNothing(texture, toTexture, starts, toUnit.xAxis, count);
       alignas(16) std::array<__m128i, kStripWidth + 3> mixed;
-      for (int i = 0; i < count; ++i) {
-        const __m128 ux = unitX;
-        const __m128 uy = unitY;
-        unitX = _mm_add_ps(unitX, stepX);
-        unitY = _mm_add_ps(unitY, stepY);
-        const __m128 isInside = _mm_and_ps(_mm_and_ps(_mm_and_ps(_mm_cmpge_ps(ux, zero), _mm_cmpge_ps(uy, zero)),
-                                                      _mm_and_ps(_mm_cmplt_ps(ux, one), _mm_cmplt_ps(uy, one))),
-                                           _mm_cmple_ps(_mm_add_ps(ux, uy), sumBound));
-        const __m128i inside = _mm_castps_si128(isInside);
-        covered = _mm_or_si128(covered, _mm_and_si128(inside, columnBit));
-        columnBit = _mm_add_epi32(columnBit, columnBit);
-        if (isClear || _mm_movemask_ps(isInside) == 0) {
-          mixed[i] = _mm_setzero_si128();
-          continue;
-        }
-        const __m128 u = _mm_add_ps(_mm_add_ps(_mm_mul_ps(textureXx, ux), _mm_mul_ps(textureYx, uy)), textureOx);
-        const __m128 v = _mm_add_ps(_mm_add_ps(_mm_mul_ps(textureXy, ux), _mm_mul_ps(textureYy, uy)), textureOy);
-        const __m128i x = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(u, half), weightOne));
-        const __m128i y = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(v, half), weightOne));
-        // A point outside reads the window's first texels, which every point inside shows to be there, and is then
-        // cleared.
-        const __m128i offsets = _mm_and_si128(
-            _mm_sub_epi32(_mm_add_epi32(MultiplyLanes(_mm_srli_epi32(y, 8), windowStride), _mm_srli_epi32(x, 8)),
-                          windowStart),
-            inside);
-        mixed[i] = _mm_and_si128(
-            Blend(upperTexels, lowerTexels, offsets, _mm_and_si128(x, fraction), _mm_and_si128(y, fraction)), inside);
-      }
-      for (int i = count; i % 4 != 0; ++i) mixed[i] = _mm_setzero_si128();
-      alignas(16) std::array<float, kBand> endX;
-      alignas(16) std::array<float, kBand> endY;
-      _mm_store_ps(endX.data(), unitX);
-      _mm_store_ps(endY.data(), unitY);
-      alignas(16) std::array<uint32_t, kBand> columns;
-      _mm_store_si128(reinterpret_cast<__m128i*>(columns.data()), covered);
-      for (int lane = 0; lane < band; ++lane) {
-        units[top + lane] = {endX[lane], endY[lane]};
-        DrawnSpan& drawn = rows[top + lane];
-        if (columns[lane] == 0) continue;
-        if (drawn.end == 0) drawn.first = left + std::countr_zero(columns[lane]);
-        drawn.end = left + 32 - std::countl_zero(columns[lane]);
-      }
-      for (int i = 0; i < count; i += 4) {
-        std::array<__m128i, kBand> pixels{mixed[i], mixed[i + 1], mixed[i + 2], mixed[i + 3]};
-        Transpose(pixels[0], pixels[1], pixels[2], pixels[3]);
-        for (int lane = 0; lane < band; ++lane) {
-          uint32_t* row = target.pixels + static_cast<ptrdiff_t>(top + lane) * target.stride + left + i;
-          if (i + 4 <= count) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row), pixels[lane]);
-          } else {
-            alignas(16) std::array<uint32_t, 4> last;
-            _mm_store_si128(reinterpret_cast<__m128i*>(last.data()), pixels[lane]);
-            std::copy_n(last.begin(), count - i, row);
-          }
-        }
-      }
+      const __m128i covered = lanes.Step(starts, count, isClear, mixed);
+      NoteCovered(covered, left, std::span(rows).subspan(top, band));
+      StoreColumns(mixed, count, band, target.pixels + static_cast<ptrdiff_t>(top) * target.stride + left,
+                   target.stride);
     }
   }
-#else
-  for (int left = 0; left < area.width; left += kStripWidth) {
-    const int right = std::min(area.width, left + kStripWidth);
-    for (int y = 0; y < height; ++y) {
-      // Kept in registers: the pixels written could otherwise be taken for them.
-      uint32_t* row = target.pixels + y * target.stride;
-      Vec2 unit = units[y];
-      DrawnSpan drawn = rows[y];
-      const bool isClear = right <= shown.first || left >= shown.end ||
-                           ReadsNothing(texture, toTexture, std::span(units).subspan(y, 1), toUnit.xAxis, right - left);
-      for (int x = left; x < right; ++x, unit += toUnit.xAxis) {
-        const bool isInside = unit.x >= 0 && unit.y >= 0 && unit.x < 1 && unit.y < 1 && unit.x + unit.y <= maxSum;
-        if (!isInside) {
-          row[x] = 0;
-          continue;
-        }
-        if (drawn.end == 0) drawn.first = x;
-        drawn.end = x + 1;
-        row[x] = isClear ? 0 : Sample(texture, toTexture.Point(unit));
-      }
-      units[y] = unit;
-      rows[y] = drawn;
-    }
-  }
-#endif
 }
 
 }  // namespace Engine

@@ -4,6 +4,8 @@
 #include "engine/canvas/mesh_graphic.h"
 #include "engine/core/global.h"
 #include "engine/core/utf8.h"
+#include "engine/render/damage.h"
+#include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "engine/text/font.h"
 #include "engine/widgets/image.h"
@@ -90,6 +92,55 @@ TEST_F(CanvasRendererTest, DrawsInOneBatchAndOnlyWhenSomethingInSightChanged) {
   DestroyImmediate(Get<Image>("Icon"));
   EXPECT_TRUE(screen.Draw());
   EXPECT_EQ(Global<Font>().RasterizedCount(), 2);
+}
+
+// Between frames, an element whose paint cannot have changed keeps its quads, and the areas drawn again hold only the
+// quads that moved.
+TEST_F(CanvasRendererTest, PaintsAgainOnlyWhatChangedAndRedrawsOnlyWhereItsQuadsMoved) {
+  struct Counted : Graphic {
+    void Paint(Painter& painter) override {
+      ++paints;
+      painter.FillRect(Transform().LocalRect(), GetColor());
+    }
+    int paints = 0;
+  };
+  Show(R"(children:
+    - {name: Still, size: 100, pos: [-300, 600]}
+    - name: Group
+      CanvasGroup: {}
+      children: [{name: Moving, size: 100, pos: [300, -600]}])");
+  const auto still = ScreenQuery().Find("Still")->AddComponent<Counted>();
+  const auto moving = ScreenQuery().Find("Group/Moving")->AddComponent<Counted>();
+  Renderer renderer(270, 540);
+  CanvasRenderer screen(renderer);
+  ASSERT_TRUE(screen.Update().isWhole);
+  // The moving square lies in the lower right quarter of the display, the still one in the upper left.
+  const PixelRect lowerRight{135, 270, 135, 270};
+  const auto onlyLowerRight = [&](const CanvasRenderer::Damage& damage) {
+    EXPECT_FALSE(damage.isWhole);
+    EXPECT_FALSE(damage.areas.empty());
+    for (const PixelRect& area : damage.areas) EXPECT_TRUE(Contains(lowerRight, area));
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"moved", [&] { moving->Transform().SetAnchoredPosition({310, -590}); }},
+      {"turned", [&] { moving->Transform().SetRotation(20); }},
+      {"resized", [&] { moving->Transform().SetSize({120, 90}); }},
+      {"recoloured", [&] { moving->SetColor(Color::FromBytes(kGreen)); }},
+      {"faded with its group", [&] { Get<CanvasGroup>("Group")->SetAlpha(0.5F); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    const int stillPaints = still->paints;
+    const int movingPaints = moving->paints;
+    change();
+    onlyLowerRight(screen.Update());
+    EXPECT_EQ(still->paints, stillPaints);
+    EXPECT_EQ(moving->paints, movingPaints + 1);
+  }
+  // A change that paints the same quads draws nothing again.
+  moving->SetVerticesDirty();
+  EXPECT_TRUE(screen.Update().IsNone());
+  EXPECT_EQ(screen.StaleElement(), std::nullopt);
 }
 
 TEST_F(CanvasRendererTest, GlyphsAreCopiedPixelForPixelAtAnyScale) {

@@ -1,9 +1,11 @@
 // Drawing only where a frame changed must give the very picture of drawing it all afresh.
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/hole_mask.h"
 #include "engine/canvas/mesh_graphic.h"
 #include "engine/core/global.h"
 #include "engine/harness/redraw_check.h"
 #include "engine/render/damage.h"
+#include "engine/render/painter.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "support/canvas_test.h"
@@ -103,6 +105,16 @@ TEST_F(RedrawTest, EveryChangeIsDrawnAsAFullRedrawWouldDrawIt) {
          if (frame == 1) dialog = Show("{size: [800, 600], Image: {color: '#000A'}, children: [{Text: {text: 确定}}]}");
          if (frame == 8) DestroyImmediate(dialog);
        }},
+      {"a hole follows its target",
+       [&](int frame) {
+         if (frame == 0) {
+           const Handle<SceneObject> veil = Show("{size: [1000, 1000], HoleMask: {color: '#000A'}}");
+           veil->GetComponent<HoleMask>()->SetTarget(spark);
+           dialog = veil;
+         }
+         spark->Transform().SetAnchoredPosition({-100 + frame * 19.0F, 500});
+         if (frame == 9) DestroyImmediate(dialog);
+       }},
       {"things come and go",
        [&](int frame) {
          row->SetActive(frame % 3 != 0);
@@ -121,7 +133,7 @@ TEST_F(RedrawTest, EveryChangeIsDrawnAsAFullRedrawWouldDrawIt) {
 }
 
 TEST_F(RedrawTest, AnAreaLeftOutIsCaught) {
-  check.InParts().SetDamageFilter([](std::vector<PixelRect>& areas) {
+  check.SetDamageFilter([](std::vector<PixelRect>& areas) {
     if (!areas.empty()) areas.pop_back();
   });
   ScreenQuery().Find("Spark")->Transform().SetAnchoredPosition({-200, 600});
@@ -129,21 +141,43 @@ TEST_F(RedrawTest, AnAreaLeftOutIsCaught) {
   EXPECT_EQ(log.TakeErrors("differs from the whole frame"), 1);
 }
 
+// An element that paints something else without saying so would keep its old quads, which the check sees.
+TEST_F(RedrawTest, QuadsKeptThatAnElementNoLongerPaintsAreCaught) {
+  struct Unsaid : Graphic {
+    void Paint(Painter& painter) override { painter.FillRect(Transform().LocalRect().Intersect(shown), GetColor()); }
+    Rect shown{{-50, -50}, {50, 50}};
+  };
+  const auto unsaid = Show("size: 200")->AddComponent<Unsaid>();
+  harness.Step();
+  unsaid->shown = {{-90, -90}, {90, 90}};
+  ScreenQuery().Find("Spark")->Transform().SetAnchoredPosition({-200, 600});
+  harness.Step();
+  EXPECT_EQ(log.TakeErrors("no longer paints"), 1);
+}
+
 TEST_F(RedrawTest, OnlyWhatChangedIsDrawnAgain) {
+  // What the frame drew again, and what comparing its whole list with the last one finds.
   const PixelRect bounds{0, 0, 540, 1080};
+  std::vector<PixelRect> drawn;
+  check.SetDamageFilter([&](std::vector<PixelRect>& areas) { drawn = areas; });
   const auto damageOf = [&](const std::function<void()>& change) {
     const DrawList before = check.InParts().LastDrawList();
+    drawn.clear();
     change();
     harness.Step();
-    return FindDamage(before, check.InParts().LastDrawList(), bounds);
+    return std::pair(drawn, FindDamage(before, check.InParts().LastDrawList(), bounds));
   };
-  EXPECT_THAT(damageOf([] {}), testing::IsEmpty());
+  EXPECT_THAT(damageOf([] {}).first, testing::IsEmpty());
+  EXPECT_THAT(damageOf([] {}).second, testing::IsEmpty());
   // It covers the old place and the new, and little else.
-  const auto moved = damageOf([] { ScreenQuery().Find("Wedge")->Transform().SetAnchoredPosition({-280, -700}); });
-  int64_t area = 0;
-  for (const PixelRect& rect : moved) area += Area(rect);
-  EXPECT_GT(area, 130 * 130);
-  EXPECT_LT(area, 150 * 150);
+  const auto [moved, found] =
+      damageOf([] { ScreenQuery().Find("Wedge")->Transform().SetAnchoredPosition({-280, -700}); });
+  for (const std::vector<PixelRect>& areas : {moved, found}) {
+    int64_t area = 0;
+    for (const PixelRect& rect : areas) area += Area(rect);
+    EXPECT_GT(area, 130 * 130);
+    EXPECT_LT(area, 150 * 150);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 
 #include "engine/core/geometry.h"
@@ -192,6 +193,62 @@ TEST_F(RendererTest, ATurnedPictureLooksAsOneCopyOfItsWarpWould) {
     reference.Copy({warped.data(), area.width}, area.width, area.height, {0, 0, area.width, area.height},
                    {area.x, area.y, area.width, area.height}, test.tint, test.clip);
     EXPECT_EQ(renderer.ReadPixels().pixels, reference.Pixels().pixels);
+  }
+}
+
+// A redrawn area is filled first, unless a picture over it leaves nothing of the fill to be seen: what the last frame
+// left there, here red, must never show through.
+TEST_F(RendererTest, ARedrawShowsNothingOfTheLastFrameUnderAPicture) {
+  const PixelRect redrawn{8, 6, 40, 30};
+  const Color32 faded{255, 255, 255, 200};
+  struct Case {
+    const char* name;
+    PixelRect target;
+    bool isOpaque = true;
+    Color32 tint = kPlain;
+    PixelRect clip = kWhole;
+    // Corners of a slanted quad, in place of `target`'s.
+    std::optional<std::array<Vec2, 4>> slanted;
+  };
+  const Case cases[] = {
+      {"opaque, over all of it", {4, 2, 50, 40}},
+      {"opaque, exactly on it", redrawn},
+      {"with see-through texels", {4, 2, 50, 40}, false},
+      {"faded", {4, 2, 50, 40}, true, faded},
+      {"tinted and faded", {4, 2, 50, 40}, true, {200, 100, 50, 180}},
+      {"a column short", {9, 6, 39, 30}},
+      {"a row short", {8, 6, 40, 29}},
+      {"cut by its clip", {4, 2, 50, 40}, true, kPlain, {8, 6, 40, 20}},
+      {"slanted", {}, true, kPlain, kWhole, std::array<Vec2, 4>{{{4, 2}, {54, 12}, {54, 42}, {4, 32}}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const AtlasEntry& picture = Add(Noise(20, 16, test.isOpaque));
+    DrawList red;
+    DrawQuad ground = Upright(kWhole, {}, {255, 0, 0, 255}, true);
+    ground.isPlain = true;
+    red.Add(ground, picture.texture, kWhole);
+    DrawQuad quad = Upright(test.target, picture.area, test.tint, test.isOpaque);
+    if (test.slanted) {
+      for (size_t i = 0; i < 4; ++i) {
+        quad.corners[i].x = (*test.slanted)[i].x;
+        quad.corners[i].y = (*test.slanted)[i].y;
+      }
+      quad.isUpright = false;
+    }
+    DrawList list;
+    list.Add(quad, picture.texture, test.clip);
+
+    renderer.Draw(red);
+    renderer.Redraw(list, std::span(&redrawn, 1));
+    const Bitmap drawn = renderer.ReadPixels();
+    renderer.Draw(list);
+    const Bitmap whole = renderer.ReadPixels();
+    for (int y = redrawn.y; y < redrawn.y + redrawn.height; ++y) {
+      for (int x = redrawn.x; x < redrawn.x + redrawn.width; ++x) {
+        ASSERT_EQ(drawn.At(x, y), whole.At(x, y)) << "at " << x << ", " << y;
+      }
+    }
   }
 }
 
