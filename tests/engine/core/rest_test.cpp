@@ -142,6 +142,15 @@ TEST_F(RestTest, APressCountsAsInputForAsLongAsItIsHeld) {
   EXPECT_TRUE(Rest::IsResting());
 }
 
+// At a tenth of a second a frame, a sum of the frames' steps, each rounded to a float, runs ahead of the clock by a
+// hundredth of a degree within the half hour; the loop keeps to the clock.
+TEST_F(RestTest, ALoopStandsWhereTheClockSaysHoweverTheFramesFell) {
+  const double began = Time::Real();
+  for (int frame = 0; frame < 20000; ++frame) FrameLoop::Step(0.1);
+  const double turns = (Time::Real() - began) / 1.7F;
+  EXPECT_NEAR(top->Find("Spinner")->Transform().Rotation(), 360 * (turns - std::floor(turns)), 0.002);
+}
+
 TEST_F(RestTest, AFrameDrawnAtRestIsTheFrameTheFullRateDrawsAtThatMoment) {
   constexpr double kSeconds = 12;
   Harness atRestPictures(135, 270);
