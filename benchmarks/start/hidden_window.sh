@@ -1,36 +1,127 @@
 #!/usr/bin/env bash
-# Measures what the game costs while its window is hidden: it starts the game given as $1 on the current display,
-# waits for the home screen, unmaps the window, and reads the process's CPU time over a minute from /proc.
-# Usage (on a display, e.g. under xvfb-run): hidden_window.sh build/release/morvath [SECONDS]
+# Measures what the game costs when it is left alone, beside another build of it at the same time: a new account on
+# its guided home and a grown account on its everyday home, each with the focus and without it, and the grown one
+# hidden. Each build runs on a display of its own (Xvfb, 1280 x 1024), so that each window can hold the focus; the
+# focus is taken away by focusing a second window on that display. Each figure begins once the build given second has
+# logged that it is at rest, and reads both processes' CPU time over the same SECONDS from /proc.
+# Usage: hidden_window.sh BEFORE AFTER [SECONDS], where BEFORE and AFTER are release build folders, such as
+# build/release, each with morvath and morvath-drive.
 set -euo pipefail
-seconds=${2:-60}
+before=$(realpath "$1")
+after=$(realpath "$2")
+seconds=${3:-20}
 work=$(mktemp -d)
-"$1" --data-dir "$work/data" --seed 1 2>"$work/log" &
-game=$!
-trap 'kill -TERM $game 2>/dev/null || true; wait $game 2>/dev/null || true; rm -rf "$work"' EXIT
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --pid $game | head -n 1)
-sleep 5
+# Starts a display of its own and prints its name.
+start_display() {
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
+  pids+=($!)
+  local number
+  read -r -u "$fd" number
+  echo ":$number"
+}
+display_before=$(start_display)
+display_after=$(start_display)
+
 cpu_ticks() {
   # utime and stime are the 14th and 15th fields; the name in parentheses may hold spaces, so count after it.
-  sed -E 's/^.*\) //' "/proc/$game/stat" | awk '{print $12 + $13}'
+  sed -E 's/^.*\) //' "/proc/$1/stat" | awk '{print $12 + $13}'
 }
 hertz=$(getconf CLK_TCK)
 
-before=$(cpu_ticks)
-sleep "$seconds"
-shown=$(($(cpu_ticks) - before))
+# Grows the account in folder $2 with the drive of build $1, as `morvath-drive --grown` does.
+grow() {
+  "$1/morvath-drive" --data-dir "$2" --seed 1 lives --count 0 --grown >/dev/null
+}
 
-xdotool windowunmap --sync "$window"
-sleep 2
-before=$(cpu_ticks)
-sleep "$seconds"
-hidden=$(($(cpu_ticks) - before))
+# Starts build $1 on display $2 with data folder $3 and log $4; sets `game` and `window`, and gives the window the focus.
+start_game() {
+  DISPLAY=$2 MORVATH_LOG=info "$1/morvath" --data-dir "$3" --seed 1 2>"$4" &
+  game=$!
+  pids+=("$game")
+  window=$(DISPLAY=$2 timeout 60 xdotool search --sync --onlyvisible --pid "$game" | head -n 1)
+  DISPLAY=$2 xdotool windowfocus --sync "$window"
+}
 
-awk -v shown="$shown" -v hidden="$hidden" -v hz="$hertz" -v s="$seconds" 'BEGIN {
-  printf "shown: %.2f%% of a core; hidden: %.2f%% of a core (over %d s each)\n", 100 * shown / hz / s, 100 * hidden / hz / s, s
-}'
-if grep -qE '^[0-9:]{8} error: ' "$work/log"; then
-  cat "$work/log" >&2
+rests_logged() {
+  grep -c 'The game is at rest' "$1" || true
+}
+
+# Waits until the log $1 holds more rests than $2.
+await_rest() {
+  for ((tenth = 0; tenth < 600; ++tenth)); do
+    (($(rests_logged "$1") > $2)) && return
+    sleep 0.1
+  done
+  echo "the game never came to rest" >&2
+  exit 1
+}
+
+# Prints the share of a core that each of the two processes took over the same $seconds.
+measure() {
+  local first_before second_before
+  first_before=$(cpu_ticks "$1")
+  second_before=$(cpu_ticks "$2")
+  sleep "$seconds"
+  awk -v a="$(($(cpu_ticks "$1") - first_before))" -v b="$(($(cpu_ticks "$2") - second_before))" \
+    -v hz="$hertz" -v s="$seconds" 'BEGIN { printf "%.2f %.2f\n", 100 * a / hz / s, 100 * b / hz / s }'
+}
+
+report() {
+  read -r old new <<<"$2"
+  awk -v what="$1" -v old="$old" -v new="$new" 'BEGIN {
+    printf "%-28s before %6.2f%%  after %6.2f%% of a core  (%.2f of before)\n", what, old, new, old > 0 ? new / old : 0
+  }'
+}
+
+# Plays the account $1 on both builds, from folders $work/$1-before and -after: the figures with and without the focus,
+# and hidden if $3 says so. $2 names it in the report.
+play_account() {
+  local name=$1 label=$2 hide=$3 rests
+  start_game "$before" "$display_before" "$work/$name-before" "$work/$name-before.log"
+  local game_before=$game window_before=$window
+  start_game "$after" "$display_after" "$work/$name-after" "$work/$name-after.log"
+  local game_after=$game window_after=$window
+  local log=$work/$name-after.log
+
+  await_rest "$log" 0
+  report "$label, focused" "$(measure "$game_before" "$game_after")"
+
+  rests=$(rests_logged "$log")
+  for display in "$display_before" "$display_after"; do
+    DISPLAY=$display xmessage -geometry 200x100+0+0 "elsewhere" &
+    pids+=($!)
+    DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --name xmessage windowfocus --sync
+  done
+  await_rest "$log" "$rests"
+  report "$label, without the focus" "$(measure "$game_before" "$game_after")"
+
+  if ((hide)); then
+    rests=$(rests_logged "$log")
+    DISPLAY=$display_before xdotool windowunmap --sync "$window_before"
+    DISPLAY=$display_after xdotool windowunmap --sync "$window_after"
+    await_rest "$log" "$rests"
+    report "$label, hidden" "$(measure "$game_before" "$game_after")"
+  fi
+
+  kill -TERM "$game_before" "$game_after"
+  wait "$game_before" "$game_after" || true
+}
+
+play_account new "new account" 0
+grow "$before" "$work/grown-before"
+grow "$after" "$work/grown-after"
+play_account grown "grown account" 1
+
+if grep -qE '^[0-9:]{8} error: ' "$work"/*.log; then
+  cat "$work"/*.log >&2
   exit 1
 fi

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/canvas_group.h"
 #include "engine/core/frame_time.h"
+#include "engine/core/rest.h"
 #include "engine/widgets/image.h"
 
 namespace Engine {
@@ -74,6 +75,7 @@ void Animator::OnUpdate() {
 
 void Animator::Enter(size_t layer, const AnimatorState& state) {
   cursors_.at(layer) = {&state};
+  Rest::NoteActivity();
   Apply(state.clip, 0);
   onStateEnter.InvokeGuarded(state.clip.name);
 }
@@ -84,7 +86,9 @@ void Animator::Advance(size_t layer) {
   const AnimatorState& state = *cursor.state;
   const double length = state.clip.length;
   const bool wasOver = cursor.time > length && !state.loop;
-  cursor.time += Time::Delta();
+  cursor.time = cursor.played.Step(Clock::Game);
+  // A state that loops is an endless loop, which lets the game rest; any other moves until its clip is over.
+  if (!wasOver && !state.loop) Rest::NoteActivity();
   if (!wasOver)
     Apply(state.clip, static_cast<float>(state.loop && length > 0 ? std::fmod(cursor.time, length) : cursor.time));
 

@@ -9,6 +9,7 @@
 
 #include "engine/animation/animator_layer.h"
 #include "engine/core/event.h"
+#include "engine/core/played_time.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -36,6 +37,7 @@ class Animator : public Component {
   struct Cursor {
     const AnimatorState* state = nullptr;  // in layers_; null until one is entered
     double time = 0;
+    PlayedTime played;
   };
 
   void OnCreated() override;

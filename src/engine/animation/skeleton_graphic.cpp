@@ -2,11 +2,12 @@
 
 #include "engine/animation/skeleton_puppet.h"
 #include "engine/core/frame_time.h"
+#include "engine/core/rest.h"
 
 namespace Engine {
 namespace {
 
-// Frame times are summed, so a key's time may be missed by a hair.
+// The clock is a sum of frame times, so a key's time may be missed by a hair.
 constexpr double kTolerance = 1e-5;
 
 }  // namespace
@@ -120,23 +121,30 @@ void SkeletonGraphic::Begin(const Clip* clip, bool loop) {
   clip_ = clip;
   animation_ = clip ? clip->name : "";
   loop_ = loop;
+  played_.Restart();
+  cycleBegan_ = 0;
   time_ = 0;
   nextEvent_ = 0;
   ++play_;
   finished_ = false;
   hideAtEnd_ = false;
+  Rest::NoteActivity();
   Show();
   std::exchange(ended_, {}).SetResult();
 }
 
 void SkeletonGraphic::OnUpdate() {
   if (finished_) return;
-  time_ += Time::Delta(unscaledTime ? Clock::Real : Clock::Game) * std::max(speed, 0.0F);
+  // A loop is endless and lets the game rest; an animation played once moves until it ends.
+  if (!loop_) Rest::NoteActivity();
+  const double played = played_.Step(unscaledTime ? Clock::Real : Clock::Game, std::max(speed, 0.0F));
+  time_ = played - cycleBegan_;
   const double length = clip_ ? clip_->length : 0;
   while (!finished_ && time_ + kTolerance >= length) {
     if (!RaiseEventsUpTo(length)) return;
     finished_ = !loop_ || length < kTolerance;
-    time_ = finished_ ? length : time_ - length;
+    if (!finished_) cycleBegan_ += length;
+    time_ = finished_ ? length : played - cycleBegan_;
     nextEvent_ = 0;
     if (!CompleteCycle()) return;
   }

@@ -12,6 +12,7 @@
 
 #include "engine/animation/skeleton_data.h"
 #include "engine/core/event.h"
+#include "engine/core/played_time.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -85,7 +86,9 @@ class SkeletonGraphic : public Component {
   std::shared_ptr<const Skeleton> skeleton_;
   std::unique_ptr<SkeletonPuppet> puppet_;
   const Clip* clip_ = nullptr;  // in skeleton_
-  double time_ = 0;
+  PlayedTime played_;
+  double cycleBegan_ = 0;  // in played time
+  double time_ = 0;        // into the cycle
   size_t nextEvent_ = 0;
   int play_ = 0;  // counts the starts
   bool finished_ = true;

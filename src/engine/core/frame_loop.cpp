@@ -8,6 +8,7 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/rest.h"
 #include "engine/core/wait.h"
 
 namespace Engine::FrameLoop {
@@ -48,6 +49,7 @@ void Step(double realSeconds) {
   }
   Detail::DestroyDoomedObjects();
   Detail::TaskState::EndOrphans();
+  Rest::Detail::EndFrame();
 }
 
 Hurry::Hurry() : count_(Global<Loop>().hurries) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/rest.h"
+
 namespace Engine {
 namespace {
 
@@ -18,6 +20,8 @@ void Input::BeginFrame() {
   mouseDelta_ = wheelDelta_ = {};
   events_ = std::exchange(queued_, {});
   for (const InputEvent& event : events_) std::visit([this](const auto& input) { Apply(input); }, event);
+  // A press counts as input for as long as it is held.
+  if (!events_.empty() || !touches_.empty() || !heldMousePointers_.empty() || !heldKeys_.empty()) Rest::NoteActivity();
 }
 
 void Input::Apply(const PointerInput& pointer) {

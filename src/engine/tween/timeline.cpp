@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-// Durations are floats and frame times are summed, so an end may be missed by a hair.
+// Durations are floats and the clock is a sum of frame times, so an end may be missed by a hair.
 constexpr double kTolerance = 1e-5;
 
 }  // namespace
@@ -29,8 +29,7 @@ void Timeline::Join(std::shared_ptr<Timeline> step) {
 }
 
 void Timeline::Advance() {
-  elapsed_ += Time::Delta(unscaled ? Clock::Real : Clock::Game);
-  Seek(elapsed_);
+  Seek(played_.Step(unscaled ? Clock::Real : Clock::Game));
 }
 
 bool Timeline::IsOrphan() const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/played_time.h"
 #include "engine/tween/tween.h"
 
 namespace Engine {
@@ -26,6 +27,8 @@ class Timeline {
   void Kill() { killed_ = true; }
   bool IsOver() const { return completed_ || killed_ || IsOrphan(); }
   bool IsNested() const { return nested_; }
+  // Set to loop forever: it never completes, and while it plays alone the game may rest.
+  bool IsEndless() const { return loops < 0; }
   Handle<SceneObject> Target() const { return target_.object; }
 
   Ease ease = Ease::Linear;
@@ -54,7 +57,7 @@ class Timeline {
   std::vector<Step> steps_;
   double seconds_;  // of one cycle
   double lastAppendedAt_ = 0;
-  double elapsed_ = 0;
+  PlayedTime played_;
   int64_t cycle_ = 0;
   bool begun_ = false;
   bool completed_ = false;

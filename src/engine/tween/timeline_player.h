@@ -16,6 +16,7 @@ class TimelinePlayer {
   const std::vector<std::shared_ptr<Timeline>>& Playing() const { return playing_; }
 
  private:
+  static bool Moves(const Timeline& timeline);
   void Update();
 
   std::vector<std::shared_ptr<Timeline>> playing_;

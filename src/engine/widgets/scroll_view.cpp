@@ -2,6 +2,7 @@
 
 #include "engine/canvas/rect_mask.h"
 #include "engine/core/frame_time.h"
+#include "engine/core/rest.h"
 #include "engine/tween/tweens.h"
 
 namespace Engine {
@@ -161,7 +162,9 @@ void ScrollView::OnUpdate() {
 
 void ScrollView::OnLateUpdate() {
   const Vec2 position = content_->Transform().AnchoredPosition();
-  if (std::exchange(reportedAt_, position) != position) onValueChanged.Invoke();
+  if (std::exchange(reportedAt_, position) == position) return;
+  Rest::NoteActivity();
+  onValueChanged.Invoke();
 }
 
 }  // namespace Engine

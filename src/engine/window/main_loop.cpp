@@ -7,6 +7,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/global.h"
+#include "engine/core/rest.h"
 #include "engine/core/runtime.h"
 #include "engine/input/event_system.h"
 #include "engine/text/font.h"
@@ -16,14 +17,8 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr int kDefaultFrameRate = 60;
 // Enough to keep the timers and the music going.
 constexpr int kHiddenFrameRate = 15;
-
-SteadyClock::duration FramePeriod(bool isVisible) {
-  const int target = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kDefaultFrameRate;
-  return SteadyClock::duration(std::chrono::seconds(1)) / (isVisible ? target : kHiddenFrameRate);
-}
 
 }  // namespace
 
@@ -38,10 +33,17 @@ void MainLoop::Run() {
   while (PollWindow() && !quitSignals_.WasRaised() && !Application::IsQuitRequested()) {
     const SteadyClock::time_point now = SteadyClock::now();
     FrameLoop::Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+    const int frameRate = isVisible_ ? Rest::FrameRate(hasFocus_) : kHiddenFrameRate;
     // After a slow frame the pace starts afresh, instead of hurrying to catch up.
-    due = std::max(due + FramePeriod(isVisible_), SteadyClock::now());
+    due = std::max(due + SteadyClock::duration(std::chrono::seconds(1)) / frameRate, SteadyClock::now());
     if (FrameLoop::IsHurried()) due = SteadyClock::now();
-    std::this_thread::sleep_until(due);
+    // At rest an event begins the next frame at once, which brings back the full rate. A hidden window is not
+    // waited on, since SDL would look for its events every millisecond.
+    if (!isVisible_ || !Rest::IsResting()) {
+      std::this_thread::sleep_until(due);
+    } else if (window_.WaitForEvent(due)) {
+      due = SteadyClock::now();
+    }
   }
   QuitDeadline::Begin();
   Application::NotifyQuit();
@@ -52,6 +54,8 @@ bool MainLoop::PollWindow() {
   EventSystem& events = Global<EventSystem>();
   window_.SetTextInputActive(static_cast<bool>(events.KeyboardFocus()));
   const WindowChanges changes = window_.Poll(Global<Input>());
+  // The window's own events too, such as the focus coming back, end a rest.
+  if (changes.anyEvent) Rest::NoteActivity();
   if (changes.texturesLost) renderer_.Atlas().Clear();
   if (changes.needsRedraw || changes.texturesLost) canvasRenderer_.Invalidate();
   if (hasFocus_ != window_.HasFocus()) {

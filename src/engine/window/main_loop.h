@@ -16,8 +16,8 @@ class MainLoop {
   // Opens the window; needs a Runtime. Throws with a message for the player when there is no display or no font.
   explicit MainLoop(const std::string& title);
 
-  // Steps and draws frames, at the target frame rate or back to back while the frame loop is hurried, until the window
-  // is closed, a quit signal comes or the game asks to quit. Then it runs the quit hooks.
+  // Steps and draws frames, at the target frame rate, more slowly at rest, or back to back while the frame loop is
+  // hurried, until the window is closed, a quit signal comes or the game asks to quit. Then it runs the quit hooks.
   void Run();
 
  private:

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #include "engine/render/viewport.h"
 
@@ -111,9 +112,22 @@ WindowChanges Window::Poll(Input& input) {
     changes.closeRequested |= event.type == SDL_QUIT;
     changes.needsRedraw |= event.type == SDL_WINDOWEVENT;
     changes.texturesLost |= event.type == SDL_RENDER_DEVICE_RESET;
+    changes.anyEvent = true;
     Translate(event, input);
   }
   return changes;
+}
+
+bool Window::WaitForEvent(std::chrono::steady_clock::time_point deadline) {
+  using namespace std::chrono;
+  for (;;) {
+    // SDL counts whole milliseconds; the rest of one is slept.
+    const auto milliseconds = duration_cast<std::chrono::milliseconds>(deadline - steady_clock::now()).count();
+    if (milliseconds <= 0) break;
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds))) return true;
+  }
+  std::this_thread::sleep_until(deadline);
+  return false;
 }
 
 bool Window::IsVisible() const {

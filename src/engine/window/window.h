@@ -1,6 +1,7 @@
 // The game's window. It turns the system's events into input, in screen points.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +22,8 @@ struct WindowChanges {
   // Its pixels were lost, so even an unchanged frame must be drawn again.
   bool needsRedraw = false;
   bool texturesLost = false;
+  // Any event at all.
+  bool anyEvent = false;
 };
 
 class Window {
@@ -29,6 +32,8 @@ class Window {
   explicit Window(const std::string& title);
 
   WindowChanges Poll(Input& input);
+  // Sleeps until an event comes or `deadline` passes, and answers whether one came. Leaves the event to Poll.
+  bool WaitForEvent(std::chrono::steady_clock::time_point deadline);
 
   bool IsVisible() const;
   bool HasFocus() const;

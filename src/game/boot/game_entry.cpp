@@ -1,5 +1,8 @@
 #include "game/boot/game_entry.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "config/config_manager.h"
 #include "config/encoding/config_pack.h"
 #include "config/links.h"
@@ -201,7 +204,10 @@ int PlayInWindow(const GameOptions& options, const std::function<void()>& before
   // Outlives everything below, so that neither a start nor a quit keeps a game that was asked to end.
   constexpr std::chrono::seconds kMostQuitTime(10);
   const QuitDeadline deadline(kMostQuitTime);
-  Log::SetConsoleLevel(options.dev ? LogLevel::Info : LogLevel::Warning);
+  // MORVATH_LOG=info shows what the game notes, such as the moment it comes to rest, without the developer tools.
+  const char* logLevel = std::getenv("MORVATH_LOG");
+  const bool showsNotes = options.dev || (logLevel && std::string_view(logLevel) == "info");
+  Log::SetConsoleLevel(showsNotes ? LogLevel::Info : LogLevel::Warning);
   const Runtime runtime({.stepped = false, .seed = options.seed, .persistentFolder = options.dataDir});
   GameEntry entry(options);
   MainLoop loop("Morvath");

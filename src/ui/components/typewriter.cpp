@@ -1,5 +1,6 @@
 #include "ui/components/typewriter.h"
 
+#include "engine/core/rest.h"
 #include "engine/core/wait.h"
 
 namespace Tavix {
@@ -31,6 +32,8 @@ void Typewriter::SkipTyping() {
 Routine Typewriter::Type(TypingScript script) {
   while (const auto step = script.Next()) {
     GetComponent<Text>()->SetText(step->text);
+    // Typing keeps the full rate, from its first character on.
+    Rest::NoteActivity();
     co_await WaitForSeconds(step->pause, ignoreTimeScale ? Clock::Real : Clock::Game);
   }
   SkipTyping();

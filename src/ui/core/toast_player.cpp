@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/core/rest.h"
 #include "engine/templates/template.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/image.h"
@@ -12,6 +13,8 @@
 namespace Tavix {
 
 Task<> ToastPlayer::Show(UIToastParam param) {
+  // Its template may take a few frames to load, which come at the full rate.
+  Rest::NoteActivity();
   Handle<SceneObject> toast;
   if (auto& idle = idle_[param.assetName]; !idle.empty()) {
     toast = idle.front();

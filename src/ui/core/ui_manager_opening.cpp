@@ -1,5 +1,6 @@
 // How the manager brings a view from its type to the screen.
 #include "engine/canvas/canvas.h"
+#include "engine/core/rest.h"
 #include "engine/core/wait.h"
 #include "engine/templates/template.h"
 #include "engine/widgets/button.h"
@@ -34,6 +35,8 @@ bool CanHost(const ParentViewInfo& info) {
 
 Task<Handle<UIView>> UIManager::OpenView(TypeId type, std::any param, std::optional<ParentViewInfo> parent) {
   if (parent && !CanHost(*parent)) co_return nullptr;
+  // The screen is loaded over the next frames, which come at the full rate.
+  Rest::NoteActivity();
   if (const Handle<UIView> unfinished = SingletonOf(creating_, type)) {
     // A page whose host has gone will never show, so it does not stand in the way of a new one.
     if (!unfinished->HasLostHost()) co_return unfinished;

@@ -1,6 +1,7 @@
 #include "ui/core/view_stack.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/core/rest.h"
 
 namespace Tavix {
 
@@ -9,7 +10,9 @@ Handle<UIView> ViewStack::Top() const {
   return sorted.empty() ? nullptr : sorted.front();
 }
 
+// A screen that comes or goes is motion, which keeps the game from resting.
 void ViewStack::Add(UIView& view) {
+  Rest::NoteActivity();
   if (!std::ranges::count(views_, Handle(&view))) views_.emplace_back(&view);
   ApplyHiding(view);
   if (const Handle<UIView> host = view.ParentView()) {
@@ -18,7 +21,9 @@ void ViewStack::Add(UIView& view) {
 }
 
 void ViewStack::Remove(UIView& view) {
-  if (std::erase(views_, Handle(&view))) ApplyHiding(view);
+  if (!std::erase(views_, Handle(&view))) return;
+  Rest::NoteActivity();
+  ApplyHiding(view);
 }
 
 std::vector<Handle<UIView>> ViewStack::Sorted() const {
