@@ -1,5 +1,7 @@
 #include "storage/game_clock_save.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <optional>
 
@@ -19,8 +21,10 @@ struct GameClockSaveData {
   double offsetToUptime = 0;
   double uptimeAtWrite = 0;
   double unixTimeAtWrite = 0;  // the latest time the game wrote
-  std::string zone;            // the first that a start of the device could name; its midnight turns every day
-  // That zone's offset from UTC in minutes, at the last write of a device that knew the zone
+  // The account's zone, whose midnight turns every day: a name of the zone database, never one that follows the
+  // device's zone. Empty for a zone of one offset, or while no start has named one.
+  std::string zone;
+  // That zone's offset from UTC in minutes, at the last write that trusted its rules; or the fixed zone's own offset
   std::optional<int> zoneOffset;
 
   MORVATH_FIELDS(bootId, offsetToUptime, uptimeAtWrite, unixTimeAtWrite, zone, zoneOffset)
@@ -37,21 +41,93 @@ GameClockSaveData& Saved() {
 
 // In minutes: no zone lies further from UTC than a day's length.
 constexpr int kFarthestOffset = 24 * 60;
+// Daylight saving moves a zone's clocks by two hours at the most: rules further from the offset kept are another
+// zone's, under the account's name.
+constexpr int kMostSaving = 2 * 60;
 
-// No start rewrites the account's zone. A device that lacks it in its database turns the day at midnight of the kept
-// offset, which is the zone's own unless its daylight saving began or ended since. A device that names no zone of its
-// own keeps none, and plays on UTC until a start that can name one.
-void ResumeZone(GameClockSaveData& saved) {
-  if (saved.zone.empty()) saved.zone = WallClock::Zone().Name();
-  if (saved.zone.empty()) return;
-  if (const std::optional<TimeZone> zone = WallClock::FindZone(saved.zone)) {
-    WallClock::SetZone(*zone);
-  } else if (saved.zoneOffset && std::abs(*saved.zoneOffset) <= kFarthestOffset) {
-    WallClock::SetZone(TimeZone::Fixed({*saved.zoneOffset * TimeSpan::kTicksPerMinute}));
-    Log::Warning("The time zone {} is not known here, and its offset of {} minutes stands in", saved.zone,
-                 *saved.zoneOffset);
+int MinutesOf(TimeSpan offset) {
+  return static_cast<int>(offset.ticks / TimeSpan::kTicksPerMinute);
+}
+
+std::optional<TimeZone> KeptFixedZone(const GameClockSaveData& saved) {
+  if (!saved.zoneOffset || std::abs(*saved.zoneOffset) > kFarthestOffset) return std::nullopt;
+  return TimeZone::Fixed({*saved.zoneOffset * TimeSpan::kTicksPerMinute});
+}
+
+// A new account, or one whose device never named a zone, takes the device's: a zone of the database, under the name
+// that its links lead to, or else the offset that the device gives now. A device that gives none plays on UTC and
+// keeps none.
+void TakeDevicesZone(GameClockSaveData& saved) {
+  const DeviceZone device = WallClock::ReadDeviceZone();
+  saved.zone = device.zone.Name();
+  saved.zoneOffset.reset();
+  if (!saved.zone.empty()) {
+    Log::Info("The account keeps the time zone {}: {}", saved.zone, device.how);
+  } else if (device.isFixed) {
+    saved.zoneOffset = MinutesOf(device.zone.OffsetAtUtc(TimeUtil::UtcNow()));
+    Log::Info("The account keeps a zone of {} minutes from UTC: {}", *saved.zoneOffset, device.how);
   } else {
-    Log::Warning("The time zone {} is not known here, and the device's is used", saved.zone);
+    Log::Info("The account keeps no time zone yet: {}", device.how);
+  }
+  WallClock::SetZone(device.zone);
+}
+
+// Rules that cannot be trusted never turn the days: the offset kept stands in for them, and is not rewritten.
+void StandIn(const GameClockSaveData& saved, std::string_view why) {
+  if (const std::optional<TimeZone> fixed = KeptFixedZone(saved)) {
+    WallClock::SetZone(*fixed);
+    Log::Warning("The time zone {} {}, and its offset of {} minutes stands in", saved.zone, why, *saved.zoneOffset);
+  } else {
+    WallClock::SetZone(WallClock::ReadDeviceZone().zone);
+    Log::Warning("The time zone {} {}, and the device's is used", saved.zone, why);
+  }
+}
+
+// No start rewrites the account's zone, which is a name of the database whose file is checked against the offset kept
+// with it, or a fixed offset. An alias that follows the device's zone, kept by an earlier version, becomes the offset
+// it had at the last write.
+void ResumeZone(GameClockSaveData& saved) {
+  if (saved.zone.empty()) {
+    if (const std::optional<TimeZone> fixed = KeptFixedZone(saved)) {
+      WallClock::SetZone(*fixed);
+    } else {
+      TakeDevicesZone(saved);
+    }
+    return;
+  }
+  const ZoneFolder::Found found = WallClock::FindZone(saved.zone);
+  switch (found.result) {
+    case ZoneFolder::Result::Found: {
+      const int offsetNow = MinutesOf(found.zone->OffsetAtUtc(TimeUtil::UtcNow()));
+      if (saved.zoneOffset && std::abs(offsetNow - *saved.zoneOffset) > kMostSaving) {
+        StandIn(saved, fmt::format("has rules here that give {} minutes", offsetNow));
+        return;
+      }
+      if (found.zone->Name() != saved.zone) {
+        Log::Info("The time zone {} is a link to {}, which the account keeps from now on", saved.zone,
+                  found.zone->Name());
+        saved.zone = found.zone->Name();
+      }
+      WallClock::SetZone(*found.zone);
+      return;
+    }
+    case ZoneFolder::Result::NotAName:
+      if (const std::optional<TimeZone> fixed = KeptFixedZone(saved)) {
+        Log::Warning("The time zone {} follows the device's, so its offset of {} minutes is the account's from now on",
+                     saved.zone, *saved.zoneOffset);
+        saved.zone.clear();
+        WallClock::SetZone(*fixed);
+      } else {
+        Log::Warning("The time zone {} follows the device's, and no offset was kept with it", saved.zone);
+        TakeDevicesZone(saved);
+      }
+      return;
+    case ZoneFolder::Result::Damaged:
+      StandIn(saved, fmt::format("cannot be read here: {}", found.why));
+      return;
+    case ZoneFolder::Result::Absent:
+      StandIn(saved, "is not known here");
+      return;
   }
 }
 

@@ -41,12 +41,11 @@ void HeadlessGame::Launch() {
   Kill();
   // Each start has its own luck, as it would for a player.
   constexpr std::uint64_t kSeedStride = 1'000'003;
-  runtime_.emplace(
-      RuntimeOptions{.seed = *options.seed + kSeedStride * starts_++, .persistentFolder = options.dataDir});
   SettleDevice();
+  runtime_.emplace(RuntimeOptions{.seed = *options.seed + kSeedStride * starts_++,
+                                  .persistentFolder = options.dataDir,
+                                  .zones = DeviceZoneSources()});
   launchedShift_ = device_.uptimeShift;
-  WallClock::SimulateZoneDatabase(device_.zones);
-  WallClock::SetZone(WallClock::FindZone(device_.zone).value_or(TimeZone()));
   WallClock::SimulateBoot(device_.isBootNamed ? fmt::format("{}-boot-{}", device_.name, boots_) : std::string(),
                           uptime_ + launchedShift_);
   WallClock::Simulate(unixTime_);
@@ -185,11 +184,41 @@ void HeadlessGame::ShiftUptime(double seconds) {
 }
 
 void HeadlessGame::SetDeviceZone(std::string zone) {
-  device_.zone = std::move(zone);
+  device_.tz = std::move(zone);
+}
+
+void HeadlessGame::SetDeviceTz(std::optional<std::string> tz) {
+  device_.tz = std::move(tz);
 }
 
 void HeadlessGame::SetZoneDatabase(std::optional<std::vector<std::string>> zones) {
   device_.zones = std::move(zones);
+}
+
+void HeadlessGame::SetZoneFolder(std::filesystem::path folder) {
+  device_.zoneFolder = std::move(folder);
+}
+
+void HeadlessGame::SetLocalTime(std::filesystem::path file) {
+  device_.localTime = std::move(file);
+}
+
+// A database of only some zones is a folder of copies of the system's files: links would lead out of it.
+ZoneSources HeadlessGame::DeviceZoneSources() {
+  if (device_.isTheProcesss) return ZoneSources::OfProcess();
+  ZoneSources sources{.tz = device_.tz, .localtime = device_.localTime};
+  if (!device_.zoneFolder.empty()) {
+    sources.folder = device_.zoneFolder;
+  } else if (device_.zones) {
+    sources.folder = scratchFolder_.Path() / fmt::format("zones-{}", zoneFolders_++);
+    std::filesystem::create_directories(sources.folder);
+    for (const std::string& zone : *device_.zones) {
+      const std::filesystem::path copy = sources.folder / zone;
+      std::filesystem::create_directories(copy.parent_path());
+      std::filesystem::copy_file(ZoneSources().folder / zone, copy);
+    }
+  }
+  return sources;
 }
 
 void HeadlessGame::CarrySave(double secondsAway) {
@@ -214,7 +243,7 @@ void HeadlessGame::MoveOtherDeviceClock(double seconds) {
 HeadlessGame::DeviceState& HeadlessGame::OtherDevice() {
   if (!otherDevice_) {
     otherDevice_ = DeviceState{
-        .name = "simulated-other", .clockLessReal = kFirstStartTime, .bootBegan = -2 * kDay, .zone = "Asia/Shanghai"};
+        .name = "simulated-other", .clockLessReal = kFirstStartTime, .bootBegan = -2 * kDay, .tz = "Asia/Shanghai"};
   }
   return *otherDevice_;
 }

@@ -70,11 +70,22 @@ class HeadlessGame : public Harness {
   // The game starts in a time namespace of its own, which sees the same boot with that much more time since the device
   // started (less when negative); 0 is the device's own count.
   void ShiftUptime(double seconds);
-  // Such as "Pacific/Kiritimati".
+  // Such as "Pacific/Kiritimati", as TZ names it.
   void SetDeviceZone(std::string zone);
+  // The TZ variable as the game finds it, in any of the forms that the C library reads; nothing where it is unset, and
+  // the device's zone is the file at SetLocalTime.
+  void SetDeviceTz(std::optional<std::string> tz);
   // The device's time-zone database holds only these zones, and none where the list is empty; nothing is the whole
   // database. A device whose own zone is not among them cannot name it, and plays on UTC.
   void SetZoneDatabase(std::optional<std::vector<std::string>> zones);
+  // The device's time-zone database is this folder, as TZDIR would make it; empty is the system's.
+  void SetZoneFolder(std::filesystem::path folder);
+  // Where the device keeps its own zone, for a start without TZ: a link into the database, or a copy of a zone file.
+  void SetLocalTime(std::filesystem::path file);
+  // The device's zone is read from the process's own TZ, TZDIR and /etc/localtime, as a game on the device reads it.
+  void UseTheProcesssZone() { device_.isTheProcesss = true; }
+  // A folder that lives as long as the game, for a test's own zone files.
+  const std::filesystem::path& ScratchFolder() const { return scratchFolder_.Path(); }
   // Quits, and after that much real time starts the game with its data folder on the other of two devices. Both stay
   // up, each with its own clock, time since it started, boot, zone and namespace. The other is first met up for two
   // days, with the clock and zone this one had at the first start.
@@ -114,17 +125,24 @@ class HeadlessGame : public Harness {
     double clockLessReal = 0;
     double bootBegan = 0;
     int boots = 1;
-    std::string zone;
+    std::optional<std::string> tz;
     std::optional<std::vector<std::string>> zones;
+    std::filesystem::path zoneFolder;
+    std::filesystem::path localTime = ZoneSources().localtime;
+    bool isTheProcesss = false;
     bool isBootNamed = true;
     double uptimeShift = 0;
   };
-  DeviceState device_{.name = "simulated", .bootBegan = -kFirstUptime, .zone = "Asia/Shanghai"};
+  DeviceState device_{.name = "simulated", .bootBegan = -kFirstUptime, .tz = "Asia/Shanghai"};
   std::optional<DeviceState> otherDevice_;
   // The namespace of the start that runs, whose time since the device started the last Kill kept.
   double launchedShift_ = 0;
   void SettleDevice();
   DeviceState& OtherDevice();
+  // The device's zone as the next start reads it.
+  ZoneSources DeviceZoneSources();
+  TemporaryFolder scratchFolder_;
+  int zoneFolders_ = 0;
   double RealTime() const { return device_.bootBegan + uptime_; }
   std::optional<Runtime> runtime_;
   std::optional<GameEntry> entry_;

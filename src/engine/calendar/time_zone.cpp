@@ -1,43 +1,32 @@
 #include "engine/calendar/time_zone.h"
 
-#include <date/tz.h>
+#include <stdexcept>
 
-#include <cstdlib>
+#include "engine/calendar/zone_folder.h"
+#include "engine/calendar/zone_rules.h"
 
 namespace Engine {
 namespace {
 
-std::chrono::seconds SinceEpoch(DateTime value) {
-  return std::chrono::seconds(value.Ticks() / TimeSpan::kTicksPerSecond -
-                              DateTime::UnixEpoch().Ticks() / TimeSpan::kTicksPerSecond);
+std::int64_t SecondsSinceEpoch(DateTime value) {
+  return value.Ticks() / TimeSpan::kTicksPerSecond - DateTime::UnixEpoch().Ticks() / TimeSpan::kTicksPerSecond;
 }
 
 // Whole minutes, as date texts carry them; only the sun-dial offsets of past centuries have seconds.
-TimeSpan OffsetOf(const date::sys_info& period) {
-  return {period.offset.count() / 60 * TimeSpan::kTicksPerMinute};
-}
-
-template <class Lookup>
-const date::time_zone* OrNull(Lookup lookup) {
-  try {
-    return lookup();
-  } catch (const std::runtime_error&) {
-    return nullptr;
-  }
+TimeSpan InMinutes(std::int32_t seconds) {
+  return {seconds / 60 * TimeSpan::kTicksPerMinute};
 }
 
 }  // namespace
 
 TimeZone TimeZone::Named(std::string_view name) {
-  return TimeZone(date::locate_zone(name));
+  ZoneFolder::Found found = ZoneFolder(ZoneSources::OfProcess().folder).Find(name);
+  if (found.result != ZoneFolder::Result::Found) throw std::runtime_error("no zone file for " + std::string(name));
+  return *found.zone;
 }
 
 TimeZone TimeZone::OfDevice() {
-  if (const char* name = std::getenv("TZ")) {
-    if (*name == ':') ++name;
-    if (const auto* zone = OrNull([&] { return date::locate_zone(name); })) return TimeZone(zone);
-  }
-  return TimeZone(OrNull([] { return date::current_zone(); }));
+  return ReadDeviceZone(ZoneSources::OfProcess(), DateTime::UtcNow()).zone;
 }
 
 TimeZone TimeZone::Fixed(TimeSpan offset) {
@@ -46,18 +35,30 @@ TimeZone TimeZone::Fixed(TimeSpan offset) {
   return zone;
 }
 
-std::string TimeZone::Name() const {
-  return zone_ ? std::string(zone_->name()) : std::string();
+TimeZone TimeZone::WithRules(std::string name, ZoneRules rules) {
+  TimeZone zone;
+  zone.name_ = std::move(name);
+  zone.rules_ = std::make_shared<const ZoneRules>(std::move(rules));
+  return zone;
 }
 
 TimeSpan TimeZone::OffsetAtUtc(DateTime utc) const {
-  return zone_ ? OffsetOf(zone_->get_info(date::sys_seconds(SinceEpoch(utc)))) : fixed_;
+  return rules_ ? InMinutes(rules_->OffsetAt(SecondsSinceEpoch(utc))) : fixed_;
 }
 
+// A day on either side holds the offsets before and after any change near the reading: no zone changes twice in two
+// days.
 TimeSpan TimeZone::OffsetAtLocal(DateTime local, bool firstReading) const {
-  if (!zone_) return fixed_;
-  const auto info = zone_->get_info(date::local_seconds(SinceEpoch(local)));
-  return OffsetOf(info.result == date::local_info::ambiguous && !firstReading ? info.second : info.first);
+  if (!rules_) return fixed_;
+  const std::int64_t reading = SecondsSinceEpoch(local);
+  constexpr std::int64_t kDay = 24 * 3600;
+  const std::int32_t before = rules_->OffsetAt(reading - kDay);
+  const std::int32_t after = rules_->OffsetAt(reading + kDay);
+  if (before == after) return InMinutes(before);
+  const bool isBeforeReal = rules_->OffsetAt(reading - before) == before;
+  const bool isAfterReal = rules_->OffsetAt(reading - after) == after;
+  if (isBeforeReal && isAfterReal) return InMinutes(firstReading ? before : after);
+  return InMinutes(isAfterReal ? after : before);
 }
 
 TimeSpan TimeZone::BaseOffset(DateTime utc) const {

@@ -1,6 +1,7 @@
 #include "engine/calendar/wall_clock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <optional>
@@ -32,7 +33,6 @@ struct State {
   std::optional<double> unixTimeAtZeroUptime;
   std::optional<TimeZone> zone;
   std::optional<std::string> bootId;
-  std::optional<std::vector<std::string>> zoneNames;
   // The simulated boot's uptime when the run began.
   double uptimeAtStart = 0;
 };
@@ -61,7 +61,7 @@ std::string BootId() {
 
 TimeZone Zone() {
   auto& zone = Global<State>().zone;
-  if (!zone) zone = TimeZone::OfDevice();
+  if (!zone) zone = ReadDeviceZone().zone;
   return *zone;
 }
 
@@ -69,14 +69,14 @@ void SetZone(TimeZone zone) {
   Global<State>().zone = zone;
 }
 
-std::optional<TimeZone> FindZone(std::string_view name) {
-  const auto& names = Global<State>().zoneNames;
-  if (names && std::ranges::find(*names, name) == names->end()) return std::nullopt;
-  try {
-    return TimeZone::Named(name);
-  } catch (const std::runtime_error&) {
-    return std::nullopt;
-  }
+ZoneFolder::Found FindZone(std::string_view name) {
+  return ZoneFolder(Application::Zones().folder).Find(name);
+}
+
+DeviceZone ReadDeviceZone() {
+  // A clock outside the dates reads its zone at the nearest of them.
+  const double seconds = std::clamp(UnixTime(), 0.0, (DateTime::MaxValue() - DateTime::UnixEpoch()).TotalSeconds());
+  return Engine::ReadDeviceZone(Application::Zones(), DateTime::UnixEpoch().AddSeconds(std::trunc(seconds)));
 }
 
 void Simulate(double unixTime) {
@@ -87,10 +87,6 @@ void SimulateBoot(std::string bootId, double uptime) {
   State& state = Global<State>();
   state.bootId = std::move(bootId);
   state.uptimeAtStart = uptime - Time::Real() - state.jumped;
-}
-
-void SimulateZoneDatabase(std::optional<std::vector<std::string>> names) {
-  Global<State>().zoneNames = std::move(names);
 }
 
 void Jump(double seconds) {

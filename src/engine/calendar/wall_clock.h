@@ -4,9 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "engine/calendar/time_zone.h"
+#include "engine/calendar/zone_folder.h"
 
 namespace Engine::WallClock {
 
@@ -19,10 +18,13 @@ double Uptime();
 // Uptime begins again. Empty where it cannot be known.
 std::string BootId();
 
+// The zone that the days turn in: the device's until SetZone.
 TimeZone Zone();
 void SetZone(TimeZone zone);
-// The zone of that name in the device's time-zone database; nothing where the device lacks it.
-std::optional<TimeZone> FindZone(std::string_view name);
+// The zone of that name in the device's time-zone database, checked whole.
+ZoneFolder::Found FindZone(std::string_view name);
+// The device's own zone as it stands now, read as the C library reads it.
+DeviceZone ReadDeviceZone();
 
 // Detaches the clock from the system's: it reads `unixTime` now, and from here on advances with the frames. A second
 // call is the player setting the device's clock.
@@ -30,9 +32,6 @@ void Simulate(double unixTime);
 // Stands in for the device's boot: from now on BootId answers `bootId`, and Uptime goes on from `uptime` with the
 // frames. Call it before Simulate.
 void SimulateBoot(std::string bootId, double uptime);
-// Stands in for the device's time-zone database: from now on FindZone finds only these names, and none at all where the
-// list is empty. Nothing is the whole database.
-void SimulateZoneDatabase(std::optional<std::vector<std::string>> names);
 // Lets time pass between two frames, as when the device sleeps.
 void Jump(double seconds);
 

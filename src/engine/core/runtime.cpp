@@ -68,6 +68,10 @@ const std::filesystem::path& PersistentFolder() {
   return State().options.persistentFolder;
 }
 
+const ZoneSources& Zones() {
+  return State().options.zones;
+}
+
 void Quit() {
   State().quitRequested = true;
 }

@@ -5,15 +5,17 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/calendar/zone_folder.h"
 #include "engine/core/event.h"
 
 namespace Engine {
 
 struct RuntimeOptions {
-  bool stepped = true;                     // no window and no sound device; the caller steps the frames
-  std::optional<uint64_t> seed;            // of the looks stream; none gives a fresh one
-  std::filesystem::path dataFolder;        // assets and tables; empty means "data" beside the program
-  std::filesystem::path persistentFolder;  // saves and preferences
+  bool stepped = true;                           // no window and no sound device; the caller steps the frames
+  std::optional<uint64_t> seed;                  // of the looks stream; none gives a fresh one
+  std::filesystem::path dataFolder;              // assets and tables; empty means "data" beside the program
+  std::filesystem::path persistentFolder;        // saves and preferences
+  ZoneSources zones = ZoneSources::OfProcess();  // where the device's time zone is read
 };
 
 // Ending it destroys every task, object and Global, and runs no quit hook: without an earlier Application::NotifyQuit
@@ -33,6 +35,7 @@ bool IsRunning();
 bool IsStepped();
 const std::filesystem::path& DataFolder();
 const std::filesystem::path& PersistentFolder();
+const ZoneSources& Zones();
 
 // Asks whoever drives the frames to quit after this one.
 void Quit();

@@ -148,30 +148,68 @@ DateTime ToZeroOfTheDay(DateTime dt) {
   return dt.Date().WithKind(DateTimeKind::Unspecified);
 }
 
-DayTurn TurnDay(DateTime& stamp, DateTime now) {
-  const DateTime stampDay = stamp.Date();
-  const DateTime today = now.Date();
-  if (stampDay == today) return DayTurn::Same;
-  stamp = now;
-  return stampDay < today ? DayTurn::Later : DayTurn::Ahead;
+std::int64_t LocalDay(double unixTime) {
+  return (ToZeroOfTheDay(ToLocalDateTime(unixTime)) - DateTime::UnixEpoch()).Days();
 }
 
-DayTurn TurnDay(double& stampUnixTime, double now, bool useUtc) {
-  DateTime stamp = ToDateTime(stampUnixTime, useUtc);
-  const DayTurn turn = TurnDay(stamp, ToDateTime(now, useUtc));
-  if (turn != DayTurn::Same) stampUnixTime = now;
+namespace {
+
+std::int64_t DayOf(DateTime reading) {
+  return (reading.Date() - DateTime::UnixEpoch()).Days();
+}
+
+// Which way a count turns, from the date it kept and the dates of today and of its stamp.
+DayTurn Turn(std::int64_t today, std::int64_t keptDay, std::int64_t stampDay, bool isStampAhead) {
+  const std::int64_t day = keptDay > 0 ? keptDay : stampDay;
+  if (today > day) return DayTurn::Later;
+  // A date ahead of today with a stamp of the past is one kept in a zone further east: it stands.
+  return isStampAhead && day > today ? DayTurn::Ahead : DayTurn::Same;
+}
+
+}  // namespace
+
+DayTurn TurnDay(double& stampUnixTime, std::int64_t& keptDay, double now) {
+  const std::int64_t today = LocalDay(now);
+  const DayTurn turn = Turn(today, keptDay, LocalDay(stampUnixTime), stampUnixTime > now);
+  if (turn != DayTurn::Same) {
+    stampUnixTime = now;
+    keptDay = today;
+  }
   return turn;
 }
 
-DayTurn TurnDayAtMidnight(double& nextDayUnixTime, double now) {
+DayTurn TurnDay(DateTime& stamp, std::int64_t& keptDay, DateTime now) {
+  const std::int64_t today = DayOf(now);
+  const DayTurn turn = Turn(today, keptDay, DayOf(stamp), stamp.ToUniversalTime() > now.ToUniversalTime());
+  if (turn != DayTurn::Same) {
+    stamp = now;
+    keptDay = today;
+  }
+  return turn;
+}
+
+DayTurn TurnUtcDay(double& stampUnixTime, double now) {
+  const DateTime stampDay = ToUtcDateTime(stampUnixTime).Date();
+  const DateTime today = ToUtcDateTime(now).Date();
+  if (stampDay == today) return DayTurn::Same;
+  stampUnixTime = now;
+  return stampDay < today ? DayTurn::Later : DayTurn::Ahead;
+}
+
+DayTurn TurnDayAtMidnight(double& nextDayUnixTime, std::int64_t& keptDay, double now) {
   const DateTime nextMidnight = ToZeroOfTheDay(ToLocalDateTime(now)).AddDays(1);
+  const std::int64_t today = LocalDay(now);
   DayTurn turn = DayTurn::Same;
-  if (now >= nextDayUnixTime) {
+  // A save from before the date was kept has only the midnight.
+  if (keptDay > 0 ? today > keptDay : now >= nextDayUnixTime) {
     turn = DayTurn::Later;
-  } else if (ToLocalDateTime(nextDayUnixTime).Date() > nextMidnight) {
+  } else if (keptDay == 0 && ToLocalDateTime(nextDayUnixTime).Date() > nextMidnight) {
     turn = DayTurn::Ahead;
   }
-  if (turn != DayTurn::Same) nextDayUnixTime = ToUnixTime(nextMidnight);
+  if (turn != DayTurn::Same) {
+    nextDayUnixTime = ToUnixTime(nextMidnight);
+    keptDay = today;
+  }
   return turn;
 }
 

@@ -85,19 +85,26 @@ DateTime ToZeroOfTheDay(DateTime dt);
 enum class DayTurn {
   Same,   // the count goes on
   Later,  // a later day has begun: the count starts again
-  Ahead,  // its day lies ahead of today, which only a save written before the game kept its time can hold
+  Ahead,  // its stamp lies ahead of now, which only a save written before the game kept its time can hold
 };
 
-// Every daily count of the game decides its day here. Only a later day starts a count again. The game's time never runs
-// back, so no count's day lies ahead of today, except in a save written before: that day counts as today, and the
-// stamp comes back to now, so that such a save loads with nothing lost and nothing given. Unless the day is the same,
-// the stamp of the count's day becomes now.
-DayTurn TurnDay(double& stampUnixTime, double now, bool useUtc = false);
-// The same for a stamp kept as a date and time, its date read against now's as both read.
-DayTurn TurnDay(DateTime& stamp, DateTime now);
+// The account's local date of a moment, as a count of days since 1970.
+std::int64_t LocalDay(double unixTime);
+
+// Every daily count of the game decides its day here. A count that turns at the account's local midnight keeps the
+// local date of its last turn beside its stamp, and starts again only on a later date, so that no change of zone can
+// give a day twice; a save from before it kept the date takes its stamp's. The game's time never runs back, so no
+// stamp lies ahead of now, except in a save written before: that day counts as today, and the stamp comes back to now,
+// so that such a save loads with nothing lost and nothing given. Unless the day is the same, the stamp becomes now and
+// the kept date today.
+DayTurn TurnDay(double& stampUnixTime, std::int64_t& keptDay, double now);
+// The same for a stamp kept as a date and time.
+DayTurn TurnDay(DateTime& stamp, std::int64_t& keptDay, DateTime now);
 // The same for a count that keeps the local midnight at which its next day begins: on a later day, and when it lies
 // beyond the midnight after now, it becomes that midnight.
-DayTurn TurnDayAtMidnight(double& nextDayUnixTime, double now);
+DayTurn TurnDayAtMidnight(double& nextDayUnixTime, std::int64_t& keptDay, double now);
+// A count that turns at UTC midnight, whose dates no zone moves.
+DayTurn TurnUtcDay(double& stampUnixTime, double now);
 
 // Only a save written before the game kept its time holds a moment of the past that lies ahead of now: it counts as
 // now. True when it moved.

@@ -22,6 +22,7 @@ struct MallModeData {
 
   std::int64_t BoxLastWatchAdTime = 0;  // starts the cooldown that all boxes share
   std::int64_t BoxAdResetTime = 0;      // the local midnight at which the openings are refilled
+  std::int64_t BoxAdResetDay = 0;       // the account's local date of their last refill, in days since 1970
   OrderedMap<cfg::ADBoxType, int> BoxWatchAdLeftNumDict;
   OrderedMap<cfg::ADBoxType, bool> DailyFreeBoxDict;  // true once taken
 
@@ -29,6 +30,7 @@ struct MallModeData {
   double MonthPrivilegeEndTime = 0;
   int MonthTodayWatchAdLeftCount = 0;
   std::int64_t MonthTodayWatchAdAdTime = 0;  // the local midnight of the day those waivers were granted
+  std::int64_t MonthTodayWatchAdDay = 0;     // that day, in days since 1970; 0 in a save from before it was kept
   bool IsBuyForeverPrivilege = false;
 
   // The keys of a store's map are the goods on sale.
@@ -68,7 +70,7 @@ struct MallModeData {
                  ItemBundleStatusDict, BundleShowCount, LastRefreshTime, WeeklyVIPEndTime, NewMonthlyVIPEndTime,
                  SeasonalVIPEndTime, IsNewPermanentVIP, IsGetWeeklyVIPReward, IsGetNewMonthlyVIPReward,
                  IsGetSeasonalVIPReward, IsGetNewPermanentVIPReward, IsPurchaseUpgradeReward, UpgradeRewardBasicDict,
-                 UpgradeRewardExtraDict)
+                 UpgradeRewardExtraDict, BoxAdResetDay, MonthTodayWatchAdDay)
 };
 
 }  // namespace Game

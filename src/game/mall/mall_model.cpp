@@ -70,8 +70,7 @@ void MallModel::SeedPackages() {
 }
 
 void MallModel::DailyReset() {
-  const bool useUtc = true;
-  if (TimeUtil::TurnDay(LastRefreshTime, TimeUtil::CurrentUnixTime(), useUtc) != TimeUtil::DayTurn::Later) return;
+  if (TimeUtil::TurnUtcDay(LastRefreshTime, TimeUtil::CurrentUnixTime()) != TimeUtil::DayTurn::Later) return;
   BundleShowCount = 0;
   IsGetWeeklyVIPReward = IsGetNewMonthlyVIPReward = IsGetSeasonalVIPReward = IsGetNewPermanentVIPReward = false;
   for (auto& [type, isTaken] : DailyFreeBoxDict) isTaken = false;

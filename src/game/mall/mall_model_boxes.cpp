@@ -67,7 +67,7 @@ void MallModel::UpdateBoxAdInfo() {
   if (BoxAdResetTime <= 0) return;
   const std::int64_t previous = BoxAdResetTime;
   double resetTime = static_cast<double>(previous);
-  const TimeUtil::DayTurn turn = TimeUtil::TurnDayAtMidnight(resetTime, TimeUtil::CurrentUnixTime());
+  const TimeUtil::DayTurn turn = TimeUtil::TurnDayAtMidnight(resetTime, BoxAdResetDay, TimeUtil::CurrentUnixTime());
   if (turn == TimeUtil::DayTurn::Same) return;
   BoxAdResetTime = Saturate<std::int64_t>(resetTime);
   if (turn == TimeUtil::DayTurn::Later && BoxAdResetTime - previous > kShortestDaySeconds) {
@@ -78,6 +78,7 @@ void MallModel::UpdateBoxAdInfo() {
 
 void MallModel::SetBoxAdResetTime(double now) {
   BoxAdResetTime = Saturate<std::int64_t>(LocalMidnight(now, 1));
+  BoxAdResetDay = TimeUtil::LocalDay(now);
 }
 
 void MallModel::ReSetBoxWatchAdLeftNumDict() {

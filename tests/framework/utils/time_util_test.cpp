@@ -167,15 +167,60 @@ TEST_F(ClockTest, ALaterDayStartsACountAndADayAheadComesBackToToday) {
                {"2026-10-25 00:30", "2026-10-25 23:30", Same},  {"1970-01-01 01:00", "2026-10-25 23:30", Later}};
   for (const auto& [stamp, now, turn] : cases) {
     SCOPED_TRACE(fmt::format("{} at {}", stamp, now));
+    // A save from before the date was kept.
     double stamped = At(stamp);
-    EXPECT_EQ(TurnDay(stamped, At(now)), turn);
+    std::int64_t day = 0;
+    EXPECT_EQ(TurnDay(stamped, day, At(now)), turn);
     EXPECT_EQ(stamped, turn == Same ? At(stamp) : At(now));
+    EXPECT_EQ(day, turn == Same ? 0 : LocalDay(At(now)));
 
     // The same count kept as the midnight that ends its day.
     double nextDay = ToUnixTime(ToZeroOfTheDay(ToLocalDateTime(At(stamp))).AddDays(1));
     const double nextMidnight = ToUnixTime(ToZeroOfTheDay(ToLocalDateTime(At(now))).AddDays(1));
-    EXPECT_EQ(TurnDayAtMidnight(nextDay, At(now)), turn);
+    day = 0;
+    EXPECT_EQ(TurnDayAtMidnight(nextDay, day, At(now)), turn);
     EXPECT_EQ(nextDay, nextMidnight);
+  }
+}
+
+// A count turned in one zone and read in another turns only on a later date of the one it reads in: the zone that
+// the days turn in may move between starts, as when rules that cannot be trusted give way to the offset kept.
+TEST_F(ClockTest, ACountTurnsOnlyOnADateLaterThanTheOneItKept) {
+  using enum DayTurn;
+  const struct {
+    const char* turnedIn;
+    const char* turnedAt;  // UTC
+    const char* readIn;
+    const char* readAt;  // UTC
+    DayTurn turn;
+  } cases[] = {
+      // Turned at Shanghai's midnight; Honolulu's midnight after it is still that date there.
+      {"Asia/Shanghai", "2026-05-01T16:30Z", "Pacific/Honolulu", "2026-05-02T10:30Z", Same},
+      {"Asia/Shanghai", "2026-05-01T16:30Z", "Asia/Shanghai", "2026-05-02T16:30Z", Later},
+      {"Pacific/Honolulu", "2026-05-02T10:30Z", "Asia/Shanghai", "2026-05-02T16:30Z", Later},
+      {"Pacific/Kiritimati", "2026-05-01T10:30Z", "Pacific/Pago_Pago", "2026-05-02T10:30Z", Same},
+      {"Pacific/Kiritimati", "2026-05-01T10:30Z", "Pacific/Pago_Pago", "2026-05-03T11:30Z", Later},
+  };
+  for (const auto& [turnedIn, turnedAt, readIn, readAt, turn] : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}, read in {} at {}", turnedIn, turnedAt, readIn, readAt));
+    WallClock::SetZone(TimeZone::Named(turnedIn));
+    double stamp = 0;
+    double nextDay = 0;
+    std::int64_t day = 0;
+    std::int64_t midnightDay = 0;
+    ASSERT_EQ(TurnDay(stamp, day, At(turnedAt)), Later);
+    ASSERT_EQ(TurnDayAtMidnight(nextDay, midnightDay, At(turnedAt)), Later);
+    DateTime dated = ToLocalDateTime(0);
+    std::int64_t datedDay = 0;
+    ASSERT_EQ(TurnDay(dated, datedDay, ToLocalDateTime(At(turnedAt))), Later);
+    // As the archive keeps it, and reads it back in the zone of the start.
+    const std::string datedText = dated.ToIsoString();
+
+    WallClock::SetZone(TimeZone::Named(readIn));
+    dated = *DateTime::TryParse(datedText);
+    EXPECT_EQ(TurnDay(stamp, day, At(readAt)), turn);
+    EXPECT_EQ(TurnDayAtMidnight(nextDay, midnightDay, At(readAt)), turn);
+    EXPECT_EQ(TurnDay(dated, datedDay, ToLocalDateTime(At(readAt))), turn);
   }
 }
 

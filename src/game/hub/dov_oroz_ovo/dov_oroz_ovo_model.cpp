@@ -14,7 +14,7 @@ void DovOrozOvoModel::AfterLoadData() {
 }
 
 void DovOrozOvoModel::RefreshDict() {
-  const TimeUtil::DayTurn turn = TimeUtil::TurnDay(LastLoginTime, TimeUtil::LocalNow());
+  const TimeUtil::DayTurn turn = TimeUtil::TurnDay(LastLoginTime, LastLoginDay, TimeUtil::LocalNow());
   if (turn == TimeUtil::DayTurn::Same) return;
   if (turn == TimeUtil::DayTurn::Ahead) return SaveData();
   for (auto& [level, isClaimed] : HasGetRewardDict) isClaimed = false;

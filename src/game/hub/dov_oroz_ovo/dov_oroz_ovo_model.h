@@ -16,10 +16,11 @@ struct DovOrozOvoData {
   OrderedMap<int, int> DailyBestRecordDict;  // the same for today
   OrderedMap<int, bool> HasGetRewardDict;    // claimed today, by treasure level
   DateTime LastLoginTime;                    // the day that the daily values belong to
+  std::int64_t LastLoginDay = 0;             // the account's local date of it, in days since 1970; 0 before it was kept
   int DailyChallengeTimes = 0;               // today's openings of the mode's screen
 
   MORVATH_FIELDS(DifficultyDict, BestRecordDict, DailyBestRecordDict, HasGetRewardDict, LastLoginTime,
-                 DailyChallengeTimes)
+                 DailyChallengeTimes, LastLoginDay)
 };
 
 // Each operation begins the new day first if it is due, and saves what it changes.

@@ -61,7 +61,7 @@ void MysteryModel::SetOnHookTimeRefresh() {
 }
 
 void MysteryModel::SetPromptlyNum() {
-  const TimeUtil::DayTurn turn = TimeUtil::TurnDay(QuickUnixTime, TimeUtil::CurrentUnixTime());
+  const TimeUtil::DayTurn turn = TimeUtil::TurnDay(QuickUnixTime, QuickDay, TimeUtil::CurrentUnixTime());
   if (turn == TimeUtil::DayTurn::Same) return;
   if (turn == TimeUtil::DayTurn::Later) Count = 0;
   SaveData();

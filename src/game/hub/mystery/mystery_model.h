@@ -18,6 +18,7 @@ struct MysteryData {
   std::string uid;
   double OnHookUnixTime = 0;           // when the idle period began
   double QuickUnixTime = 0;            // when Count last started again
+  std::int64_t QuickDay = 0;           // the account's local date then, in days since 1970; 0 before it was kept
   std::vector<int> PassDifficultList;  // in the order cleared
   int Count = 0;                       // quick claims used today
   OrderedMap<int, int> CurRewardDict;  // rolled and not claimed yet, by item id
@@ -25,7 +26,7 @@ struct MysteryData {
   OrderedMap<std::string, bool> MysteryCardActivationStatusDict;
 
   MORVATH_FIELDS(CurDifficult, uid, OnHookUnixTime, QuickUnixTime, PassDifficultList, Count, CurRewardDict,
-                 AlreadyGetRewardMinute, MysteryCardActivationStatusDict)
+                 AlreadyGetRewardMinute, MysteryCardActivationStatusDict, QuickDay)
 };
 
 // The floor's idle income, or its period, changed.

@@ -13,7 +13,7 @@ void VitalSpiritModel::AfterLoadData() {
 }
 
 void VitalSpiritModel::UpdateRefreshStatus() {
-  const TimeUtil::DayTurn turn = TimeUtil::TurnDay(LastRefreshSpiritTime, TimeUtil::LocalNow());
+  const TimeUtil::DayTurn turn = TimeUtil::TurnDay(LastRefreshSpiritTime, LastRefreshSpiritDay, TimeUtil::LocalNow());
   if (turn == TimeUtil::DayTurn::Same) return;
   if (turn == TimeUtil::DayTurn::Later) refreshTimes = 1;
   SaveData();

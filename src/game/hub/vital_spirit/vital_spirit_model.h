@@ -14,8 +14,9 @@ struct VitalPresistData {
   static constexpr std::string_view kStorageKey = "VitalPresistData";
 
   DateTime LastAddSpiritTime;
-  DateTime LastRefreshSpiritTime;  // when refreshTimes was last restored
-  int refreshTimes = 1;            // the day's resets of the points; shown, but never spent
+  DateTime LastRefreshSpiritTime;         // when refreshTimes was last restored
+  std::int64_t LastRefreshSpiritDay = 0;  // the account's local date then, in days since 1970; 0 before it was kept
+  int refreshTimes = 1;                   // the day's resets of the points; shown, but never spent
   int Level = 0;
   int Exp = 0;       // of older saves, until it is moved to the bag
   int UsedExp = 0;   // gathered within the current level
@@ -29,7 +30,7 @@ struct VitalPresistData {
   OrderedMap<int, bool> UnlockDict;     // by ContentUnlock id; worked out afresh at every start
 
   MORVATH_FIELDS(LastAddSpiritTime, LastRefreshSpiritTime, refreshTimes, Level, Exp, UsedExp, Addpoint, ZH, QY, JJ, ML,
-                 uid, IsNewVersionFirstLogin, UnlockDict)
+                 uid, IsNewVersionFirstLogin, UnlockDict, LastRefreshSpiritDay)
 };
 
 class VitalSpiritModel : public SavedModel<VitalPresistData> {

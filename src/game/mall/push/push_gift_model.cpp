@@ -8,8 +8,7 @@
 namespace Game {
 
 void PushGiftModel::Reset() {
-  const bool useUtc = true;
-  if (TimeUtil::TurnDay(PushGiftRefresh, TimeUtil::CurrentUnixTime(), useUtc) != TimeUtil::DayTurn::Later) return;
+  if (TimeUtil::TurnUtcDay(PushGiftRefresh, TimeUtil::CurrentUnixTime()) != TimeUtil::DayTurn::Later) return;
   for (const auto& row : ConfigManager::Tables().PushGift) {
     const bool isCountedDaily = row.Param.at(0) == 0;
     if (isCountedDaily) PushGiftDataVeryDayDict[row.ID] = 0;

@@ -59,13 +59,14 @@ void MallSystem::DoSubscribeNewVIPSucccess(const GetRewardEvent& sender) {
 void MallSystem::SetMonthTodayWatchAdInfo(double time) {
   model_->MonthTodayWatchAdLeftCount = MonthCardCfg().AdFreeCount;
   model_->MonthTodayWatchAdAdTime = Saturate<std::int64_t>(LocalMidnight(time));
+  model_->MonthTodayWatchAdDay = TimeUtil::LocalDay(time);
   model_->SaveData();
 }
 
 void MallSystem::UpdateMonthCardInfo() {
   const double now = std::trunc(TimeUtil::CurrentUnixTime());
   auto grantDay = static_cast<double>(model_->MonthTodayWatchAdAdTime);
-  const TimeUtil::DayTurn turn = TimeUtil::TurnDay(grantDay, now);
+  const TimeUtil::DayTurn turn = TimeUtil::TurnDay(grantDay, model_->MonthTodayWatchAdDay, now);
   if (turn == TimeUtil::DayTurn::Later) SetMonthTodayWatchAdInfo(now);
   if (turn != TimeUtil::DayTurn::Ahead) return;
   model_->MonthTodayWatchAdAdTime = Saturate<std::int64_t>(LocalMidnight(now));

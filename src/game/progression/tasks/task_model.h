@@ -22,9 +22,10 @@ struct TaskSaveData {
   std::string uid;
   bool PlayerCheck = false;  // the achievements and mystery floors from before this record have been counted
   double LastRefreshTaskUnixTIme = 0;
+  std::int64_t LastRefreshTaskDay = 0;  // the account's local date then, in days since 1970; 0 before it was kept
 
   MORVATH_FIELDS(TaskConTypeCurProgressDict, TaskCurIndexStageDict, TaskStatusDict, TaskRewardStatusDict,
-                 TaskExtraRewardStatusDict, uid, PlayerCheck, LastRefreshTaskUnixTIme)
+                 TaskExtraRewardStatusDict, uid, PlayerCheck, LastRefreshTaskUnixTIme, LastRefreshTaskDay)
 };
 
 class TaskModel : public SavedModel<TaskSaveData> {

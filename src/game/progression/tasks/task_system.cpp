@@ -29,8 +29,8 @@ void TaskSystem::OnInit() {
 }
 
 void TaskSystem::InitTaskData() {
-  const bool isNewDay =
-      TimeUtil::TurnDay(model_->LastRefreshTaskUnixTIme, TimeUtil::CurrentUnixTime()) == TimeUtil::DayTurn::Later;
+  const bool isNewDay = TimeUtil::TurnDay(model_->LastRefreshTaskUnixTIme, model_->LastRefreshTaskDay,
+                                          TimeUtil::CurrentUnixTime()) == TimeUtil::DayTurn::Later;
   if (isNewDay) ResetDailyTasks();
 
   tasks_.clear();

@@ -83,7 +83,7 @@ void UserModel::OnPowerChanged() {
 }
 
 void UserModel::BeginNewDay() {
-  const TimeUtil::DayTurn turn = TimeUtil::TurnDayAtMidnight(NextDayUnixTime, TimeUtil::CurrentUnixTime());
+  const TimeUtil::DayTurn turn = TimeUtil::TurnDayAtMidnight(NextDayUnixTime, LastNewDay, TimeUtil::CurrentUnixTime());
   if (turn == TimeUtil::DayTurn::Same) return;
   if (turn == TimeUtil::DayTurn::Later) {
     CurLinYuBuyPowerCount = 0;

@@ -18,6 +18,8 @@ struct UserSaveData {
   double PowerRecoveredUntil = 0;
 
   double NextDayUnixTime = 0;  // when the three counts below start again
+  std::int64_t LastNewDay =
+      0;  // the account's local date of their last start, in days since 1970; 0 before it was kept
   int CurLinYuBuyPowerCount = 0;
   int CurWatchAdPowerCount = 0;
   int CurQuickRepetitionNum = 0;
@@ -34,7 +36,8 @@ struct UserSaveData {
 
   MORVATH_FIELDS(HasFirstPower, NextPowerRefreshTime, NextDayUnixTime, CurLinYuBuyPowerCount, CurWatchAdPowerCount,
                  CurQuickRepetitionNum, NewbieTaskPrivilege, NewbieTaskUnixTime, NewbieTaskEndUnixTime,
-                 OverChargeActivateUnixTime, ReceiveRewardList, IsChargeMoneyValid, AutoSkipAd, PowerRecoveredUntil)
+                 OverChargeActivateUnixTime, ReceiveRewardList, IsChargeMoneyValid, AutoSkipAd, PowerRecoveredUntil,
+                 LastNewDay)
 };
 
 // The stamina, or the time of its next recovery, changed.
