@@ -8,6 +8,7 @@
 #include "game/liferun/story/plot_manager.h"
 #include "game/state/life/user_data_manager.h"
 #include "game/state/user/user_model.h"
+#include "support/case_name.h"
 #include "support/game_test.h"
 
 namespace Game {
@@ -61,6 +62,11 @@ const Year kYears[] = {
      "too long"},
 };
 
+// For the names of the cases.
+void PrintTo(const Year& year, std::ostream* out) {
+  *out << year.name;
+}
+
 const char* TableOf(PLOTTYPE mode) {
   constexpr std::array<const char*, 5> kTables{"", "Plot1_1", "PlotMystery_1", "PlotBig1001_1", "PlotDovOrozOvo_1"};
   return kTables.at(static_cast<size_t>(mode));
@@ -102,22 +108,26 @@ class LockedStoryTest : public GameTest {
   }
 };
 
+class EveryLockedStoryTest : public LockedStoryTest, public WithParamInterface<Year> {};
+
 // Only a year that can never be left, or that goes on far longer than any year is played, is ended, however many steps
 // the others take; and the life says which, and gives back what its start cost.
-TEST_F(LockedStoryTest, OnlyAYearThatComesRoundWithNothingChangedOrGoesOnTooLongEndsTheLife) {
-  for (const Year& year : kYears) {
-    SCOPED_TRACE(year.name);
-    const Life life = Play(PlotType1, year);
-    EXPECT_EQ(life.ending, year.ending);
-    if (life.ending == "success") continue;
-    const bool isLong = life.ending == "too long";
-    EXPECT_THAT(life.settlement, Contains(HasSubstr(isLong ? "这一年的际遇拖得太久，迟迟不得脱身，只得就此了结。享年: 0"
-                                                           : "此生际遇周而复始，只得就此了结。享年: 0")));
-    EXPECT_THAT(life.settlement, Not(Contains(HasSubstr(isLong ? "周而复始" : "太久"))));
-    EXPECT_THAT(life.settlement, Contains("本次体力返还：10"));
-    EXPECT_LE(life.staminaLost, 0);  // what recovered meanwhile is kept
-  }
+TEST_P(EveryLockedStoryTest, OnlyAYearThatComesRoundWithNothingChangedOrGoesOnTooLongEndsTheLife) {
+  const Year& year = GetParam();
+  const Life life = Play(PlotType1, year);
+  EXPECT_EQ(life.ending, year.ending);
+  if (life.ending == "success") return;
+  const bool isLong = life.ending == "too long";
+  EXPECT_THAT(life.settlement, Contains(HasSubstr(isLong ? "这一年的际遇拖得太久，迟迟不得脱身，只得就此了结。享年: 0"
+                                                         : "此生际遇周而复始，只得就此了结。享年: 0")));
+  EXPECT_THAT(life.settlement, Not(Contains(HasSubstr(isLong ? "周而复始" : "太久"))));
+  EXPECT_THAT(life.settlement, Contains("本次体力返还：10"));
+  EXPECT_LE(life.staminaLost, 0);  // what recovered meanwhile is kept
 }
+
+// Each year is a case of its own, since some of them play thousands of steps.
+INSTANTIATE_TEST_SUITE_P(Years, EveryLockedStoryTest, ValuesIn(kYears),
+                         [](const TestParamInfo<Year>& info) { return CaseName(info.param.name); });
 
 // The bot tells a year that goes on too long as a loop, long before it would give the life up as stuck.
 TEST_F(LockedStoryTest, TheBotTellsAYearThatGoesOnTooLongAsALoop) {

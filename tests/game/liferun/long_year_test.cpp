@@ -6,6 +6,7 @@
 #include "game/liferun/choice/select_event_view.h"
 #include "game/liferun/run_screen_fixture.h"
 #include "game/liferun/settlement/finish_view.h"
+#include "support/case_name.h"
 
 namespace Game {
 namespace {
@@ -50,6 +51,11 @@ const Year kYears[] = {
      "success"},
 };
 
+// For the names of the cases.
+void PrintTo(const Year& year, std::ostream* out) {
+  *out << year.name;
+}
+
 class LongYearTest : public RunScreenFixture {
  protected:
   struct Life {
@@ -83,21 +89,24 @@ class LongYearTest : public RunScreenFixture {
   static constexpr double kPatience = 150;
 };
 
-TEST_F(LongYearTest, AYearFarLongerThanTheStorysEndsWithinSecondsOfQuickPlayAndASaneOneKeepsItsPace) {
-  for (const Year& year : kYears) {
-    SCOPED_TRACE(year.name);
-    const Life life = PlayQuickly(year);
-    const double pace = ConfigManager::Constants().AutoQuickPlayPlotDelay;
-    EXPECT_EQ(life.ending, year.ending);
-    if (life.ending != "success") {
-      // Without the screen's own play, the first two would take four minutes, the fourth nearly an hour.
-      EXPECT_LT(life.seconds, 20);
-    } else {
-      EXPECT_GE(life.seconds, cfg::kMostStepsAtPaceInAYear * pace);
-    }
-    Restart();
+class EveryLongYearTest : public LongYearTest, public testing::WithParamInterface<Year> {};
+
+// Each year is a case of its own, since the sane ones take minutes of play.
+TEST_P(EveryLongYearTest, AYearFarLongerThanTheStorysEndsWithinSecondsOfQuickPlayAndASaneOneKeepsItsPace) {
+  const Year& year = GetParam();
+  const Life life = PlayQuickly(year);
+  const double pace = ConfigManager::Constants().AutoQuickPlayPlotDelay;
+  EXPECT_EQ(life.ending, year.ending);
+  if (life.ending != "success") {
+    // Without the screen's own play, the first two would take four minutes, the fourth nearly an hour.
+    EXPECT_LT(life.seconds, 20);
+  } else {
+    EXPECT_GE(life.seconds, cfg::kMostStepsAtPaceInAYear * pace);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Years, EveryLongYearTest, testing::ValuesIn(kYears),
+                         [](const testing::TestParamInfo<Year>& info) { return CaseName(info.param.name); });
 
 // The player who taps need not tap on either: past the events played at his pace, the year plays out by itself.
 TEST_F(LongYearTest, OnceAYearHasRunOnItPlaysOutWithoutTaps) {

@@ -105,22 +105,25 @@ TEST_F(LuckySystemTest, PaysWithTheFreeDrawThenTicketsThenLingYu) {
   EXPECT_EQ(Lucky().OneLuckyDraw(1), Success);
 }
 
+class FreeDrawLeftTest : public LuckySystemTest, public testing::WithParamInterface<std::tuple<bool, int>> {};
+
 // The time of the free draw goes to the disk in the same write as the goods it gave, whatever frame the game is left
-// in.
-TEST_F(LuckySystemTest, AFreeDrawIsSavedWithItsGoodsOrNotAtAll) {
-  for (const bool isKilled : {true, false}) {
-    for (const int frames : {0, 1, 2, 5}) {
-      SCOPED_TRACE(fmt::format("{} {} frames after the draw", isKilled ? "killed" : "quit", frames));
-      StartNewAccount();
-      ASSERT_TRUE(Lucky().IsHaveFreeTime(1));
-      ASSERT_EQ(Lucky().OneLuckyDraw(1), Success);
-      Step(frames);
-      isKilled ? RestartAsIfKilled() : Restart();
-      EXPECT_EQ(Goods(), Lucky().IsHaveFreeTime(1) ? 0 : 1);
-      if (!isKilled || frames >= 2) EXPECT_EQ(Goods(), 1) << "the write had landed";
-    }
-  }
+// in: killed or quit, that many frames after the draw.
+TEST_P(FreeDrawLeftTest, AFreeDrawIsSavedWithItsGoodsOrNotAtAll) {
+  const auto [isKilled, frames] = GetParam();
+  ASSERT_TRUE(Lucky().IsHaveFreeTime(1));
+  ASSERT_EQ(Lucky().OneLuckyDraw(1), Success);
+  Step(frames);
+  isKilled ? RestartAsIfKilled() : Restart();
+  EXPECT_EQ(Goods(), Lucky().IsHaveFreeTime(1) ? 0 : 1);
+  if (!isKilled || frames >= 2) EXPECT_EQ(Goods(), 1) << "the write had landed";
 }
+
+INSTANTIATE_TEST_SUITE_P(Left, FreeDrawLeftTest, testing::Combine(testing::Bool(), testing::Values(0, 1, 2, 5)),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}_frames_after_the_draw",
+                                              std::get<0>(info.param) ? "killed" : "quit", std::get<1>(info.param));
+                         });
 
 // Nothing of it is the device's: it stays spent without the preferences, and a new account, begun afresh or in place of
 // a damaged one, has its own.
