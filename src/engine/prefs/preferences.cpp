@@ -110,11 +110,17 @@ std::string Written(const Json& values) {
   return text;
 }
 
+// Whether the disk may be changed, and read, for the preferences in this run.
+struct Access {
+  bool isHeld = false;
+  bool isInMemory = false;
+};
+
 struct Store {
   // With no persistent folder the values last for the run. A file that cannot be used is set aside, and the device's
   // settings start from their defaults.
   Store() {
-    if (Application::PersistentFolder().empty()) return;
+    if (Application::PersistentFolder().empty() || Global<Access>().isInMemory) return;
     file = Application::PersistentFolder() / "preferences.json";
     Application::OnQuit().Add(&Save);
     try {
@@ -132,12 +138,20 @@ struct Store {
     }
     Log::Warning("{} is damaged; the preferences start afresh", file.string());
     values = Json::object();
+    isDamaged = true;
+    SetAsideIfAllowed();
+  }
+
+  void SetAsideIfAllowed() {
+    if (!isDamaged || Global<Access>().isHeld) return;
+    isDamaged = false;
     Guard([this] { SetAside(file); });
   }
 
   std::filesystem::path file;
   Json values = Json::object();
   bool changed = false;
+  bool isDamaged = false;  // and not yet set aside
 };
 
 using IsOfKind = bool (Json::*)() const noexcept;
@@ -230,8 +244,22 @@ void DeleteAll() {
 
 void Save() {
   Store& store = Global<Store>();
-  if (!store.changed || store.file.empty() || Application::IsKilled()) return;
+  if (!store.changed || store.file.empty() || Application::IsKilled() || Global<Access>().isHeld) return;
   store.changed = !Guard([&] { ReplaceFile(store.file, Written(store.values)); });
+}
+
+void Hold() {
+  Global<Access>().isHeld = true;
+}
+
+void Release() {
+  if (Global<Access>().isInMemory) return;
+  Global<Access>().isHeld = false;
+  if (Store* store = ExistingGlobal<Store>()) store->SetAsideIfAllowed();
+}
+
+void KeepInMemory() {
+  Global<Access>() = {.isHeld = true, .isInMemory = true};
 }
 
 }  // namespace Engine::Preferences

@@ -23,4 +23,12 @@ void DeleteAll();
 // A failure is logged and leaves the old file as it was. Once the process is being killed it writes nothing.
 void Save();
 
+// A start that may yet be refused changes nothing on the disk. From Hold until Release the values are read as usual,
+// but no change is written and a damaged file is not set aside; Release does what was held back, and the next Save
+// writes. A refused start never releases, and calls KeepInMemory: a file not read by then is not read at all, and the
+// values last for the run.
+void Hold();
+void Release();
+void KeepInMemory();
+
 }  // namespace Engine::Preferences

@@ -13,6 +13,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/wait.h"
 #include "engine/fs/regular_file.h"
+#include "engine/prefs/preferences.h"
 #include "engine/window/main_loop.h"
 #include "framework/manager/persistent_manager.h"
 #include "game/boot/archive_dialogs.h"
@@ -81,6 +82,8 @@ std::string ReadPackFile(const std::filesystem::path& file) {
 
 // What stops the start here is kept for the loading screen, so that a player who starts from the desktop sees it too.
 GameEntry::GameEntry(GameOptions options) : options_(std::move(options)) {
+  // Until the start is settled, the preferences change nothing on the disk however the game is left.
+  Preferences::Hold();
   try {
     settings_ = GameSettings::Load(options_.settings);
   } catch (const std::exception& error) {
@@ -105,8 +108,11 @@ GameEntry::GameEntry(GameOptions options) : options_(std::move(options)) {
   }
 }
 
+// A refused start reads only what it needs to say why, and writes, renames and sets aside nothing, however its panel
+// is left.
 void GameEntry::Refuse(const std::exception& error, std::string reason) {
   Log::Error("The game cannot start: {}", error.what());
+  Preferences::KeepInMemory();
   failure_ = std::move(reason);
 }
 
@@ -158,6 +164,7 @@ Task<> GameEntry::Load(Action<float> onProgress) {
     // A new account takes nothing of the old one, not even from the files of before the archive.
     Global<GameSave>() = GameSave();
   }
+  Preferences::Release();
   co_await GameStart::OnStart([onProgress](float progress) { onProgress(std::lerp(kTablesShare, 1.0F, progress)); },
                               options_.seed);
   StorageManager::HoldWritesWhile(&GameStart::IsRewardPending);

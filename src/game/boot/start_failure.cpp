@@ -44,18 +44,27 @@ std::string ReadingFailure(std::error_code code) {
   return code.message();
 }
 
-// The deepest name on the way to `folder` at which anything stands, a dangling link included.
-fs::path DeepestPresent(const fs::path& folder) {
-  fs::path at = folder;
+// The deepest name on the way to `folder` at which anything stands, a dangling link included, and whether the name
+// below it may stand there as well, unseen because the player may not look inside.
+struct Deepest {
+  fs::path at;
+  bool isInsideHidden = false;
+};
+
+Deepest DeepestPresent(const fs::path& folder) {
+  Deepest deepest{.at = folder};
   struct stat status{};
-  while (::lstat(at.c_str(), &status) != 0 && at.has_relative_path()) at = at.parent_path();
-  return at;
+  while (::lstat(deepest.at.c_str(), &status) != 0 && deepest.at.has_relative_path()) {
+    deepest.isInsideHidden = errno == EACCES;
+    deepest.at = deepest.at.parent_path();
+  }
+  return deepest;
 }
 
 // What stands in the way of the save folder, and what the player can do.
 std::string DescribeUnusableFolder(const UnusableFolderError& error) {
   const fs::path& folder = error.Folder();
-  const fs::path at = DeepestPresent(folder);
+  const auto [at, isInsideHidden] = DeepestPresent(folder);
   struct stat link{};
   struct stat target{};
   const bool isThere = ::lstat(at.c_str(), &link) == 0;
@@ -76,6 +85,9 @@ std::string DescribeUnusableFolder(const UnusableFolderError& error) {
       what = isMissing ? fmt::format("文件夹 {} 在只读的磁盘上，无法在其中创建 {}。", at.string(), folder.string())
                        : fmt::format("存档文件夹 {} 在只读的磁盘上。", folder.string());
       todo = fmt::format("请让它可以写入，{}，再重新启动。", kElsewhere);
+    } else if (isInsideHidden) {
+      what = fmt::format("没有权限读取文件夹 {}，无法进入其中的 {}。", at.string(), folder.string());
+      todo = fmt::format("请让当前用户可以读写这个文件夹，{}，再重新启动。", kElsewhere);
     } else if (IsRefusedAccess(error.Code())) {
       what = isMissing ? fmt::format("没有权限在文件夹 {} 中创建 {}。", at.string(), folder.string())
                        : fmt::format("没有权限读写存档文件夹 {}。", folder.string());

@@ -3,6 +3,13 @@
 // player may take it, and the unreadable one is kept aside as it was.
 #include "game/boot/start_failure.h"
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <map>
+
 #include "engine/fs/regular_file.h"
 #include "game/state/bag/item_helper.h"
 #include "storage/archive/archive_files.h"
@@ -15,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kStone = 10003;
 
@@ -120,6 +128,148 @@ TEST_F(StartFailureTest, AFolderThatMayNotBeUsedSaysWhy) {
     EXPECT_THAT(text, HasSubstr(refusal.folder.string()));
     EXPECT_THAT(text, HasSubstr("--data-dir"));
   }
+}
+
+// Every name under a folder, with what stands there: its kind, its mode, and a file's bytes or a link's target.
+std::map<std::string, std::string> TreeOf(const fs::path& root) {
+  std::map<std::string, std::string> tree;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const fs::file_status status = entry.symlink_status();
+    std::string what = fmt::format("{} {:o}", static_cast<int>(status.type()), static_cast<int>(status.permissions()));
+    if (status.type() == fs::file_type::regular) what += " " + ReadRegularFile(entry.path(), 100 << 20).value();
+    if (status.type() == fs::file_type::symlink) what += " -> " + fs::read_symlink(entry.path()).string();
+    tree.emplace(fs::relative(entry.path(), root).string(), std::move(what));
+  }
+  return tree;
+}
+
+// Whatever stops a start, and however the player then leaves it, the data folder is left byte for byte as it was: the
+// preferences are neither set aside nor written, even where the only thing read of them is the button's sound.
+TEST_F(StartFailureTest, ARefusedStartLeavesTheDataFolderAsItWasHoweverItIsLeft) {
+  const HangBound bound(600);
+  Restart();  // so that the backup holds the account too
+  Quit();
+  const fs::path preferences = options.dataDir / "preferences.json";
+  const fs::path good = outside_.Path() / "good";
+  fs::copy(SaveFolder(), good, fs::copy_options::recursive);
+  const fs::path badFile = outside_.Path() / "bad";
+  std::ofstream(badFile) << "rubbish";
+  const auto rubbish = [this](std::string_view name) { FileSystem().Write(SaveFolder() / name, "rubbish"); };
+  std::optional<FolderLock> lock;
+  const struct {
+    std::string_view kind;
+    std::function<void()> make;
+    std::string_view said;
+    bool isPanel = true;  // or a question the player declines
+  } refusals[] = {
+      {"another game holds the folder", [&] { lock.emplace(SaveFolder()); }, "游戏已在运行"},
+      {"the save folder is a file",
+       [&] {
+         fs::remove_all(SaveFolder());
+         std::ofstream(SaveFolder()) << "x";
+       },
+       "不是文件夹"},
+      {"the save cannot be read and no copy can stand in",
+       [&] {
+         rubbish(ArchiveFiles::kBackupName);
+         options.disk = std::make_shared<UnreadableMainDisk>();
+       },
+       "没有读取权限"},
+      {"the pack is no pack", [&] { options.pack = badFile; }, "无法启动"},
+      {"the settings are no settings", [&] { options.settings = badFile; }, "设置文件"},
+      {"the player will not let the backup stand in", [&] { options.disk = std::make_shared<UnreadableMainDisk>(); },
+       "改用备份", false},
+      {"the player will not start afresh from a damaged save",
+       [&] {
+         rubbish(ArchiveFiles::kMainName);
+         rubbish(ArchiveFiles::kBackupName);
+       },
+       "从头开始", false},
+  };
+  enum class Leaving { ByTheButton, ByClosingTheWindow, ByAKill };
+  for (const auto& refusal : refusals) {
+    for (const bool damagedPreferences : {true, false}) {
+      for (const Leaving leaving : {Leaving::ByTheButton, Leaving::ByClosingTheWindow, Leaving::ByAKill}) {
+        SCOPED_TRACE(fmt::format("{}, preferences {}, leaving {}", refusal.kind,
+                                 damagedPreferences ? "damaged" : "absent", static_cast<int>(leaving)));
+        fs::remove_all(SaveFolder());
+        fs::copy(good, SaveFolder(), fs::copy_options::recursive);
+        if (damagedPreferences) {
+          std::ofstream(preferences) << R"({"SFXMute": 0, "BGMVol": )";
+        } else {
+          fs::remove(preferences);
+        }
+        refusal.make();
+        const auto before = TreeOf(options.dataDir);
+
+        Launch();
+        ASSERT_TRUE(WaitUntil([&] { return Shows(refusal.said); }));
+        if (refusal.isPanel) {
+          EXPECT_TRUE(Shows("无法启动"));
+          EXPECT_EQ(log.TakeErrors("cannot start"), 1);
+        }
+        log.TakeWarnings("older copy could stand in");
+        if (leaving == Leaving::ByTheButton) ClickText("退出游戏");
+        leaving == Leaving::ByAKill ? Kill() : Quit();
+        EXPECT_EQ(TreeOf(options.dataDir), before);
+        // Nothing of them is needed to say why, so they are not even read. A question's button sounds as they say.
+        const bool wereRead = !refusal.isPanel && leaving == Leaving::ByTheButton;
+        EXPECT_EQ(log.TakeWarnings("preferences"), wereRead && damagedPreferences ? 1 : 0);
+
+        lock.reset();
+        options.disk = nullptr;
+        options.pack.clear();
+        options.settings.clear();
+      }
+    }
+  }
+  fs::remove_all(SaveFolder());
+  fs::copy(good, SaveFolder(), fs::copy_options::recursive);
+  Boot();
+}
+
+// A data folder that the player may not look inside hides whether the save folder is there: the panel says that the
+// folder cannot be read, not that a folder cannot be made in it. Root sees inside every folder, so the folder is tried
+// by a child that has become another user.
+TEST(StartFailureOfAHiddenFolder, SaysThatTheFolderCannotBeRead) {
+  const TemporaryFolder outside;
+  fs::permissions(outside.Path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+  const fs::path data = outside.Path() / "data";
+  fs::create_directories(data / "UserData");
+  fs::permissions(data, fs::perms::none);
+  int said[2];
+  ASSERT_EQ(pipe(said), 0);
+  constexpr int kNoOtherUser = 3;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+      _exit(kNoOtherUser);
+    }
+    std::string text = "the folder could be used";
+    try {
+      const FolderLock lock(data / "UserData");
+    } catch (const std::exception& error) {
+      text = DescribeStartFailure(error);
+    }
+    const bool isWritten = write(said[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    _exit(isWritten ? 0 : 1);
+  }
+  close(said[1]);
+  std::string text;
+  std::array<char, 4096> buffer{};
+  for (ssize_t got = 0; (got = read(said[0], buffer.data(), buffer.size())) > 0;) text.append(buffer.data(), got);
+  close(said[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  fs::permissions(data, fs::perms::owner_all);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kNoOtherUser) GTEST_SKIP() << "cannot become another user";
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_THAT(text, HasSubstr(fmt::format("没有权限读取文件夹 {}", data.string())));
+  EXPECT_THAT(text, HasSubstr((data / "UserData").string()));
+  EXPECT_THAT(text, HasSubstr("--data-dir"));
+  EXPECT_THAT(text, Not(HasSubstr("创建")));
 }
 
 TEST_F(StartFailureTest, AnUnreadableSaveIsNeverReplacedAndItsBackupMayStandIn) {
