@@ -143,6 +143,28 @@ TEST_F(CanvasRendererTest, PaintsAgainOnlyWhatChangedAndRedrawsOnlyWhereItsQuads
   EXPECT_EQ(screen.StaleElement(), std::nullopt);
 }
 
+// The atlas lets go of a large picture that a frame did not ask for, once over its budget; kept quads still show it.
+TEST_F(CanvasRendererTest, LargePicturesThatKeptQuadsShowStayInTheAtlas) {
+  Show(R"(children:
+    - {name: Ground, Image: {}}
+    - {name: Veil, Image: {color: '#FFF8'}}
+    - {name: Spark, size: 90, Image: {}})");
+  const auto large = [](uint8_t shade) {
+    return Sprite::Create(Texture::FromPixels({2100, 1000, std::vector<uint8_t>(size_t{2100} * 1000 * 4, shade)}));
+  };
+  Get<Image>("Ground")->SetSprite(large(40));
+  Get<Image>("Veil")->SetSprite(large(90));
+  Renderer renderer(540, 1080);
+  CanvasRenderer screen(renderer);
+  screen.Draw();
+  const uint64_t reuses = renderer.Atlas().Reuses();
+  for (int frame = 1; frame <= 3; ++frame) {
+    ScreenQuery().Find("Spark")->Transform().SetAnchoredPosition({frame * 10.0F, 0});
+    EXPECT_TRUE(screen.Draw());
+    EXPECT_EQ(renderer.Atlas().Reuses(), reuses) << "frame " << frame;
+  }
+}
+
 TEST_F(CanvasRendererTest, GlyphsAreCopiedPixelForPixelAtAnyScale) {
   Show("{pos: [0.3, 0.7], size: 333, Text: {text: 灵根a1, fontSize: 37}}");
   for (const int height : {1080, 1363, 2160}) {
