@@ -19,17 +19,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts a display of its own and prints its name.
+# Starts a display of its own and sets `display` to its name.
 start_display() {
-  exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
+  local number=$work/display.$((${#pids[@]}))
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
   pids+=($!)
-  local number
-  read -r -u "$fd" number
-  echo ":$number"
+  for ((tenth = 0; tenth < 100; ++tenth)); do
+    [[ -s $number ]] && break
+    sleep 0.1
+  done
+  display=:$(head -n 1 "$number")
 }
-display_before=$(start_display)
-display_after=$(start_display)
+start_display
+display_before=$display
+start_display
+display_after=$display
 
 cpu_ticks() {
   # utime and stime are the 14th and 15th fields; the name in parentheses may hold spaces, so count after it.
@@ -49,6 +53,12 @@ start_game() {
   pids+=("$game")
   window=$(DISPLAY=$2 timeout 60 xdotool search --sync --onlyvisible --pid "$game" | head -n 1)
   DISPLAY=$2 xdotool windowfocus --sync "$window"
+}
+
+# A grown account is greeted by a gift; its close button lies at this share of the window's width and height.
+close_greeting() {
+  eval "$(DISPLAY=$1 xdotool getwindowgeometry --shell "$2")"
+  DISPLAY=$1 xdotool mousemove --window "$2" $((WIDTH * 926 / 1000)) $((HEIGHT * 572 / 1000)) click 1
 }
 
 rests_logged() {
@@ -78,12 +88,12 @@ measure() {
 report() {
   read -r old new <<<"$2"
   awk -v what="$1" -v old="$old" -v new="$new" 'BEGIN {
-    printf "%-28s before %6.2f%%  after %6.2f%% of a core  (%.2f of before)\n", what, old, new, old > 0 ? new / old : 0
+    printf "%-28s before %6.2f%%  after %6.2f%% of a core  (%.2f of before)\n", what, old, new, (old > 0 ? new / old : 0)
   }'
 }
 
 # Plays the account $1 on both builds, from folders $work/$1-before and -after: the figures with and without the focus,
-# and hidden if $3 says so. $2 names it in the report.
+# and hidden if $3 says so. $2 names it in the report. A grown account's greeting is closed first.
 play_account() {
   local name=$1 label=$2 hide=$3 rests
   start_game "$before" "$display_before" "$work/$name-before" "$work/$name-before.log"
@@ -91,8 +101,14 @@ play_account() {
   start_game "$after" "$display_after" "$work/$name-after" "$work/$name-after.log"
   local game_after=$game window_after=$window
   local log=$work/$name-after.log
+  if [[ $name == grown ]]; then
+    sleep 3
+    close_greeting "$display_before" "$window_before"
+    close_greeting "$display_after" "$window_after"
+  fi
 
-  await_rest "$log" 0
+  rests=$(rests_logged "$log")
+  await_rest "$log" "$rests"
   report "$label, focused" "$(measure "$game_before" "$game_after")"
 
   rests=$(rests_logged "$log")
