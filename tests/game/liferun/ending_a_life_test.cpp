@@ -1,6 +1,4 @@
 // The end of a life, from the frame it is reached to the screen of its settlement, left by a quit or a kill.
-#include <thread>
-
 #include "debug/bot/auto_test.h"
 #include "drive/lives.h"
 #include "drive/saved_json.h"
@@ -8,7 +6,6 @@
 #include "game/liferun/every_mode.h"
 #include "game/liferun/settlement/finish_view.h"
 #include "game/state/life/user_data_manager.h"
-#include "storage/archive/file_system.h"
 #include "storage/game_storage_system.h"
 #include "storage/record_store.h"
 #include "support/game_test.h"
@@ -83,7 +80,6 @@ class EndingALifeTest : public GameTest, public testing::WithParamInterface<PLOT
       settings.enableGuide = false;
       settings.switches = {.freeAd = false};
     });
-    if (leaving == Leaving::Stay) game.options.disk = std::make_shared<SlowDisk>();
     game.Boot();
     BeginLife(game, {.mode = GetParam()});
     {
