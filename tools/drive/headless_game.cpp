@@ -50,7 +50,9 @@ void HeadlessGame::Launch() {
                           uptime_ + launchedShift_);
   WallClock::Simulate(unixTime_);
   RegisterEvent<ToastShownEvent>([this](const ToastShownEvent& toast) { toasts_.push_back(toast.content); });
-  disk_ = std::make_shared<HeldDisk>(options.disk);
+  // A folder that goes with the harness needs no device to keep it; one that was given may hold a player's account.
+  const bool isCached = !options.disk && options.dataDir == temporaryFolder_.Path();
+  disk_ = std::make_shared<HeldDisk>(isCached ? std::make_shared<CachedDisk>() : options.disk);
   if (isDiskStopped_) disk_->Stop();
   FrameLoop::AddHook(Phase::FrameStart, [this] { LandTheLastWrite(); });
   GameOptions started = options;

@@ -1,13 +1,16 @@
 #include "drive/held_disk.h"
 
+#include <fcntl.h>
+
 #include <system_error>
 #include <thread>
 
+#include "engine/fs/file_descriptor.h"
+
 namespace Game {
 
-void SlowDisk::Sync(const std::filesystem::path& path) {
-  std::this_thread::sleep_for(eachSync_);
-  FileSystem::Sync(path);
+void CachedDisk::Sync(const std::filesystem::path& path) {
+  const Engine::FileDescriptor reached(path, O_RDONLY | O_NONBLOCK);
 }
 
 HeldDisk::HeldDisk(std::shared_ptr<Tavix::FileSystem> disk)

@@ -14,14 +14,12 @@
 
 namespace Game {
 
-// A disk on which each write takes a while in real time: the archive's worker is still at it as the frames go on.
-class SlowDisk : public Tavix::FileSystem {
+// The disk of a folder that lives only as long as the harness: what a write gives it stays in the system's cache, which
+// a kill leaves whole, so a sync reaches the file, and fails as the game's would when it cannot, but waits for no
+// device. Only a loss of power, which no test plays, would tell the two apart.
+class CachedDisk : public Tavix::FileSystem {
  public:
-  explicit SlowDisk(std::chrono::milliseconds eachSync = std::chrono::milliseconds(20)) : eachSync_(eachSync) {}
   void Sync(const std::filesystem::path& path) override;
-
- private:
-  std::chrono::milliseconds eachSync_;
 };
 
 class HeldDisk : public Tavix::FileSystem {

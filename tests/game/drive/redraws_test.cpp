@@ -7,7 +7,7 @@ namespace Game {
 namespace {
 
 // The views are dealt out to a few cases, which run side by side.
-constexpr int kShares = 8;
+constexpr int kShares = 32;
 
 class RedrawsTest : public GameTest, public testing::WithParamInterface<int> {};
 

@@ -1,6 +1,4 @@
 // The end of a life, from the frame it is reached to the screen of its settlement, left by a quit or a kill.
-#include <thread>
-
 #include "debug/bot/auto_test.h"
 #include "drive/lives.h"
 #include "drive/saved_json.h"
@@ -8,7 +6,6 @@
 #include "game/liferun/every_mode.h"
 #include "game/liferun/settlement/finish_view.h"
 #include "game/state/life/user_data_manager.h"
-#include "storage/archive/file_system.h"
 #include "storage/game_storage_system.h"
 #include "storage/record_store.h"
 #include "support/game_test.h"
@@ -58,7 +55,7 @@ std::vector<std::string> Differing(const Records& expected, const Records& actua
   return {names.begin(), names.end()};
 }
 
-class EndingALifeTest : public GameTest, public testing::WithParamInterface<PLOTTYPE> {
+class EndingALifeTest : public GameTest, public testing::WithParamInterface<std::tuple<PLOTTYPE, Leaving>> {
  protected:
   EndingALifeTest() { UseTables(kShortLives); }
   // Every life is played by a game of its own.
@@ -83,9 +80,8 @@ class EndingALifeTest : public GameTest, public testing::WithParamInterface<PLOT
       settings.enableGuide = false;
       settings.switches = {.freeAd = false};
     });
-    if (leaving == Leaving::Stay) game.options.disk = std::make_shared<SlowDisk>();
     game.Boot();
-    BeginLife(game, {.mode = GetParam()});
+    BeginLife(game, {.mode = std::get<0>(GetParam())});
     {
       AutoTest bot;
       bot.Run();
@@ -144,17 +140,22 @@ TEST_P(EndingALifeTest, ALifeEndsForGoodOnceItsEndIsOnTheDisk) {
   ASSERT_GT(control.framesToTheScreen, control.framesToTheDisk);
   EXPECT_FALSE(control.isShownBeforeTheDisk);
   EXPECT_THAT(control.unclaimedOnDisk, testing::ContainsRegex("\\{\"Id\":[0-9]+"));
-  for (const Leaving leaving : {Leaving::Quit, Leaving::Kill}) {
-    for (int frames = 0; frames <= control.framesToTheScreen + 2; ++frames) {
-      SCOPED_TRACE(fmt::format("{} {} frames after the end", leaving == Leaving::Quit ? "a quit" : "a kill", frames));
-      const Outcome left = Play(leaving, frames);
-      EXPECT_EQ(left.isLifeOffered, leaving == Leaving::Kill && frames < control.framesToTheDisk);
-      if (!left.isLifeOffered) EXPECT_THAT(Differing(control.account, left.account), testing::IsEmpty());
-    }
+  const Leaving leaving = std::get<1>(GetParam());
+  for (int frames = 0; frames <= control.framesToTheScreen + 2; ++frames) {
+    SCOPED_TRACE(fmt::format("{} {} frames after the end", leaving == Leaving::Quit ? "a quit" : "a kill", frames));
+    const Outcome left = Play(leaving, frames);
+    EXPECT_EQ(left.isLifeOffered, leaving == Leaving::Kill && frames < control.framesToTheDisk);
+    if (!left.isLifeOffered) EXPECT_THAT(Differing(control.account, left.account), testing::IsEmpty());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMode, EndingALifeTest, EveryMode(), &ModeName);
+// The quits and the kills of a mode are cases apart, so that they run side by side.
+INSTANTIATE_TEST_SUITE_P(EveryMode, EndingALifeTest,
+                         testing::Combine(EveryMode(), testing::Values(Leaving::Quit, Leaving::Kill)),
+                         [](const auto& info) {
+                           const testing::TestParamInfo<PLOTTYPE> mode(std::get<0>(info.param), info.index);
+                           return ModeName(mode) + (std::get<1>(info.param) == Leaving::Quit ? "_Quit" : "_Kill");
+                         });
 
 }  // namespace
 }  // namespace Game

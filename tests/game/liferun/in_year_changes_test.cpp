@@ -82,6 +82,15 @@ std::string NameOf(const InYearChange& change) {
   return name;
 }
 
+// For the names of the cases.
+void PrintTo(const InYearChange& change, std::ostream* out) {
+  *out << change.name;
+}
+
+void PrintTo(Leaving leaving, std::ostream* out) {
+  *out << (leaving == Leaving::Kill ? "killed" : "quit");
+}
+
 class InYearChangeFixture : public RunScreenFixture {
  protected:
   static int Technique() { return ConfigManager::Tables().Treasure.DataList.front().ID; }
@@ -187,27 +196,23 @@ INSTANTIATE_TEST_SUITE_P(, InYearChangeTest,
                                   (std::get<1>(info.param) == Leaving::Quit ? "_Quit" : "_Kill");
                          });
 
-class LeavingAroundAChangeTest : public InYearChangeFixture, public testing::WithParamInterface<InYearChange> {};
+class LeavingAroundAChangeTest : public InYearChangeFixture,
+                                 public testing::WithParamInterface<std::tuple<InYearChange, Leaving, int>> {};
 
-// Left in any frame around the change. A kill before the change's write has landed (in its own frame, or in the next,
-// in which the write reaches the disk) undoes it with all it cost; from then on, and after a quit in any frame, it
-// stands whole.
+// Left in any frame around the change: killed or quit, that many frames after it. A kill before the change's write has
+// landed (in its own frame, or in the next, in which the write reaches the disk) undoes it with all it cost; from then
+// on, and after a quit in any frame, it stands whole.
 TEST_P(LeavingAroundAChangeTest, LeavesItWholeOrUndone) {
-  const InYearChange& change = GetParam();
-  for (const Leaving leaving : {Leaving::Kill, Leaving::Quit}) {
-    for (const int frames : {0, 1, 2, 5}) {
-      SCOPED_TRACE(fmt::format("{} {} frames after the change", leaving == Leaving::Kill ? "killed" : "quit", frames));
-      StartNewAccount();
-      ComeToTheChange(change);
-      const std::string before = Standing();
-      PressNow(change.taps.back());
-      Step(frames);
-      const std::string after = frames <= 1 && leaving == Leaving::Kill ? before : Standing();
+  const auto& [change, leaving, frames] = GetParam();
+  StartNewAccount();
+  ComeToTheChange(change);
+  const std::string before = Standing();
+  PressNow(change.taps.back());
+  Step(frames);
+  const std::string after = frames <= 1 && leaving == Leaving::Kill ? before : Standing();
 
-      Continue(leaving, change.place);
-      EXPECT_EQ(Standing(), after);
-    }
-  }
+  Continue(leaving, change.place);
+  EXPECT_EQ(Standing(), after);
 }
 
 std::vector<InYearChange> ChangesMade() {
@@ -217,8 +222,15 @@ std::vector<InYearChange> ChangesMade() {
   return made;
 }
 
-INSTANTIATE_TEST_SUITE_P(, LeavingAroundAChangeTest, testing::ValuesIn(ChangesMade()),
-                         [](const auto& info) { return NameOf(info.param); });
+// Each way of leaving is a case of its own, so that the kills of one change run side by side.
+INSTANTIATE_TEST_SUITE_P(, LeavingAroundAChangeTest,
+                         testing::Combine(testing::ValuesIn(ChangesMade()),
+                                          testing::Values(Leaving::Kill, Leaving::Quit), testing::Values(0, 1, 2, 5)),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}_{}_frames_after", NameOf(std::get<0>(info.param)),
+                                              std::get<1>(info.param) == Leaving::Kill ? "killed" : "quit",
+                                              std::get<2>(info.param));
+                         });
 
 class ContinuedLifeTest : public RunScreenFixture {};
 

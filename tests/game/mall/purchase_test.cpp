@@ -70,31 +70,33 @@ TEST_F(PurchaseTest, AskingAgainInEveryFrameOfAnOrderPlacesNoOther) {
   EXPECT_EQ(Count(kLingYu), 120);
 }
 
-// The paid order's write lands in the frame after the payment, and nothing of the order is shown before. A kill before
-// it finds no order, and the player was told of none; from then on the order is delivered exactly once.
-TEST_F(PurchaseTest, AKillInAnyFrameAfterThePaymentDeliversExactlyOnce) {
-  for (int frames = 0; frames <= 4; ++frames) {
-    SCOPED_TRACE(frames);
-    StartNewAccount();
-    SetCount(kLingYu, 0);
-    const TaskSource<bool> payment;
-    PaymentManager::RegisterProvider(PayChannel::QuickPay, [payment] { return payment.GetTask(); });
-    Mall().PayBuyProduct(kPack);
-    ASSERT_TRUE(WaitUntil(&PaymentManager::IsPurchasing));
-    payment.SetResult(true);
-    Step(frames);
-    const bool isOnDisk = frames > 0;
-    if (!isOnDisk) EXPECT_THAT(TakeToasts(), Not(Contains("支付完成")));
+class PaymentKilledTest : public PurchaseTest, public testing::WithParamInterface<int> {};
 
-    for (int restart = 0; restart < 2; ++restart) {
-      RestartAsIfKilled(kDay);
-      StepSeconds(0.5);
-      EXPECT_EQ(Count(kLingYu), isOnDisk ? 120 : 0);
-      EXPECT_EQ(Model().GetRechargeDictByPackageId(kPack), isOnDisk ? 1 : 0);
-    }
-    EXPECT_EQ(YuanPaid(), isOnDisk ? 6 : 0);
+// The paid order's write lands in the frame after the payment, and nothing of the order is shown before. A kill before
+// it finds no order, and the player was told of none; from then on the order is delivered exactly once. Killed that
+// many frames after the payment.
+TEST_P(PaymentKilledTest, AKillInAnyFrameAfterThePaymentDeliversExactlyOnce) {
+  const int frames = GetParam();
+  const TaskSource<bool> payment;
+  PaymentManager::RegisterProvider(PayChannel::QuickPay, [payment] { return payment.GetTask(); });
+  Mall().PayBuyProduct(kPack);
+  ASSERT_TRUE(WaitUntil(&PaymentManager::IsPurchasing));
+  payment.SetResult(true);
+  Step(frames);
+  const bool isOnDisk = frames > 0;
+  if (!isOnDisk) EXPECT_THAT(TakeToasts(), Not(Contains("支付完成")));
+
+  for (int restart = 0; restart < 2; ++restart) {
+    RestartAsIfKilled(kDay);
+    StepSeconds(0.5);
+    EXPECT_EQ(Count(kLingYu), isOnDisk ? 120 : 0);
+    EXPECT_EQ(Model().GetRechargeDictByPackageId(kPack), isOnDisk ? 1 : 0);
   }
+  EXPECT_EQ(YuanPaid(), isOnDisk ? 6 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, PaymentKilledTest, testing::Range(0, 5),
+                         [](const auto& info) { return fmt::format("{}_frames_after_the_payment", info.param); });
 
 TEST_F(PurchaseTest, ALimitedPackPaidAcrossMidnightIsDeliveredAndCountedOnce) {
   Open<StoreMainView>(StoreMainViewParam{.TabType = StoreMainViewParam::kLimitedTab});
