@@ -171,7 +171,7 @@ Task<> GameEntry::Load(Action<float> onProgress) {
   StorageManager::HoldWritesWhile(&IsRewardPending);
   if (options_.dev) ShowDeveloperOverlay();
   if (settings_.enableGuide) GuideSystem::Startup();
-  if (archiveStatus_ == ArchiveStatus::Recovered) ArchiveDialogs::TellRecovered();
+  if (archiveStatus_ == ArchiveStatus::Recovered) ArchiveDialogs::TellRecovered(standInOffer_.has_value());
 }
 
 // The loader accepts a link to a missing row, but most readers follow links without a test, so a pack with one would

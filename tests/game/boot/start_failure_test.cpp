@@ -294,6 +294,8 @@ TEST_F(StartFailureTest, AnUnreadableSaveIsNeverReplacedAndItsBackupMayStandIn) 
   EXPECT_EQ(log.TakeWarnings("older copy could stand in"), 1);
   ClickText("改用备份");
   ASSERT_TRUE(WaitUntilStarted());
+  EXPECT_TRUE(Shows("存档文件无法读取"));
+  EXPECT_FALSE(Shows("损坏或丢失"));
   ClickText("确定");
   EXPECT_EQ(ItemHelper::GetCount(kStone), owned);
   Quit();
