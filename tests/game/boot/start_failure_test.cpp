@@ -272,6 +272,15 @@ TEST(StartFailureOfAHiddenFolder, SaysThatTheFolderCannotBeRead) {
   EXPECT_THAT(text, Not(HasSubstr("创建")));
 }
 
+// With no home folder the game still opens its window, and says in the player's words how to give it a folder.
+TEST(StartFailureWithNoDataFolder, SaysHowToGiveOne) {
+  const Runtime runtime({.stepped = true});
+  const GameEntry entry{GameOptions{}};
+  ASSERT_TRUE(entry.Failure());
+  EXPECT_THAT(*entry.Failure(), HasSubstr("找不到存放存档的文件夹"));
+  EXPECT_THAT(*entry.Failure(), HasSubstr("--data-dir"));
+}
+
 TEST_F(StartFailureTest, AnUnreadableSaveIsNeverReplacedAndItsBackupMayStandIn) {
   const int owned = ItemHelper::AddItem(kStone, 20)->LeftNum;
   Restart();  // so that the backup holds it too
