@@ -107,6 +107,19 @@ TEST_F(StartFailureTest, ASecondGameOnTheSameFolderIsToldSo) {
   Boot();
 }
 
+// A folder may be named anything, tags included, and the panel shows its name as it is.
+TEST_F(StartFailureTest, APathIsShownAsItIsNamedTagsAndAll) {
+  Quit();
+  const fs::path own = options.dataDir;
+  options.dataDir = outside_.Path() / "<color=#FF4343><b>存档</b>";
+  fs::create_directories(SaveFolder());
+  {
+    const FolderLock first(SaveFolder());
+    ExpectRefusedStart({SaveFolder().string()});
+  }
+  options.dataDir = own;
+}
+
 // What the game finds out of a refusal of the system, where these tests cannot make one happen.
 TEST_F(StartFailureTest, AFolderThatMayNotBeUsedSaysWhy) {
   const fs::path folder = options.dataDir / "UserData";
