@@ -1,6 +1,23 @@
 #include "storage/game_storage_system.h"
 
+#include <fmt/format.h>
+
 #include "storage/storage_manager.h"
+
+namespace Tavix {
+
+void GlobalStorageSaveData::RequireField(std::string_view name, bool mayBeMissing) const {
+  if (!fields.IsObject()) throw JsonError("the stored life holds no shares");
+  const JsonValue* field = fields.Find(name);
+  if (!field) {
+    if (mayBeMissing) return;
+    throw JsonError(fmt::format("the stored life lacks its field {}", name));
+  }
+  const std::string* text = field->VerbatimText();
+  if (field->IsNull() || (text && *text == "null")) throw JsonError(fmt::format("the stored life's {} is null", name));
+}
+
+}  // namespace Tavix
 
 namespace Tavix::GameStorageSystem {
 namespace {
@@ -67,7 +84,7 @@ void LoadData() {
   // A copy, since restoring one participant may set off a save before the others have read their share.
   const GlobalStorageSaveData stored = Snapshot();
   // Every share reads as its defaults from nothing, which would be a blank life.
-  if (stored.fields.IsObject() && stored.fields.AsObject().empty()) throw JsonError("the stored life holds no shares");
+  if (!stored.fields.IsObject() || stored.fields.AsObject().empty()) throw JsonError("the stored life holds no shares");
   for (const IStorageOperation* participant : Global<Participants>()) participant->CheckData(stored);
   for (IStorageOperation* participant : Global<Participants>()) participant->UseData(stored);
   Snapshot() = stored;

@@ -4,7 +4,16 @@
 //
 //   void MakeData(GlobalStorageSaveData& save) override { save.Write(state_); }
 //   void UseData(const GlobalStorageSaveData& save) override { state_ = save.Read<ImmortalState>(); }
+//
+// Every snapshot the game takes holds every field of every share, so one that is missing or null was never written by
+// the game, and reading it throws JsonError: the life is damaged. A field that a later version adds is missing from
+// the snapshots of the versions before it, and reads as its default; its record names it:
+//
+//   static constexpr std::array kMayBeMissing = {std::string_view("Offered")};
 #pragma once
+
+#include <algorithm>
+#include <array>
 
 #include "storage/json/json_codec.h"
 
@@ -19,18 +28,20 @@ struct GlobalStorageSaveData {
   }
   template <Record T>
   T Read() const {
+    [[maybe_unused]] const T names{};
+    ForEachField(names, [this](std::string_view name, const auto&) { RequireField(name, MayBeMissing<T>(name)); });
     return FromJson<T>(fields);
   }
 
-  // The same for one field. One that was never set reads as T's default.
+  // The same for one field, which every version has written.
   template <class T>
   void Set(std::string_view name, const T& value) {
     fields.Set(name, ToJson(value, fields.Find(name)));
   }
   template <class T>
   T Get(std::string_view name) const {
-    const JsonValue* json = fields.Find(name);
-    return json ? FromJson<T>(*json) : T();
+    RequireField(name, false);
+    return FromJson<T>(*fields.Find(name));
   }
 
   bool IsHasSave = false;
@@ -38,6 +49,18 @@ struct GlobalStorageSaveData {
   DeferredJson fields;
 
   MORVATH_FIELDS(IsHasSave, fields)
+
+ private:
+  template <class T>
+  static constexpr bool MayBeMissing(std::string_view name) {
+    if constexpr (requires { T::kMayBeMissing; }) {
+      return std::ranges::find(T::kMayBeMissing, name) != T::kMayBeMissing.end();
+    } else {
+      return false;
+    }
+  }
+  // Throws JsonError unless the snapshot holds the field, or it may be missing and is.
+  void RequireField(std::string_view name, bool mayBeMissing) const;
 };
 
 // A stored life that decodes, yet names what the tables the game now runs on lack, such as after a start with another

@@ -140,9 +140,7 @@ void ForgetOldCopies(const std::filesystem::path& file) {
   for (const auto& [number, copy] : CopiesSetAside(file, kDamaged)) {
     std::error_code error;
     const auto type = std::filesystem::symlink_status(copy, error).type();
-    if (type == std::filesystem::file_type::regular || type == std::filesystem::file_type::symlink) {
-      files.push_back(copy);
-    }
+    if (!error && type != std::filesystem::file_type::directory) files.push_back(copy);
   }
   // A copy that cannot be removed stays: it must never stop the save that set another aside.
   for (std::size_t old = 0; old + kKeptAside < files.size(); ++old) {

@@ -53,9 +53,9 @@ std::filesystem::path FreeSetAsideName(const std::filesystem::path& file, std::s
 // fill the disk.
 inline constexpr std::size_t kKeptAside = 3;
 
-// Removes the damaged copies of the file set aside before the newest kKeptAside. Only files and links are removed,
-// never a folder: those the game only ever set aside, never made. An unreadable copy is never removed. Never throws: a
-// copy that cannot be removed stays.
+// Removes the damaged copies of the file set aside before the newest kKeptAside. Files, links, pipes and the like are
+// removed by their names, never what they lead to, and never a folder: those the game only ever set aside, never made.
+// An unreadable copy is never removed. Never throws: a copy that cannot be removed stays.
 void ForgetOldCopies(const std::filesystem::path& file);
 
 using Renamer = std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;

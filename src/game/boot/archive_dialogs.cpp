@@ -4,9 +4,11 @@
 
 namespace Game::ArchiveDialogs {
 
-void TellRecovered() {
+void TellRecovered(bool wasUnreadable) {
   ShowAlert({.title = "存档已恢复",
-             .content = "存档文件损坏或丢失，已读取最近一份完好的备份，最后的少许进度可能没有留下。",
+             .content = wasUnreadable ? "存档文件无法读取，已改用最近一份完好的备份，最后的少许进度可能没有留下。"
+                                        "无法读取的文件会另名保留在原处，不会被改动。"
+                                      : "存档文件损坏或丢失，已读取最近一份完好的备份，最后的少许进度可能没有留下。",
              .onlyOneButton = true});
 }
 

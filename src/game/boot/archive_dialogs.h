@@ -8,7 +8,8 @@
 
 namespace Game::ArchiveDialogs {
 
-void TellRecovered();
+// After an older copy stood in for one that was damaged or missing, or, where the player let it, could not be read.
+void TellRecovered(bool wasUnreadable);
 void TellWriteFailed(const std::string& reason);
 // False when the player would rather quit.
 Task<bool> AskForNewAccount();

@@ -93,6 +93,12 @@ GameEntry::GameEntry(GameOptions options) : options_(std::move(options)) {
   options_.adjustSettings.Invoke(settings_);
   Global<BackendSettings>() = settings_.backend;
   Global<ServerSwitches>() = settings_.switches;
+  // Saves made beside whatever folder the game was started in would be lost to the next start from elsewhere.
+  if (Application::PersistentFolder().empty()) {
+    const std::runtime_error error("there is no home folder to save in; give one with --data-dir");
+    Refuse(error, fmt::format("{}\n  {}", DescribeMissingDataFolder(), error.what()));
+    return;
+  }
   PrepareArchive(settings_.archivePassword);
   try {
     archiveStatus_ = OpenArchive(options_, settings_.archivePassword, false);
@@ -170,7 +176,7 @@ Task<> GameEntry::Load(Action<float> onProgress) {
   StorageManager::HoldWritesWhile(&GameStart::IsRewardPending);
   if (options_.dev) ShowDeveloperOverlay();
   if (settings_.enableGuide) GuideSystem::Startup();
-  if (archiveStatus_ == ArchiveStatus::Recovered) ArchiveDialogs::TellRecovered();
+  if (archiveStatus_ == ArchiveStatus::Recovered) ArchiveDialogs::TellRecovered(standInOffer_.has_value());
 }
 
 // The loader accepts a link to a missing row, but most readers follow links without a test, so a pack with one would

@@ -16,6 +16,8 @@ void LoadingView::SetProgress(float progress) {
 void LoadingView::ShowFailure(std::string_view reason) {
   ui->progressGroup->SetActive(false);
   ui->failureGroup->SetActive(true);
+  // The reason names paths, which may hold anything, tags included.
+  ui->failureText->SetRichText(false);
   ui->failureText->SetText(reason);
 }
 

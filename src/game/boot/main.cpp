@@ -13,7 +13,8 @@ std::filesystem::path DefaultDataDir() {
   };
   if (const auto dataHome = folderIn("XDG_DATA_HOME"); dataHome.is_absolute()) return dataHome / "morvath";
   if (const auto home = folderIn("HOME"); !home.empty()) return home / ".local/share/morvath";
-  throw std::runtime_error("there is no home folder to save in; give one with --data-dir");
+  // None: the start's screen says so.
+  return {};
 }
 
 int Play(GameOptions options) {

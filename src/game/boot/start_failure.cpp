@@ -125,6 +125,11 @@ std::string DescribeRefusedSettings(const fs::path& file, const std::exception& 
                      error.what());
 }
 
+std::string DescribeMissingDataFolder() {
+  return "找不到存放存档的文件夹：没有设置主文件夹（HOME），也没有设置 XDG_DATA_HOME。\n"
+         "请设置 HOME，或用 --data-dir 指定一个存档文件夹，再重新启动。";
+}
+
 std::string DescribeStandIn(const UnreadableCopyError& error) {
   return fmt::format(
       "存档文件 {} 无法读取（{}），里面可能仍有最新的进度。\n"

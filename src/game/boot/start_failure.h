@@ -15,6 +15,8 @@ namespace Game {
 // For the loading screen, when the save folder, the save or the settings stop the start.
 std::string DescribeStartFailure(const std::exception& error);
 std::string DescribeRefusedSettings(const std::filesystem::path& file, const std::exception& error);
+// Neither a data folder was given nor is there a home folder to keep one in.
+std::string DescribeMissingDataFolder();
 
 // The question when the save cannot be read and an older good copy could stand in for it.
 std::string DescribeStandIn(const Tavix::UnreadableCopyError& error);

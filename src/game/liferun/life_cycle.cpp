@@ -19,8 +19,14 @@
 namespace Game {
 namespace {
 
-// The period's bonuses come back with the attributes.
+// The period's bonuses come back with the attributes. A life without a period keeps 0.
 class PeriodStorage final : public IStorageOperation {
+  void CheckData(const GlobalStorageSaveData& save) const override {
+    const int id = save.Get<int>("PeriodID");
+    if (id == 0 || ConfigManager::Tables().Period.GetOrDefault(id)) return;
+    throw LifeMisfitError(fmt::format("the stored life's period {} is not in the tables", id),
+                          fmt::format("没有境界 {}", id));
+  }
   void MakeData(GlobalStorageSaveData& save) override {
     const cfg::PeriodDefine* period = CurrentLife().PromotionCtrl.CurPeriodDefine();
     save.Set("PeriodID", period ? period->ID : 0);

@@ -79,5 +79,30 @@ TEST_F(RegularFileTest, AFileIsWrittenOnlyWhereItsNameIsNeverThroughALink) {
   EXPECT_TRUE(fs::is_directory(At("file.new.damaged-1") / "theirs"));
 }
 
+// Damage at every start would pile copies up, so of what is set aside only the newest few are kept, whatever each is. A
+// folder, which the game never makes, is never removed.
+TEST_F(RegularFileTest, OnlyTheNewestFewCopiesSetAsideAreKeptWhateverTheyAre) {
+  const fs::path file = At("settings");
+  const auto pipe = [&] { ::mkfifo(file.c_str(), 0600); };
+  const std::function<void()> makes[] = {
+      pipe,
+      [&] { std::ofstream(file) << "x"; },
+      pipe,
+      [&] { fs::create_symlink(Outside("nowhere"), file); },
+      [&] { fs::create_directory(file); },
+      pipe,
+      [&] { std::ofstream(file) << "y"; },
+      pipe,
+  };
+  for (const auto& make : makes) {
+    make();
+    SetAside(file);
+  }
+  for (int copy = 1; copy <= static_cast<int>(std::size(makes)); ++copy) {
+    const bool isKept = copy == 5 || copy > static_cast<int>(std::size(makes) - kKeptAside);
+    EXPECT_EQ(IsAnythingAt(At(fmt::format("settings.damaged-{}", copy))), isKept) << copy;
+  }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -107,6 +107,19 @@ TEST_F(StartFailureTest, ASecondGameOnTheSameFolderIsToldSo) {
   Boot();
 }
 
+// A folder may be named anything, tags included, and the panel shows its name as it is.
+TEST_F(StartFailureTest, APathIsShownAsItIsNamedTagsAndAll) {
+  Quit();
+  const fs::path own = options.dataDir;
+  options.dataDir = outside_.Path() / "<color=#FF4343><b>存档</b>";
+  fs::create_directories(SaveFolder());
+  {
+    const FolderLock first(SaveFolder());
+    ExpectRefusedStart({SaveFolder().string()});
+  }
+  options.dataDir = own;
+}
+
 // What the game finds out of a refusal of the system, where these tests cannot make one happen.
 TEST_F(StartFailureTest, AFolderThatMayNotBeUsedSaysWhy) {
   const fs::path folder = options.dataDir / "UserData";
@@ -272,6 +285,15 @@ TEST(StartFailureOfAHiddenFolder, SaysThatTheFolderCannotBeRead) {
   EXPECT_THAT(text, Not(HasSubstr("创建")));
 }
 
+// With no home folder the game still opens its window, and says in the player's words how to give it a folder.
+TEST(StartFailureWithNoDataFolder, SaysHowToGiveOne) {
+  const Runtime runtime({.stepped = true});
+  const GameEntry entry{GameOptions{}};
+  ASSERT_TRUE(entry.Failure());
+  EXPECT_THAT(*entry.Failure(), HasSubstr("找不到存放存档的文件夹"));
+  EXPECT_THAT(*entry.Failure(), HasSubstr("--data-dir"));
+}
+
 TEST_F(StartFailureTest, AnUnreadableSaveIsNeverReplacedAndItsBackupMayStandIn) {
   const int owned = ItemHelper::AddItem(kStone, 20)->LeftNum;
   Restart();  // so that the backup holds it too
@@ -294,6 +316,8 @@ TEST_F(StartFailureTest, AnUnreadableSaveIsNeverReplacedAndItsBackupMayStandIn) 
   EXPECT_EQ(log.TakeWarnings("older copy could stand in"), 1);
   ClickText("改用备份");
   ASSERT_TRUE(WaitUntilStarted());
+  EXPECT_TRUE(Shows("存档文件无法读取"));
+  EXPECT_FALSE(Shows("损坏或丢失"));
   ClickText("确定");
   EXPECT_EQ(ItemHelper::GetCount(kStone), owned);
   Quit();

@@ -23,6 +23,7 @@ struct ImmortalShare {
   int Offered = 0;  // missing from older snapshots, which draw the offer anew
 
   MORVATH_FIELDS(ImmortalType, Gains, NextIndex, Years, ADWatchTimes, isRefreshAD, Offered)
+  static constexpr std::array kMayBeMissing = {std::string_view("Offered")};
 };
 
 }  // namespace

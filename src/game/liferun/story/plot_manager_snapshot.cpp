@@ -39,6 +39,10 @@ struct StoryShare {
   MORVATH_FIELDS(ContentIndex, ListPlotAppear, PlotCountFilterDict, PlotDefineID, PlotDefineStr, CurFubenType,
                  CurFubenID, HasPassFuBen, ParaStr, PlotType, SelectBigPlotID, SelectBigPlotDiff, DovOrozOvoDifficulty,
                  OffersPlotID, Offers, ShownYears, AnnouncedTribulations)
+  // The passed dungeons and the plot's second line have always been read as empty where a snapshot lacks them.
+  static constexpr std::array kMayBeMissing = {
+      std::string_view("HasPassFuBen"), std::string_view("PlotDefineStr"), std::string_view("OffersPlotID"),
+      std::string_view("Offers"),       std::string_view("ShownYears"),    std::string_view("AnnouncedTribulations")};
 };
 
 }  // namespace
