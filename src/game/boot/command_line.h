@@ -14,7 +14,9 @@ inline void AddGameOptions(CLI::App& app, GameOptions& options) {
   app.add_option("--data-dir", options.dataDir, "The folder for saves and preferences")->type_name("DIR");
   app.add_option("--pack", options.pack, "Play with this table pack")->check(CLI::ExistingFile);
   app.add_option("--settings", options.settings, "A YAML file of settings to change")->check(CLI::ExistingFile);
-  app.add_option("--seed", options.seed, "Makes the game's luck repeatable")->type_name("N");
+  app.add_option("--seed", options.seed,
+                 "Seeds the luck of an account that this start makes, and the looks of the start")
+      ->type_name("N");
   app.add_flag("--dev", options.dev, "Show the entry to the developer tools");
 }
 

@@ -83,9 +83,14 @@ std::vector<std::string> LiveArchive() {
   return Lines(Global<RecordStore>().Encode().Tree());
 }
 
-// The archive's lines but for the soul offer, which the attribute screen saves as it draws one.
+// The archive's lines but for the soul offer, which the attribute screen saves as it draws one, and the counts of what
+// was drawn.
 std::vector<std::string> BesidesTheSoulOffer(std::vector<std::string> lines) {
-  std::erase_if(lines, [](const std::string& line) { return line.starts_with("/SoulOfferData/"); });
+  // The start screens draw the character's talent, the offer and the points' spread: what was drawn is counted, so that
+  // choosing again draws the next.
+  std::erase_if(lines, [](const std::string& line) {
+    return line.starts_with("/SoulOfferData/") || line.starts_with("/RuleStreams/Drawn/");
+  });
   return lines;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
+#include "game/state/luck/rule_streams.h"
 #include "game/state/static_helper.h"
 #include "support/engine_test.h"
 #include "support/tables/test_tables.h"
@@ -35,6 +36,7 @@ class LifeStateTest : public EngineTest {
     )");
     ItemHelper::Init();
     life.Init();
+    RuleStreams::Settle(1);
   }
 
   GlobalUserData& life = CurrentLife();

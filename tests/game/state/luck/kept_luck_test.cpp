@@ -6,7 +6,9 @@
 #include "config/config_manager.h"
 #include "engine/core/looks.h"
 #include "framework/utils/time_util.h"
+#include "game/boot/game_settings.h"
 #include "game/companions/immortal/immortal_system.h"
+#include "game/hub/home/vital_spirit_view.h"
 #include "game/hub/mystery/mystery_model.h"
 #include "game/hub/mystery/mystery_system.h"
 #include "game/items/bag/item_bag_system.h"
@@ -22,6 +24,7 @@
 #include "game/state/life/finish_reward.h"
 #include "game/state/life/user_data_manager.h"
 #include "game/state/luck/rule_streams.h"
+#include "storage/archive/archive_files.h"
 #include "storage/storage_manager.h"
 
 namespace Game {
@@ -227,6 +230,49 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KeptLuckTest, testing::ValuesIn(kKinds), [](cons
   std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
   return name;
 });
+
+class AccountLuckTest : public GameTest {
+ protected:
+  static constexpr std::string_view kProbe = "Probe";
+
+  // The first number of the next outcome of a kind that no rule draws.
+  static std::uint64_t NextProbe() { return RuleStreams::Next(kProbe).Next(); }
+
+  // The archive as the game left it before it kept its luck.
+  void LeaveWithoutLuck() {
+    const std::string password = GameSettings::Load(options.settings).archivePassword;
+    Quit();
+    ArchiveFiles files(SaveFolder(), password);
+    JsonValue::Object records = files.Load().records.Tree().AsObject();
+    std::erase_if(records, [](const auto& record) { return record.key == "RuleStreams"; });
+    files.Write(JsonValue(std::move(records)));
+  }
+};
+
+TEST_F(AccountLuckTest, ASeedGivenToAnAccountThatHasOneIsNotUsedForIt) {
+  const std::uint64_t first = NextProbe();
+  RestartAsIfKilled();
+  EXPECT_EQ(NextProbe(), first);
+  options.seed = *options.seed + 1;
+  RestartAsIfKilled();
+  EXPECT_EQ(NextProbe(), first);
+  StartNewAccount();
+  EXPECT_NE(NextProbe(), first) << "a new account takes the seed it is given";
+}
+
+TEST_F(AccountLuckTest, AnArchiveFromBeforeHasItsSeedOnTheDiskBeforeAnythingIsShown) {
+  LeaveWithoutLuck();
+  StopDisk();
+  Launch();
+  StepSeconds(12);
+  EXPECT_FALSE(IsViewOpen<VitalSpiritView>());
+  EXPECT_TRUE(Shows("正在保存…"));
+  AnswerDisk();
+  ASSERT_TRUE(WaitUntilStarted());
+  const std::uint64_t first = NextProbe();
+  RestartAsIfKilled();
+  EXPECT_EQ(NextProbe(), first);
+}
 
 }  // namespace
 }  // namespace Game
