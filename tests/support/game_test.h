@@ -17,13 +17,14 @@
 namespace Game {
 
 // Every kill of every harness in the test program, a GameTest's or one that a test makes of its own, is the harness's
-// or a real one (see real_kill.h).
-inline const bool kKillsMayBeReal = [] {
+// or a real one (see real_kill.h). A test that sets a hook of its own sets this one back.
+inline void PlayKillsAsTheTestsDo() {
   HeadlessGame::SetKillHook([](HeadlessGame& game, const std::function<void()>& harnessKill) {
-    RealKill::Kill(game.options.dataDir, harnessKill);
+    RealKill::Kill(game.options.dataDir, harnessKill,
+                   [&game](const std::function<void()>& die) { game.DieWhileWriting(die); });
   });
-  return true;
-}();
+}
+inline const bool kKillsMayBeReal = (PlayKillsAsTheTestsDo(), true);
 
 // The log is watched from before the game starts until after it has gone.
 struct WatchedLog {

@@ -23,12 +23,15 @@ namespace {
 constexpr const char* kOn = "MORVATH_REAL_KILLS";
 constexpr const char* kFolder = "MORVATH_VICTIM_FOLDER";
 constexpr const char* kKill = "MORVATH_VICTIM_KILL";
+// In the victim's folder: where the victim's game kept its data.
+constexpr const char* kDataFolderFile = "data-folder";
 
 // What the kills of this process have come to, across its tests.
 struct Count {
   const testing::TestInfo* test = nullptr;
-  int kills = 0;      // of the current test, played as the harness's or as real ones
-  int realKills = 0;  // processes that died by SIGKILL
+  int kills = 0;          // of the current test, played as the harness's or as real ones
+  int testRealKills = 0;  // of the current test, processes that died by SIGKILL
+  int realKills = 0;      // of the whole run
 };
 
 Count& TheCount() {
@@ -36,14 +39,39 @@ Count& TheCount() {
   return count;
 }
 
-// A run that was asked for real kills and had none has tested nothing of them.
-class KillCheck : public testing::Environment {
+// Counts from the first kill of `test` on.
+Count& CountFor(const testing::TestInfo* test) {
+  Count& count = TheCount();
+  if (std::exchange(count.test, test) != test) count.kills = count.testRealKills = 0;
+  return count;
+}
+
+// A test or a run that was asked for real kills and had none has tested nothing of them: a kill that did not pass the
+// hook, or a table that never kills.
+class RunKillCheck : public testing::Environment {
   void TearDown() override {
     if (IsOn() && TheCount().realKills == 0) ADD_FAILURE() << kOn << " is set, yet no process was killed";
   }
 };
 
-[[maybe_unused]] const bool kChecksKills = (testing::AddGlobalTestEnvironment(new KillCheck), true);
+class TestKillCheck : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo& test) override {
+    if (!IsOn() || test.result()->Skipped()) return;
+    if (CountFor(&test).testRealKills == 0) ADD_FAILURE() << kOn << " is set, yet this test killed no process";
+  }
+};
+
+[[maybe_unused]] const bool kChecksKills = [] {
+  testing::AddGlobalTestEnvironment(new RunKillCheck);
+  testing::UnitTest::GetInstance()->listeners().Append(new TestKillCheck);
+  return true;
+}();
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::trunc);
+  out << text;
+  if (!out.flush()) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+}
 
 std::string TailOf(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -107,6 +135,7 @@ std::filesystem::path RunVictim(int kill) {
     throw std::runtime_error(fmt::format("the victim of kill {} was not killed:\n{}", kill, TailOf(log)));
   }
   ++TheCount().realKills;
+  ++TheCount().testRealKills;
   return folder;
 }
 
@@ -119,20 +148,26 @@ void CopySaves(const std::filesystem::path& from, const std::filesystem::path& t
   }
 }
 
-void Kill(const std::filesystem::path& dataFolder, const std::function<void()>& harnessKill) {
-  Count& count = TheCount();
-  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-  if (std::exchange(count.test, test) != test) count.kills = 0;
+void Kill(const std::filesystem::path& dataFolder, const std::function<void()>& harnessKill,
+          const DieWhileWriting& dieWhileWriting) {
+  Count& count = CountFor(testing::UnitTest::GetInstance()->current_test_info());
   const int kill = ++count.kills;
   if (VictimFolder() && VictimKill() == kill) {
-    // Between two frames the harness holds every write that has not landed, so the files are as the kill leaves them.
-    CopySaves(dataFolder, *VictimFolder());
+    // The files are left where the game keeps them, as the kill leaves them: a write on the way is cut short.
+    WriteText(*VictimFolder() / kDataFolderFile, std::filesystem::absolute(dataFolder).string());
+    dieWhileWriting(&KillThisProcess);
     KillThisProcess();
   }
   if (!IsOn()) return harnessKill();
   const std::filesystem::path left = RunVictim(kill);
   harnessKill();
-  CopySaves(left, dataFolder);
+  std::ifstream in(left / kDataFolderFile);
+  std::string saves;
+  std::getline(in, saves);
+  if (saves.empty()) throw std::runtime_error("the victim did not say where its data folder was");
+  // A folder that the test named is the same for both, and the victim's files are already there.
+  std::error_code error;
+  if (!std::filesystem::equivalent(saves, dataFolder, error)) CopySaves(saves, dataFolder);
   std::filesystem::remove_all(left);
 }
 

@@ -1,7 +1,8 @@
 // Real kills for the kill tables. With MORVATH_REAL_KILLS set, every kill of the harness in a game test runs the test
-// again in a process of its own, which plays the same frames and is ended by SIGKILL where the harness would kill, and
-// the test goes on from the saves that process left. The harness is deterministic, so both reach the same state. A run
-// with real kills in which no process was killed fails.
+// again in a process of its own, which plays the same frames and is ended by SIGKILL where the harness would kill,
+// while the write that its last frame began is on the way, and the test goes on from the files that process left. The
+// harness is deterministic, so both reach the same state. A test run with real kills in which no process was killed
+// fails.
 //
 //   MORVATH_REAL_KILLS=1 build/dev/tests/game-tests --gtest_filter='LeavingAroundAChange*'
 #pragma once
@@ -19,12 +20,15 @@ int VictimKill();
 [[noreturn]] void KillThisProcess();
 
 // Runs the current test as a victim of its `kill`-th kill and waits for it to die by SIGKILL; throws otherwise. Gives
-// the data folder it left, which the caller removes.
+// the folder it left, which the caller removes.
 std::filesystem::path RunVictim(int kill);
 // Makes `to` hold the saves and preferences that `from` holds.
 void CopySaves(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// A kill of the game whose data folder is `dataFolder`, as the harness does it by `harnessKill`, or really.
-void Kill(const std::filesystem::path& dataFolder, const std::function<void()>& harnessKill);
+// A kill of the game whose data folder is `dataFolder`, as the harness does it by `harnessKill`, or really: in the
+// process that is killed, `dieWhileWriting` is given the kill and calls it while the game's last write is on the way.
+using DieWhileWriting = std::function<void(const std::function<void()>& die)>;
+void Kill(const std::filesystem::path& dataFolder, const std::function<void()>& harnessKill,
+          const DieWhileWriting& dieWhileWriting);
 
 }  // namespace Engine::RealKill

@@ -91,16 +91,14 @@ bool HeadlessGame::WaitUntilStarted() {
   return true;
 }
 
+// On a disk that does not answer, the quit gives up waiting for its write, and the game ends as a kill does.
 void HeadlessGame::Quit() {
   if (!IsRunning()) return;
   const bool isStuck = disk_->IsStopped();
   isQuitting_ = true;
   disk_->Open(true);
   Application::NotifyQuit();
-  if (isStuck) {
-    Application::NotifyKilled();
-    disk_->Kill();
-  }
+  if (isStuck) return Kill();
   TearDown();
 }
 
@@ -117,6 +115,16 @@ void HeadlessGame::Kill() {
   } else {
     harnessKill();
   }
+}
+
+void HeadlessGame::DieWhileWriting(const std::function<void()>& die) {
+  if (!StorageManager::WaitForTheDisk(std::chrono::milliseconds(0))) {
+    disk_->DieMidWrite(die);
+    StorageManager::WaitForTheDisk(kMostWriteWait);
+  }
+  die();
+  // A `die` that returns has not killed the process; neither has the write that it waited for.
+  throw std::logic_error("the process outlived its kill");
 }
 
 void HeadlessGame::SetKillHook(KillHook hook) {

@@ -46,6 +46,9 @@ class HeadlessGame : public Harness {
   // hook is to call: a test binary may play the kill again as a real one. Set it before the first game starts.
   using KillHook = std::function<void(HeadlessGame& game, const std::function<void()>& harnessKill)>;
   static void SetKillHook(KillHook hook);
+  // For a hook that kills the process itself, between two frames as Kill does: the write that the last frame began, if
+  // any, goes on, and `die` is called while it is on the way. Does not return.
+  [[noreturn]] void DieWhileWriting(const std::function<void()>& die);
 
   // From now on, and across starts, the disk takes no write until AnswerDisk, however long the game waits. Each write
   // otherwise lands at the start of the frame after the one that began it.

@@ -24,6 +24,15 @@ std::optional<std::string> HeldDisk::Read(const std::filesystem::path& file) {
 // A write of the archive begins with its new copy, so that is where it is held.
 void HeldDisk::Write(const std::filesystem::path& file, std::string_view bytes) {
   Pass(file);
+  std::function<void()> die;
+  {
+    const std::lock_guard lock(mutex_);
+    die = die_;
+  }
+  if (die) {
+    disk_->Write(file, bytes.substr(0, bytes.size() / 2));
+    die();
+  }
   disk_->Write(file, bytes);
 }
 
@@ -71,11 +80,23 @@ void HeldDisk::Kill() {
   changed_.notify_all();
 }
 
+void HeldDisk::DieMidWrite(std::function<void()> die) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (!isStopped_) {
+      die_ = std::move(die);
+      die = nullptr;
+    }
+  }
+  if (die) die();
+  changed_.notify_all();
+}
+
 // Only the archive's worker is held: the frames wait for nothing.
 void HeldDisk::Pass(const std::filesystem::path& file) {
   const bool isMain = std::this_thread::get_id() == mainThread_;
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return isMain || isKilled_ || (isOpen_ && !isStopped_); });
+  changed_.wait(lock, [&] { return isMain || isKilled_ || (!isStopped_ && (isOpen_ || die_)); });
   lock.unlock();
   ThrowIfKilled(file);
 }

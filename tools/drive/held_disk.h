@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -39,6 +40,10 @@ class HeldDisk : public Tavix::FileSystem {
   void Open(bool isOpen);
   // Every operation from now on, and one that waits, fails without reaching the disk.
   void Kill();
+  // For a kill of the process itself: the write that waits goes on, and `die` is called halfway through its new copy,
+  // as a process is killed with its bytes on the way. A stopped disk lets nothing through, so then it is called at
+  // once.
+  void DieMidWrite(std::function<void()> die);
 
  private:
   // Waits until a write may begin.
@@ -52,6 +57,7 @@ class HeldDisk : public Tavix::FileSystem {
   bool isOpen_ = false;
   bool isStopped_ = false;
   bool isKilled_ = false;
+  std::function<void()> die_;
 };
 
 }  // namespace Game

@@ -29,7 +29,8 @@ class MallSystem : public AbstractSystem {
   void GetRandomInitCollectMall();
   void GetInitLingYuMallDict();
   void GetInitLimitedMallDict();
-  // Pays for an early restock of a currency store, or says that too little is held.
+  // Pays for an early restock of a currency store, or says that too little is held. The store's screens hear of the
+  // new shelf once it is on the disk with the fee.
   bool BuyRestock(MallType store);
   // The flag of the item that a store charges, and how much of it an early restock costs. Empty and 0 for real money.
   static std::string_view CurrencyOf(MallType store);
@@ -54,7 +55,7 @@ class MallSystem : public AbstractSystem {
 
   // --- Buying. Goods that are no longer on sale, or whose limit is reached, are refused with a message.
 
-  // In the way of the goods' store.
+  // In the way of the goods' store. The screens hear of a purchase once it is on the disk, with what paid for it.
   void BuyItem(const MallItemData& goods);
   void BuyItemUseJiFen(MallItemData goods);
   void BuyItemUseLingYu(MallItemData goods);
@@ -135,6 +136,8 @@ class MallSystem : public AbstractSystem {
 
   bool IsOnSale(const MallItemData& goods) const;
   bool Exchange(const MallItemData& goods, MallType store);
+  // Sends the refresh, and the purchase of those goods if any, once what the frame changed is on the disk.
+  static Task<> AnnounceOnceKept(std::optional<std::string> purchased);
   static void onGetReward(Rewards rewards);
 
   void RegisterDelivery();

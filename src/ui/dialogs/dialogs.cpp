@@ -34,7 +34,7 @@ Task<> ShowSetting() {
 }
 
 Task<> ShowGains(GainsDialogViewParam param) {
-  return Open<GainsDialogView>(std::move(param));
+  return Open<GainsDialogView>(CreditGains(std::move(param)));
 }
 
 Task<> ShowItemTip(int itemId) {

@@ -81,21 +81,31 @@ class RewardCollector {
 
 }  // namespace
 
+GainsDialogViewParam CreditGains(GainsDialogViewParam param) {
+  if (param.isCredited) return param;
+  RewardCollector collector(param.IsAddItems);
+  collector.CollectList(param.RewardList);
+  collector.CollectMap(param.items);
+  param.RewardList = collector.Merged();
+  collector.Credit(param.RewardList);
+  param.items = {};
+  param.IsAddItems = false;
+  param.isCredited = true;
+  return param;
+}
+
 void GainsDialogView::OnCreate() {
   OnClick(ui->sureButton, &GainsDialogView::Confirm);
 }
 
 void GainsDialogView::OnShow() {
-  RewardCollector collector(Param().IsAddItems);
-  collector.CollectList(Param().RewardList);
-  collector.CollectMap(Param().items);
-  std::vector<ItemGainsData> gains = collector.Merged();
-  collector.Credit(gains);
+  std::vector<ItemGainsData> gains = CreditGains(Param()).RewardList;
   if (Param().IsSort) std::ranges::stable_sort(gains, std::greater(), &ItemGainsData::quality);
   StartWhileShown(ShowOnceKept(std::move(gains)));
 }
 
-// What the boxes gave was drawn just now, and a kill before it is on the disk would draw them again.
+// What the boxes gave was drawn, and the rest credited, in the frame that asked for the dialog: a kill before that is
+// on the disk undoes it whole, of which the player has seen nothing.
 Routine GainsDialogView::ShowOnceKept(std::vector<ItemGainsData> gains) {
   if (ItemBag::Instance().keep) co_await ItemBag::Instance().keep();
   ui->itemGainsScrollView->SetItems(std::move(gains));

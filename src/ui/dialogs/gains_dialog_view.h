@@ -1,4 +1,5 @@
-// Shows what the player has just received. Unless told otherwise it also credits it, as soon as it is shown.
+// Shows what the player has just received. Unless told otherwise it also credits it, in the frame that asks for the
+// dialog, and shows it only once that is on the disk.
 #pragma once
 
 #include "engine/core/ordered_map.h"
@@ -15,7 +16,14 @@ struct GainsDialogViewParam : UIViewParam {
   bool IsAddItems = true;
   std::vector<ItemGainsData> RewardList;
   bool IsSort = true;  // best quality first
+  // Set by CreditGains: the boxes are open, what they and the rest gave is in RewardList, and nothing is left to
+  // credit.
+  bool isCredited = false;
 };
+
+// Opens the random boxes among the rewards and credits what the param asks, now, so that whatever the caller changes in
+// the same frame is saved with them. The param it gives only lists what was gained. ShowGains does this first.
+GainsDialogViewParam CreditGains(GainsDialogViewParam param);
 
 struct GainsDialogViewController : UIController {
   Handle<ItemGainsScrollView> itemGainsScrollView;

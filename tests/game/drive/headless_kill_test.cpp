@@ -47,5 +47,44 @@ TEST_F(HeadlessKillTest, LeavesOnlyWhatHadReachedTheDisk) {
   EXPECT_TRUE(Preferences::HasKey(kSetting));
 }
 
+// With real kills, the process dies while the write that its last frame began is on the way: the new copy is left cut
+// short, and the next start reads the one before.
+TEST_F(HeadlessKillTest, ARealKillCutsShortTheWriteOnTheWay) {
+  if (!RealKill::IsOn() && !RealKill::VictimFolder())
+    GTEST_SKIP() << "the harness's own kill fails the write before it begins";
+  StepSeconds(1);
+  const int before = ItemHelper::GetCount(kLingYu);
+  ItemHelper::AddItem(kLingYu, 7);
+  Step();
+  Kill();
+  const auto saved = Bytes(ArchiveFiles::kMainName);
+  const auto cutShort = Bytes(ArchiveFiles::kTemporaryName);
+  ASSERT_TRUE(saved && cutShort);
+  EXPECT_FALSE(cutShort->empty());
+  EXPECT_LT(cutShort->size(), saved->size() * 3 / 4);
+  Boot();
+  EXPECT_EQ(ItemHelper::GetCount(kLingYu), before);
+}
+
+// A quit on a disk that does not answer gives up its write and ends as a kill, which passes the hook as every kill
+// does.
+TEST_F(HeadlessKillTest, AQuitOnAStoppedDiskIsAKillThatPassesTheHook) {
+  int kills = 0;
+  HeadlessGame::SetKillHook([&kills](HeadlessGame&, const std::function<void()>& harnessKill) {
+    ++kills;
+    harnessKill();
+  });
+  const std::shared_ptr<void> restore(nullptr, [](void*) { PlayKillsAsTheTestsDo(); });
+  StepSeconds(1);
+  StopDisk();
+  Quit();
+  EXPECT_EQ(kills, 1);
+  EXPECT_EQ(log.TakeWarnings("disk is slow"), 1);
+  AnswerDisk();
+  Boot();
+  Quit();
+  EXPECT_EQ(kills, 1);
+}
+
 }  // namespace
 }  // namespace Game

@@ -112,12 +112,15 @@ class EndingALifeTest : public GameTest, public testing::WithParamInterface<std:
       leaving == Leaving::Quit ? game.Restart() : game.RestartAsIfKilled();
       outcome.isLifeOffered = game.Shows("有上次轮回数据");
     }
-    // The chapters' rewards come in a dialog, which credits them.
+    // The chapters' rewards come in a dialog, which credits them. A start after the settlement offers its choice again,
+    // and the rewards are taken once, as the player who stayed took them.
     game.WaitUntil([&game] {
       const Handle<UIView> top = GetTopView();
       if (!top || IsTopView<VitalSpiritView>()) return true;
       if (top->Name() == "GainsDialogView") {
         game.Tap("GainsDialogView/sureButton");
+      } else if (top->Name() == "CommonSelectView") {
+        game.TapText("领取");
       } else if (!top->IsOpening()) {
         top->Close();
       }
@@ -130,9 +133,9 @@ class EndingALifeTest : public GameTest, public testing::WithParamInterface<std:
 };
 
 // Nothing of the settlement is on the screen before the write that ends the life has landed. Whatever frame the game is
-// left in after that, the next start has forgotten the life and pays what was drawn at its end, once: the account is
-// the one of a player who stayed and took the settlement. A kill before it finds the life as it was, of which the
-// player has seen no settlement; a quit lands the write.
+// left in after that, the next start has forgotten the life and offers what was drawn at its end, to be taken once: the
+// account is the one of a player who stayed and took the settlement. A kill before it finds the life as it was, of
+// which the player has seen no settlement; a quit lands the write.
 TEST_P(EndingALifeTest, ALifeEndsForGoodOnceItsEndIsOnTheDisk) {
   Kill();
   const Outcome control = Play(Leaving::Stay, 0);

@@ -118,17 +118,26 @@ TEST_F(SettlementTest, PaysAndRefundsOnceHoweverOftenItIsShownOrTapped) {
   EXPECT_EQ(experience, 908);
 }
 
+// The next start offers the settlement's choice again, and pays the answer once.
 TEST_F(SettlementTest, RewardsLeftUnclaimedArriveOnceAtTheNextStart) {
   EndLife(PLOTTYPE::PlotType1, 43, false);
   EXPECT_EQ(Prizes(), 0);
   for (int start = 0; start < 2; ++start) {
     RestartAsIfKilled();
+    if (start == 0) ClickText("领取");
+    StepSeconds(1);
+    EXPECT_FALSE(Shows("领取"));
     EXPECT_EQ(Prizes(), 2);
     EXPECT_FALSE(GameStorageSystem::IsHasData());
   }
   EndChapter(1, 10);
   for (int start = 0; start < 2; ++start) {
     RestartAsIfKilled();
+    if (start == 0) {
+      ClickText("领取");
+      Click("GainsDialogView/sureButton");
+    }
+    StepSeconds(1);
     EXPECT_EQ(Prizes(), 12);
   }
 }

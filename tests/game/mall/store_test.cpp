@@ -57,7 +57,7 @@ TEST_F(StoreTest, PointsBuyUpToTheLimitWhichOutlivesARestart) {
   EXPECT_TRUE(Shows("限购:1"));
   const MallItemData stale = Mall().GetMallDataList(MallType::CollectMall).front();
   Click("GridView/0/BuyBtn");
-  EXPECT_TRUE(Shows("已售空"));
+  EXPECT_TRUE(WaitUntil([this] { return Shows("已售空"); }));
   EXPECT_FALSE(Tap("GridView/0/BuyBtn"));
 
   Mall().BuyItemUseJiFen(stale);
@@ -98,6 +98,7 @@ TEST_F(StoreTest, APackWithoutALimitIsBoughtFromItsTipUnlessItHasLeftTheShelf) {
   Click("MallBuyTipsView/SureBtn");
   EXPECT_EQ(Count(kLingYu), 12);
   EXPECT_EQ(Count(kMaterial), 2);
+  Step(2);  // the shelf shows the purchase once it is on the disk
 
   Click("GridView/0/goods/BG");
   Model().LingYuMallDict.clear();

@@ -17,6 +17,7 @@
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
 #include "game/state/user/user_model.h"
+#include "platform/sdk_helper.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace Game {
@@ -32,15 +33,22 @@ constexpr int kSideModeMultiplier = 2;
 struct UnclaimedRewards {
   static constexpr std::string_view kStorageKey = "UnclaimedRewards";
 
-  std::vector<Simple> goods;
+  std::vector<Simple> goods;  // with the experience, which no multiplier touches
   std::vector<Simple> chapterRewards;
+  // The multiplier that the settlement offers for them, until the player takes them: a start offers it again. None in
+  // a save from before the offer was kept, which pays them as they are.
+  int times = 0;
 
-  MORVATH_FIELDS(goods, chapterRewards)
+  MORVATH_FIELDS(goods, chapterRewards, times)
 };
 
 UnclaimedRewards ExchangeUnclaimed(UnclaimedRewards next) {
   StorageManager::SaveData();
   return std::exchange(StorageManager::GetOrCreateStorageModel<UnclaimedRewards>(), std::move(next));
+}
+
+bool HasAny(const UnclaimedRewards& rewards) {
+  return !rewards.goods.empty() || !rewards.chapterRewards.empty();
 }
 
 std::vector<Simple> GoodsAndExperience() {
@@ -68,12 +76,60 @@ float ChapterFactor(float magnification) {
   return reached * reached * (magnification - 1) / (whole * whole) + 1;
 }
 
-// The dialog credits them, and opens the boxes among them.
-void ShowChapterGains(std::span<const Simple> rewards, int times, Action<> onConfirm) {
+// The dialog opens the boxes among them.
+GainsDialogViewParam ChapterGains(std::span<const Simple> rewards, int times, Action<> onConfirm) {
   GainsDialogViewParam gains{.CallBack = std::move(onConfirm)};
   for (const auto& [id, num] : rewards)
     gains.items[id] = SaturatingAdd(gains.items.GetOr(id), SaturatingMul(num, times));
-  ShowGains(std::move(gains));
+  return gains;
+}
+
+// Pays what the settlement left unclaimed, its goods and chapter rewards `times` over and the experience once, in the
+// frame of the claim and so in one write with what paid for the multiplier. Nothing of it is shown, and `then` does not
+// run, before that write is on the disk: a kill before then leaves the rewards unclaimed and their price unpaid.
+Task<> ClaimUnclaimed(int times, Action<> then) {
+  const UnclaimedRewards owed = ExchangeUnclaimed({});
+  std::vector<Simple> goods = owed.goods;
+  for (Simple& line : goods) {
+    if (line.Id != GlobalUserData::ExpItemId) line.Num = SaturatingMul(line.Num, times);
+  }
+  ItemHelper::AddItems(goods);
+  std::optional<GainsDialogViewParam> gains;
+  if (!owed.chapterRewards.empty()) gains = CreditGains(ChapterGains(owed.chapterRewards, times, then));
+  co_await StorageManager::Keep();
+  if (gains) {
+    ShowGains(std::move(*gains));
+  } else if (then) {
+    then();
+  }
+}
+
+std::string NamesOf(std::span<const Simple> rewards) {
+  std::string names;
+  for (const auto& [id, num] : rewards) {
+    const cfg::item::ItemCfg* item = ItemHelper::GetItemCfg(id);
+    if (!item) continue;
+    if (!names.empty()) names += "、";
+    names += fmt::format("{}×{}", item->Name, num);
+  }
+  return names;
+}
+
+// A settlement whose multiplier was on offer when the game ended, before the player took the rewards. The offer stands
+// until one of its answers is paid; until then the rewards stay unclaimed on the disk.
+void OfferAgain(const UnclaimedRewards& unclaimed) {
+  constexpr int kAdPlacement = 2;
+  const int times = unclaimed.times;
+  std::string rewards = NamesOf(unclaimed.goods);
+  const std::string chapter = NamesOf(unclaimed.chapterRewards);
+  if (!chapter.empty()) rewards += (rewards.empty() ? "" : "、") + chapter;
+  OpenView<CommonSelectView>(CommonSelectViewParam{
+      .Content = fmt::format("上次轮回的奖励尚未领取：{}", rewards),
+      .ActionSure =
+          [times] { SDKHelper::WatchRewardAd([times] { ClaimUnclaimed(times, nullptr); }, kAdPlacement, {}, true); },
+      .ActionCancel = [] { ClaimUnclaimed(1, nullptr); },
+      .CancelText = "领取",
+      .SureText = fmt::format("{}倍获得", times)});
 }
 
 }  // namespace
@@ -100,7 +156,13 @@ const Settlement& SettlementSystem::Settle(bool isSucc, bool isLocked) {
       GetModel<UserModel>().ChangePower(owed);
     }
   }
-  ExchangeUnclaimed({.goods = GoodsAndExperience(), .chapterRewards = settlement_->chapterRewards});
+  const bool offersMultiplier = (settlement_->IsWholeLife() || isSucc) && IsHasGoods();
+  const UnclaimedRewards left = ExchangeUnclaimed({.goods = GoodsAndExperience(),
+                                                   .chapterRewards = settlement_->chapterRewards,
+                                                   .times = offersMultiplier ? Multiplier() : 0});
+  // An offer of an earlier life that this run never answered is paid as it stands.
+  ItemHelper::AddItems(left.goods);
+  if (!left.chapterRewards.empty()) CreditGains(ChapterGains(left.chapterRewards, 1, nullptr));
   return *settlement_;
 }
 
@@ -155,13 +217,10 @@ int SettlementSystem::Multiplier() const {
                                                    : kSideModeMultiplier;
 }
 
+// What the life's goods were is in the unclaimed rewards, which Settle wrote from them.
 void SettlementSystem::Rebirth(int times) {
   if (!settlement_ || std::exchange(isGetReward_, true)) return;
-  ExchangeUnclaimed({});
-  CurrentLife().MultiGoods(times);
-  CurrentLife().SaveGoodsToItem();
-  if (settlement_->chapterRewards.empty()) return GoHome();
-  ShowChapterGains(settlement_->chapterRewards, times, {this, &SettlementSystem::GoHome});
+  ClaimUnclaimed(times, {this, &SettlementSystem::GoHome});
 }
 
 // The screens close first, so that none of them hears the life being emptied.
@@ -178,9 +237,10 @@ void SettlementSystem::GoHome() {
 }
 
 void SettlementSystem::CreditUnclaimedRewards() {
-  const UnclaimedRewards unclaimed = ExchangeUnclaimed({});
-  ItemHelper::AddItems(unclaimed.goods);
-  if (!unclaimed.chapterRewards.empty()) ShowChapterGains(unclaimed.chapterRewards, 1, nullptr);
+  const UnclaimedRewards* unclaimed = StorageManager::GetStorageModel<UnclaimedRewards>();
+  if (!unclaimed || !HasAny(*unclaimed)) return;
+  if (unclaimed->times > 1) return OfferAgain(*unclaimed);
+  ClaimUnclaimed(1, nullptr);
 }
 
 }  // namespace Game

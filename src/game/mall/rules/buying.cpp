@@ -9,6 +9,7 @@
 #include "game/progression/tasks/task_events.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/static_helper.h"
+#include "storage/storage_manager.h"
 #include "ui/core/toast.h"
 #include "ui/dialogs/dialogs.h"
 
@@ -48,12 +49,23 @@ void MallSystem::BuyItem(const MallItemData& goods) {
   BuyItemUseRMB(goods);
 }
 
+// Everything that a purchase or a restock changes is in memory by now, so the write holds it whole.
+Task<> MallSystem::AnnounceOnceKept(std::optional<std::string> purchased) {
+  co_await StorageManager::Keep();
+  SendEvent<MallRefreshEvent>();
+  if (purchased) SendEvent(StorePurchaseEvent{*purchased});
+}
+
 void MallSystem::BuyItemUseJiFen(MallItemData goods) {
-  if (Exchange(goods, MallType::CollectMall)) AddTaskProgress(TaskConst::JiFenBuy);
+  if (!Exchange(goods, MallType::CollectMall)) return;
+  AddTaskProgress(TaskConst::JiFenBuy);
+  AnnounceOnceKept(goods.Id);
 }
 
 void MallSystem::BuyItemUseLingYu(MallItemData goods) {
-  if (Exchange(goods, MallType::LingYuMall)) AddTaskProgress(TaskConst::LinYuBuy);
+  if (!Exchange(goods, MallType::LingYuMall)) return;
+  AddTaskProgress(TaskConst::LinYuBuy);
+  AnnounceOnceKept(goods.Id);
 }
 
 bool MallSystem::Exchange(const MallItemData& goods, MallType store) {
@@ -66,8 +78,6 @@ bool MallSystem::Exchange(const MallItemData& goods, MallType store) {
   if (!ItemHelper::UseItem(currency->ID, goods.Price)) return false;
   model_->SetDictByIdToValue(goods.Id, store);
   ItemHelper::AddItems(goods.RewardList);
-  SendEvent<MallRefreshEvent>();
-  SendEvent(StorePurchaseEvent{goods.Id});
   return true;
 }
 
@@ -79,7 +89,7 @@ void MallSystem::BuyItemUseRMB(MallItemData goods) {
   for (const auto& [id, count] : goods.RewardList) rewards[id] = SaturatingAdd(rewards.GetOr(id), count);
   onGetReward(std::move(rewards));
   model_->SetDictByIdToValue(goods.Id, MallType::LimitedMall);
-  SendEvent<MallRefreshEvent>();
+  AnnounceOnceKept({});
 }
 
 // A paid pack counts as bought when it is delivered, so a cancelled payment uses up nothing.

@@ -27,6 +27,7 @@ bool MallSystem::BuyRestock(MallType store) {
   if (currency->LeftNum < RestockCost(store)) ShowToast("道具不足，无法刷新");
   if (!ItemHelper::UseItem(currency->ID, RestockCost(store))) return false;
   Restock(store);
+  AnnounceOnceKept({});
   return true;
 }
 

@@ -41,8 +41,9 @@ void MallView::UpDateTime() {
   if (CountDownToRestock(ui->TimeText, store_)) RefreshGridList();
 }
 
+// The new shelf comes with the refresh event, once it is on the disk with its fee.
 void MallView::onClickRefreshBtn() {
-  if (GetSystem<MallSystem>().BuyRestock(store_)) RefreshGridList();
+  GetSystem<MallSystem>().BuyRestock(store_);
 }
 
 }  // namespace Game
