@@ -12,6 +12,7 @@
 #include "game/mall/mall_system.h"
 #include "game/state/user/user_model.h"
 #include "storage/archive/archive_files.h"
+#include "support/case_name.h"
 #include "support/game_test.h"
 
 namespace Game {
@@ -360,12 +361,7 @@ void ExpectSameAsControl(const Walk& walk) {
 }
 
 std::string NameOf(const testing::TestParamInfo<Walk>& info) {
-  std::string name;
-  for (const char c : std::string_view(info.param.what)) {
-    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    if (c == ' ') name += '_';
-  }
-  return name;
+  return Engine::CaseName(info.param.what);
 }
 
 void PrintTo(const Walk& walk, std::ostream* out) {

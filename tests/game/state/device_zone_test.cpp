@@ -18,6 +18,7 @@
 #include "game/progression/tasks/task_model.h"
 #include "game/state/user/user_model.h"
 #include "storage/archive/archive_files.h"
+#include "support/case_name.h"
 #include "support/game_test.h"
 
 extern char** environ;
@@ -195,12 +196,7 @@ const Walk kWalks[] = {
 };
 
 std::string NameOf(const testing::TestParamInfo<Walk>& info) {
-  std::string name;
-  for (const char c : std::string_view(info.param.what)) {
-    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    if (c == ' ') name += '_';
-  }
-  return name;
+  return Engine::CaseName(info.param.what);
 }
 
 void PrintTo(const Walk& walk, std::ostream* out) {
