@@ -8,11 +8,13 @@
 #include "framework/utils/time_util.h"
 #include "game/boot/game_settings.h"
 #include "game/companions/immortal/immortal_system.h"
+#include "game/companions/talent_tree/talent_tree_system.h"
 #include "game/hub/home/vital_spirit_view.h"
 #include "game/hub/mystery/mystery_model.h"
 #include "game/hub/mystery/mystery_system.h"
 #include "game/items/bag/item_bag_system.h"
 #include "game/items/elixirs/consumable_system.h"
+#include "game/items/item_events.h"
 #include "game/items/souls/general_soul_system.h"
 #include "game/liferun/start/assign_attr_view.h"
 #include "game/liferun/start/character_select_view.h"
@@ -50,6 +52,7 @@ class KeptLuckTest : public MallTest, public testing::WithParamInterface<Kind>, 
   using MallTest::Open;
   using MallTest::SetCount;
   using MallTest::Step;
+  using MallTest::StepSeconds;
   using MallTest::Texts;
   using MallTest::UseTables;
 
@@ -201,6 +204,59 @@ Plot1_1:
              years.push_back(plot ? plot->ID : 0);
            }
            return Joined(years);
+         }},
+    {.kind = Outcome::kPointsStoreShelf,
+     .prepare = [](KeptLuckTest&) { KeptLuckTest::SetCount(ItemHelper::GetItemByFlag(ItemFlag::JiFen)->ID, 1000); },
+     .draw =
+         [](KeptLuckTest&) {
+           std::string shelves;
+           for (int i = 0; i < 3; ++i) {
+             EXPECT_TRUE(KeptLuckTest::Mall().BuyRestock(MallType::CollectMall));
+             for (const auto& [id, bought] : *KeptLuckTest::Model().StoreDict(MallType::CollectMall))
+               shelves += fmt::format("{} ", id);
+           }
+           return shelves;
+         }},
+    {.kind = Outcome::kTalentEventAttr,
+     .prepare =
+         [](KeptLuckTest&) {
+           // Learns the tree up to the node that answers a talisman, each node as soon as it may be learned.
+           auto& trees = GetSystem<TalentTreeSystem>();
+           const auto isCharm = [](const cfg::TalentTreeCfg& row) { return row.Logic == "TalentEventUseFL"; };
+           const auto& rows = ConfigManager::Tables().TalentTree;
+           const auto charm = std::ranges::find_if(rows, isCharm);
+           ASSERT_NE(charm, rows.end());
+           for (int round = 0; round < 100 && !trees.GetTalentNodeById(charm->ID)->IsActive(); ++round) {
+             for (const auto& row : rows) {
+               TalentNode* node = trees.GetTalentNodeById(row.ID);
+               if (!node || row.Type != charm->Type || !node->NextLvlCfg()) continue;
+               const cfg::item::Simple cost = node->NextLvlCfg()->UpgradeCost;
+               ItemHelper::AddItem(cost.Id, cost.Num);
+               trees.Upgrade(row.ID);
+             }
+           }
+           ASSERT_TRUE(trees.GetTalentNodeById(charm->ID)->IsActive());
+         },
+     .draw =
+         [](KeptLuckTest&) {
+           // Which attribute each talisman raised, as the life's attributes hold it.
+           using enum AttrType;
+           static constexpr AttrType kAttrs[] = {ZH, QY, JJ, ML, FK, WK, TZ, XW};
+           const auto attrs = [] {
+             std::vector<int> values;
+             for (const AttrType type : kAttrs) values.push_back(CurrentLife().AllAttrsCtrl.GetFinalAttrValue(type));
+             return values;
+           };
+           std::string raised;
+           for (int i = 0; i < 6; ++i) {
+             const std::vector<int> before = attrs();
+             SendEvent(UseFuluEvent{});
+             const std::vector<int> after = attrs();
+             for (size_t at = 0; at < after.size(); ++at) {
+               if (after[at] != before[at]) raised += fmt::format("{} ", at);
+             }
+           }
+           return raised;
          }},
 };
 
