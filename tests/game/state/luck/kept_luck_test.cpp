@@ -205,6 +205,23 @@ Plot1_1:
            }
            return Joined(years);
          }},
+    {.kind = Outcome::kAdBox,
+     .draw =
+         [](KeptLuckTest& test) {
+           // The first box of the mystery page that opens; its dialog credits what it gave, and with the disk held it
+           // waits at the write.
+           for (const auto& box : ConfigManager::Tables().AdBoxSetting) {
+             if (!KeptLuckTest::Mall().OnWatchBoxAdSuccess(box.Type)) continue;
+             test.Click("GainsDialogView/sureButton");
+             test.Step(1);
+             std::string drawn;
+             for (const auto& row : MallModel::GetBoxRewardCfgListByType(box.Type))
+               drawn += fmt::format("{}x{} ", row.ItemID, KeptLuckTest::Count(row.ItemID));
+             return drawn;
+           }
+           ADD_FAILURE() << "no box opened";
+           return std::string();
+         }},
     {.kind = Outcome::kPointsStoreShelf,
      .prepare = [](KeptLuckTest&) { KeptLuckTest::SetCount(ItemHelper::GetItemByFlag(ItemFlag::JiFen)->ID, 1000); },
      .draw =
