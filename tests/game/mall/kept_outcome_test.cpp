@@ -13,6 +13,7 @@
 #include "game/mall/lucky/lucky_view.h"
 #include "game/state/life/user_data_manager.h"
 #include "game/state/user/user_model.h"
+#include "game/state/user/user_system.h"
 #include "mall_test.h"
 #include "storage/storage_manager.h"
 
@@ -60,12 +61,17 @@ class KeptOutcomeTest : public MallTest, public testing::WithParamInterface<Outc
     return Count(ItemHelper::GetItemByFlag(MallSystem::CurrencyOf(store))->ID) == before.currency;
   }
 
-  // A life of the main story that has ended with goods, paid for by a voucher and with nothing asked.
-  void EndALife() {
+  // Advertisements are paid by a voucher, of which the account has one, and nothing is asked.
+  void PayByVoucher() {
     SetSwitches({.freeAd = false});
     ItemHelper::AddItem(kVoucherItemId, 1);
     GetModel<UserModel>().AutoSkipAd = true;
     before = {.vouchers = Count(kVoucherItemId)};
+  }
+
+  // A life of the main story that has ended with goods, paid for by a voucher and with nothing asked.
+  void EndALife() {
+    PayByVoucher();
     CloseView<VitalSpiritView>();
     PlotManager::Instance().PlotType = PLOTTYPE::PlotType1;
     CurrentLife().SetLifeCurr(60);
@@ -137,6 +143,24 @@ const Outcome kOutcomes[] = {
      .isShown = [](const KeptOutcomeTest&) { return before.isAnnounced; },
      .isUndone = [] { return KeptOutcomeTest::IsStoreUndone(MallType::LingYuMall); },
      .prepare = [](KeptOutcomeTest& test) { test.OpenStore(StoreMainViewParam::kLingYuTab, MallType::LingYuMall); }},
+    {.name = "stamina_for_an_ad",
+     .begin = [](KeptOutcomeTest&) { GetSystem<UserSystem>().WatchAdForPower(); },
+     .isShown = [](const KeptOutcomeTest& test) { return test.Shows("体力恢复"); },
+     .isUndone =
+         [] {
+           return KeptOutcomeTest::Count(kVoucherItemId) == before.vouchers &&
+                  GetSystem<UserSystem>().PowerAds().left == GetSystem<UserSystem>().PowerAds().total;
+         },
+     .prepare = [](KeptOutcomeTest& test) { test.PayByVoucher(); }},
+    {.name = "points_reset",
+     .begin =
+         [](KeptOutcomeTest& test) {
+           test.Click("VitalSpiritView/buttonResetAttri");
+           test.Click("CommonSelectView/buttonSure");
+         },
+     .isShown = [](const KeptOutcomeTest& test) { return test.Shows("重置真元成功"); },
+     .isUndone = [] { return KeptOutcomeTest::Count(kVoucherItemId) == before.vouchers; },
+     .prepare = [](KeptOutcomeTest& test) { test.PayByVoucher(); }},
 };
 
 TEST_P(KeptOutcomeTest, WaitsForADiskThatDoesNotAnswer) {
