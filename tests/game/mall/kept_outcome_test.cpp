@@ -16,6 +16,7 @@
 #include "game/state/user/user_system.h"
 #include "mall_test.h"
 #include "storage/storage_manager.h"
+#include "ui/core/toast.h"
 
 namespace Game {
 namespace {
@@ -30,13 +31,19 @@ struct Outcome {
   void (*prepare)(KeptOutcomeTest&) = nullptr;  // while the disk still answers
 };
 
-// What the account held before the outcome, and what the stores' screens have heard since.
+// What the account held before the outcome, and what the stores' screens and the toasts have said since.
 struct Before {
   int currency = 0;
   int vouchers = 0;
   bool isAnnounced = false;
+  std::vector<std::string> toasts;
 };
 Before before;
+
+bool IsToasted(std::string_view text) {
+  return std::ranges::any_of(before.toasts,
+                             [text](const std::string& toast) { return toast.find(text) != std::string::npos; });
+}
 
 class KeptOutcomeTest : public MallTest, public testing::WithParamInterface<Outcome> {
  public:
@@ -67,6 +74,7 @@ class KeptOutcomeTest : public MallTest, public testing::WithParamInterface<Outc
     ItemHelper::AddItem(kVoucherItemId, 1);
     GetModel<UserModel>().AutoSkipAd = true;
     before = {.vouchers = Count(kVoucherItemId)};
+    RegisterEvent<ToastShownEvent>([](const ToastShownEvent& toast) { before.toasts.push_back(toast.content); });
   }
 
   // A life of the main story that has ended with goods, paid for by a voucher and with nothing asked.
@@ -145,7 +153,7 @@ const Outcome kOutcomes[] = {
      .prepare = [](KeptOutcomeTest& test) { test.OpenStore(StoreMainViewParam::kLingYuTab, MallType::LingYuMall); }},
     {.name = "stamina_for_an_ad",
      .begin = [](KeptOutcomeTest&) { GetSystem<UserSystem>().WatchAdForPower(); },
-     .isShown = [](const KeptOutcomeTest& test) { return test.Shows("体力恢复"); },
+     .isShown = [](const KeptOutcomeTest&) { return IsToasted("体力恢复"); },
      .isUndone =
          [] {
            return KeptOutcomeTest::Count(kVoucherItemId) == before.vouchers &&
@@ -158,7 +166,7 @@ const Outcome kOutcomes[] = {
            test.Click("VitalSpiritView/buttonResetAttri");
            test.Click("CommonSelectView/buttonSure");
          },
-     .isShown = [](const KeptOutcomeTest& test) { return test.Shows("重置真元成功"); },
+     .isShown = [](const KeptOutcomeTest&) { return IsToasted("重置真元成功"); },
      .isUndone = [] { return KeptOutcomeTest::Count(kVoucherItemId) == before.vouchers; },
      .prepare = [](KeptOutcomeTest& test) { test.PayByVoucher(); }},
 };
