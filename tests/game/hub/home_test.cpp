@@ -75,7 +75,8 @@ TEST_F(HomeTest, PointsArePlacedAndReset) {
 
   Click("buttonResetAttri");
   Click("CommonSelectView/buttonSure");
-  EXPECT_THAT(TakeToasts(), Contains("重置真元成功"));
+  // Said once the reset is on the disk.
+  EXPECT_TRUE(WaitUntil([this] { return std::ranges::count(TakeToasts(), "重置真元成功") == 1; }));
   EXPECT_TRUE(Shows("可用属性点：10"));
   EXPECT_EQ(Spirit().JJ, 0);
 }

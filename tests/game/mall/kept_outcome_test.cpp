@@ -13,8 +13,10 @@
 #include "game/mall/lucky/lucky_view.h"
 #include "game/state/life/user_data_manager.h"
 #include "game/state/user/user_model.h"
+#include "game/state/user/user_system.h"
 #include "mall_test.h"
 #include "storage/storage_manager.h"
+#include "ui/core/toast.h"
 
 namespace Game {
 namespace {
@@ -29,13 +31,19 @@ struct Outcome {
   void (*prepare)(KeptOutcomeTest&) = nullptr;  // while the disk still answers
 };
 
-// What the account held before the outcome, and what the stores' screens have heard since.
+// What the account held before the outcome, and what the stores' screens and the toasts have said since.
 struct Before {
   int currency = 0;
   int vouchers = 0;
   bool isAnnounced = false;
+  std::vector<std::string> toasts;
 };
 Before before;
+
+bool IsToasted(std::string_view text) {
+  return std::ranges::any_of(before.toasts,
+                             [text](const std::string& toast) { return toast.find(text) != std::string::npos; });
+}
 
 class KeptOutcomeTest : public MallTest, public testing::WithParamInterface<Outcome> {
  public:
@@ -60,12 +68,18 @@ class KeptOutcomeTest : public MallTest, public testing::WithParamInterface<Outc
     return Count(ItemHelper::GetItemByFlag(MallSystem::CurrencyOf(store))->ID) == before.currency;
   }
 
-  // A life of the main story that has ended with goods, paid for by a voucher and with nothing asked.
-  void EndALife() {
+  // Advertisements are paid by a voucher, of which the account has one, and nothing is asked.
+  void PayByVoucher() {
     SetSwitches({.freeAd = false});
     ItemHelper::AddItem(kVoucherItemId, 1);
     GetModel<UserModel>().AutoSkipAd = true;
     before = {.vouchers = Count(kVoucherItemId)};
+    RegisterEvent<ToastShownEvent>([](const ToastShownEvent& toast) { before.toasts.push_back(toast.content); });
+  }
+
+  // A life of the main story that has ended with goods, paid for by a voucher and with nothing asked.
+  void EndALife() {
+    PayByVoucher();
     CloseView<VitalSpiritView>();
     PlotManager::Instance().PlotType = PLOTTYPE::PlotType1;
     CurrentLife().SetLifeCurr(60);
@@ -137,6 +151,24 @@ const Outcome kOutcomes[] = {
      .isShown = [](const KeptOutcomeTest&) { return before.isAnnounced; },
      .isUndone = [] { return KeptOutcomeTest::IsStoreUndone(MallType::LingYuMall); },
      .prepare = [](KeptOutcomeTest& test) { test.OpenStore(StoreMainViewParam::kLingYuTab, MallType::LingYuMall); }},
+    {.name = "stamina_for_an_ad",
+     .begin = [](KeptOutcomeTest&) { GetSystem<UserSystem>().WatchAdForPower(); },
+     .isShown = [](const KeptOutcomeTest&) { return IsToasted("体力恢复"); },
+     .isUndone =
+         [] {
+           return KeptOutcomeTest::Count(kVoucherItemId) == before.vouchers &&
+                  GetSystem<UserSystem>().PowerAds().left == GetSystem<UserSystem>().PowerAds().total;
+         },
+     .prepare = [](KeptOutcomeTest& test) { test.PayByVoucher(); }},
+    {.name = "points_reset",
+     .begin =
+         [](KeptOutcomeTest& test) {
+           test.Click("VitalSpiritView/buttonResetAttri");
+           test.Click("CommonSelectView/buttonSure");
+         },
+     .isShown = [](const KeptOutcomeTest&) { return IsToasted("重置真元成功"); },
+     .isUndone = [] { return KeptOutcomeTest::Count(kVoucherItemId) == before.vouchers; },
+     .prepare = [](KeptOutcomeTest& test) { test.PayByVoucher(); }},
 };
 
 TEST_P(KeptOutcomeTest, WaitsForADiskThatDoesNotAnswer) {

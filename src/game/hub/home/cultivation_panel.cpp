@@ -5,6 +5,7 @@
 #include "game/state/static_helper.h"
 #include "game/state/user/user_model.h"
 #include "platform/sdk_helper.h"
+#include "storage/storage_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/dialogs/common_select_view.h"
 
@@ -77,6 +78,12 @@ void VitalSpiritView::ResetAttri() {
 void VitalSpiritView::OnResetPaid(bool isPaid) {
   if (!isPaid) return;
   system_.ResetPoints();
+  StartWhileShown(ShowResetOnceKept());
+}
+
+// The points given back, and the voucher that paid for them, are on the disk before the screen shows them.
+Routine VitalSpiritView::ShowResetOnceKept() {
+  co_await StorageManager::Keep();
   RefreshCultivation();
   ShowToast("重置真元成功");
 }

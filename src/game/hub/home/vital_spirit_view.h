@@ -88,6 +88,7 @@ class VitalSpiritView : public View<VitalSpiritViewController> {
   void PlayLevelUpEffect();
   void ResetAttri();
   void OnResetPaid(bool isPaid);
+  Routine ShowResetOnceKept();
 
   // --- elixir_list.cpp
   void BindElixirList();

@@ -5,6 +5,7 @@
 #include "engine/assets/sprite.h"
 #include "game/state/life/user_data_manager.h"
 #include "platform/sdk_helper.h"
+#include "storage/storage_manager.h"
 
 namespace Game {
 
@@ -53,8 +54,9 @@ void AutoPlayButton::OfferUnlock() {
 }
 
 Task<> AutoPlayButton::Unlock() {
-  // Stored along with the voucher that paid for it.
+  // Stored along with the voucher that paid for it, and announced once that write is on the disk.
   CurrentLife().IsWatchAutoPlayPlotAd = true;
+  co_await StorageManager::Keep();
   constexpr double kSecondsForTheDialogToGo = 0.1;
   co_await Delay(kSecondsForTheDialogToGo);
   Announce(Pace::Normal);

@@ -8,6 +8,7 @@
 #include "game/liferun/story/plot_manager.h"
 #include "game/state/life/user_data_manager.h"
 #include "platform/sdk_helper.h"
+#include "storage/storage_manager.h"
 
 namespace Game {
 namespace {
@@ -143,9 +144,15 @@ void BuyItemView::GetReward() {
   if (GiftsLeft() == 0) return;
   const int stones = ConfigManager::Constants().StoneByWatchAd;
   ++GetModel<GeneralSoulModel>().WatchADNum;
-  RefreshWatchBtnUI();
   CurrentLife().AddStone(stones);
-  ShowToast(SDKHelper::GainToast(fmt::format("{}灵石", stones)));
+  // Said now, while how the stones were paid for is known; shown once they are on the disk.
+  StartWhileShown(ShowRewardOnceKept(SDKHelper::GainToast(fmt::format("{}灵石", stones))));
+}
+
+Routine BuyItemView::ShowRewardOnceKept(std::string toast) {
+  co_await StorageManager::Keep();
+  RefreshWatchBtnUI();
+  ShowToast(toast);
 }
 
 void BuyItemView::AskToLeave() {

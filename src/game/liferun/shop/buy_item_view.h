@@ -32,6 +32,7 @@ class BuyItemView : public View<BuyItemViewController, BuyItemViewParam> {
   void BuyNewOffers();
   void AskForStones();
   void GetReward();
+  Routine ShowRewardOnceKept(std::string toast);
   void AskToLeave();
 
   int refreshPrice_ = 0;

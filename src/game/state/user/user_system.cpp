@@ -7,6 +7,7 @@
 #include "game/state/bag/item_helper.h"
 #include "platform/sdk_helper.h"
 #include "storage/cloud/cloud_service.h"
+#include "storage/storage_manager.h"
 #include "ui/core/toast.h"
 
 namespace Game {
@@ -71,9 +72,11 @@ UserSystem::Allowance UserSystem::PowerAllowance(int used, int everyDay, int ext
   return {std::max(0, SaturatingSub(total, used)), total};
 }
 
-void UserSystem::GrantPower(int amount, int& timesToday) {
+// The toast waits for the write that holds the stamina and the use that paid for it.
+Task<> UserSystem::GrantPower(int amount, int& timesToday) {
   ++timesToday;
   model_->ChangePower(amount);
+  co_await StorageManager::Keep();
   ShowToast(fmt::format("体力恢复{}", amount));
 }
 

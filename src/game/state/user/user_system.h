@@ -57,7 +57,7 @@ class UserSystem : public AbstractSystem {
  private:
   void OnInit() override;
   Allowance PowerAllowance(int used, int everyDay, int extraWithPass) const;
-  void GrantPower(int amount, int& timesToday);
+  Task<> GrantPower(int amount, int& timesToday);
   bool IsClaimed(int giftId) const;
   // From 1 on the day it opened; 0 before.
   int DayOfOffer() const;
