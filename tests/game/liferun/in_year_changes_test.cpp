@@ -50,6 +50,9 @@ struct InYearChange {
   Place place;
   bool isAdFree;                  // else an advertisement costs a voucher
   std::vector<const char*> taps;  // what the player presses there, the change last
+  // What the change gives is shown only once it is kept: its write begins in the frame of the tap, not at its end, so
+  // it is on the disk a frame sooner.
+  bool isKeptAtOnce = false;
 };
 
 const InYearChange kChanges[] = {
@@ -58,8 +61,8 @@ const InYearChange kChanges[] = {
     {"an offer refreshed for a voucher", Place::Offer, false, {"refreshButton"}},
     {"an offer refreshed for an advertisement", Place::Offer, true, {"refreshButton"}},
     {"shop offers left unanswered", Place::Shop, false, {}},
-    {"stones for a voucher in the shop", Place::Shop, false, {"BuyItemView/watchAdBtn"}},
-    {"stones for an advertisement in the shop", Place::Shop, true, {"BuyItemView/watchAdBtn"}},
+    {"stones for a voucher in the shop", Place::Shop, false, {"BuyItemView/watchAdBtn"}, true},
+    {"stones for an advertisement in the shop", Place::Shop, true, {"BuyItemView/watchAdBtn"}, true},
     {"new offers bought in the shop", Place::Shop, false, {"BuyItemView/_buttonRefreshGeneral"}},
     {"shop offers after a question to leave is turned down",
      Place::Shop,
@@ -68,11 +71,12 @@ const InYearChange kChanges[] = {
     {"a choice that gives", Place::Choice, false, {"=左"}},
     {"a technique equipped from the bag", Place::Year, false, {"MainView/BagBtn", "GridView/0/BG", "EquipBtn"}},
     {"a technique sold from the bag", Place::Year, false, {"MainView/BagBtn", "GridView/0/BG", "SellBtn"}},
-    {"auto-play unlocked for a voucher", Place::Year, false, {"MainView/AutoBtn", "CommonSelectView/buttonSure"}},
+    {"auto-play unlocked for a voucher", Place::Year, false, {"MainView/AutoBtn", "CommonSelectView/buttonSure"}, true},
     {"auto-play unlocked for a voucher after a refusal",
      Place::Year,
      false,
-     {"MainView/AutoBtn", "CommonSelectView/buttonClose", "MainView/AutoBtn", "CommonSelectView/buttonSure"}},
+     {"MainView/AutoBtn", "CommonSelectView/buttonClose", "MainView/AutoBtn", "CommonSelectView/buttonSure"},
+     true},
 };
 
 std::string NameOf(const InYearChange& change) {
@@ -200,8 +204,8 @@ class LeavingAroundAChangeTest : public InYearChangeFixture,
                                  public testing::WithParamInterface<std::tuple<InYearChange, Leaving, int>> {};
 
 // Left in any frame around the change: killed or quit, that many frames after it. A kill before the change's write has
-// landed (in its own frame, or in the next, in which the write reaches the disk) undoes it with all it cost; from then
-// on, and after a quit in any frame, it stands whole.
+// landed (in its own frame, or in the next, in which the write reaches the disk; a change kept at once reaches it at
+// the start of the next) undoes it with all it cost; from then on, and after a quit in any frame, it stands whole.
 TEST_P(LeavingAroundAChangeTest, LeavesItWholeOrUndone) {
   const auto& [change, leaving, frames] = GetParam();
   StartNewAccount();
@@ -209,7 +213,8 @@ TEST_P(LeavingAroundAChangeTest, LeavesItWholeOrUndone) {
   const std::string before = Standing();
   PressNow(change.taps.back());
   Step(frames);
-  const std::string after = frames <= 1 && leaving == Leaving::Kill ? before : Standing();
+  const int landsAfter = change.isKeptAtOnce ? 1 : 2;
+  const std::string after = frames < landsAfter && leaving == Leaving::Kill ? before : Standing();
 
   Continue(leaving, change.place);
   EXPECT_EQ(Standing(), after);
