@@ -8,10 +8,7 @@ namespace Engine {
 // SplitMix64.
 uint64_t RandomGenerator::Next() {
   ++draws_;
-  uint64_t mixed = state_ += 0x9E3779B97F4A7C15;
-  mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9;
-  mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EB;
-  return mixed ^ (mixed >> 31);
+  return MixBits(state_ += 0x9E3779B97F4A7C15);
 }
 
 int RandomGenerator::Range(int min, int max) {

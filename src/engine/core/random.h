@@ -11,6 +11,14 @@
 
 namespace Engine {
 
+// Scatters the bits of a number evenly over all 64 (the finaliser of SplitMix64): what the generator below returns of
+// each state, and how seeds are made from other numbers.
+inline uint64_t MixBits(uint64_t value) {
+  value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9;
+  value = (value ^ (value >> 27)) * 0x94D049BB133111EB;
+  return value ^ (value >> 31);
+}
+
 class RandomGenerator {
  public:
   explicit RandomGenerator(uint64_t seed = 0) : state_(seed) {}

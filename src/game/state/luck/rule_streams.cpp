@@ -24,12 +24,6 @@ struct RuleStreamsData {
   MORVATH_FIELDS(Seed, Drawn)
 };
 
-std::uint64_t Mix(std::uint64_t value) {
-  value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9;
-  value = (value ^ (value >> 27)) * 0x94D049BB133111EB;
-  return value ^ (value >> 31);
-}
-
 // FNV-1a, the same on every platform and in every build.
 std::uint64_t HashOf(std::string_view kind) {
   std::uint64_t hash = 0xCBF29CE484222325;
@@ -38,7 +32,7 @@ std::uint64_t HashOf(std::string_view kind) {
 }
 
 std::uint64_t SeedOf(std::uint64_t account, std::string_view kind, std::uint64_t n) {
-  return Mix(Mix(account ^ Mix(HashOf(kind))) + n);
+  return MixBits(MixBits(account ^ MixBits(HashOf(kind))) + n);
 }
 
 }  // namespace
