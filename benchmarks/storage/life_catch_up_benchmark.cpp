@@ -34,7 +34,7 @@ bool LiveALife(HeadlessGame& game, benchmark::State& state) {
     return false;
   }
   const auto* snapshot = StorageManager::GetStorageModel<GlobalStorageSaveData>();
-  state.counters["snapshot_bytes"] = static_cast<double>(snapshot->fields.Dump().size());
+  state.counters["snapshot_bytes"] = static_cast<double>(snapshot->Fields().Dump().size());
   return true;
 }
 

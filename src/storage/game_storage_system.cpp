@@ -38,22 +38,28 @@ bool CanSave() {
   return std::ranges::all_of(Global<Participants>(), &IStorageOperation::CanSave);
 }
 
+void MakeShares(GlobalStorageSaveData& save) {
+  for (IStorageOperation* participant : Global<Participants>()) participant->MakeData(save);
+}
+
 // Built aside, so that a participant that throws leaves the last whole snapshot in place.
 GlobalStorageSaveData Take() {
   GlobalStorageSaveData next = Snapshot();
-  for (IStorageOperation* participant : Global<Participants>()) participant->MakeData(next);
+  MakeShares(next);
   next.IsHasSave = true;
   return next;
 }
 
 // Whatever a player did since the last snapshot (an offer taken, a purchase, an item equipped) goes into the same
-// write as what it cost the account, so a quit or a kill after it continues the life as it stood after it.
+// write as what it cost the account, so a quit or a kill after it continues the life as it stood after it. Most frames
+// change nothing of it, which a trial on the snapshot itself finds without copying it.
 void CatchUp() {
-  if (!Global<LifeInPlay>().value || !CanSave()) return;
+  if (!Global<LifeInPlay>().value || !CanSave() || !Snapshot().WouldChange(&MakeShares)) return;
   GlobalStorageSaveData next = Take();
-  if (next.fields == Snapshot().fields) return;
+  const bool isChanged = next.Fields() != Snapshot().Fields();
+  // Even unchanged, it knows what its fields were set from, so that the next trial finds them as they are.
   Snapshot() = std::move(next);
-  StorageManager::SaveData();
+  if (isChanged) StorageManager::SaveData();
 }
 
 }  // namespace
@@ -84,7 +90,8 @@ void LoadData() {
   // A copy, since restoring one participant may set off a save before the others have read their share.
   const GlobalStorageSaveData stored = Snapshot();
   // Every share reads as its defaults from nothing, which would be a blank life.
-  if (!stored.fields.IsObject() || stored.fields.AsObject().empty()) throw JsonError("the stored life holds no shares");
+  if (!stored.Fields().IsObject() || stored.Fields().AsObject().empty())
+    throw JsonError("the stored life holds no shares");
   for (const IStorageOperation* participant : Global<Participants>()) participant->CheckData(stored);
   for (IStorageOperation* participant : Global<Participants>()) participant->UseData(stored);
   Snapshot() = stored;

@@ -14,6 +14,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <utility>
 
 #include "storage/json/json_codec.h"
 
@@ -36,7 +40,13 @@ struct GlobalStorageSaveData {
   // The same for one field, which every version has written.
   template <class T>
   void Set(std::string_view name, const T& value) {
+    if (IsWrittenFrom(name, value)) return;
+    if (isProbing_) {
+      isChanged_ = true;
+      return;
+    }
     fields.Set(name, ToJson(value, fields.Find(name)));
+    WrittenFrom(name, value);
   }
   template <class T>
   T Get(std::string_view name) const {
@@ -44,13 +54,57 @@ struct GlobalStorageSaveData {
     return FromJson<T>(*fields.Find(name));
   }
 
+  const DeferredJson& Fields() const { return fields; }
+  // Runs `write` on this snapshot as a trial, in which a Set changes nothing and only notes whether it would have. True
+  // when one would.
+  template <class Write>
+  bool WouldChange(Write&& write) {
+    isChanged_ = false;
+    isProbing_ = true;
+    try {
+      write(*this);
+    } catch (...) {
+      isProbing_ = false;
+      throw;
+    }
+    isProbing_ = false;
+    return std::exchange(isChanged_, false);
+  }
+
   bool IsHasSave = false;
-  // Each share is parsed as its participant reads it, so that one no participant reads stays the text it was read as.
-  DeferredJson fields;
 
   MORVATH_FIELDS(IsHasSave, fields)
 
  private:
+  // What a field was last set from. The life is taken again at the end of every frame, and most of it is as it was:
+  // setting a field from a value that would be written as before then costs a comparison, not a conversion.
+  struct Source {
+    std::type_index type;
+    std::shared_ptr<const void> value;
+  };
+  using Sources = std::map<std::string, Source, std::less<>>;
+
+  template <class T>
+  bool IsWrittenFrom(std::string_view name, const T& value) const {
+    const auto source = sources_->find(name);
+    return source != sources_->end() && source->second.type == typeid(T) &&
+           SameJson(*static_cast<const T*>(source->second.value.get()), value);
+  }
+  template <class T>
+  void WrittenFrom(std::string_view name, const T& value) {
+    // Copies share their sources until one of them sets a field.
+    if (sources_.use_count() > 1) sources_ = std::make_shared<Sources>(*sources_);
+    sources_->insert_or_assign(std::string(name), Source{typeid(T), std::make_shared<const T>(value)});
+  }
+
+  // Each share is parsed as its participant reads it, so that one no participant reads stays the text it was read as.
+  // Only Set changes it, so that its sources stay true of it.
+  DeferredJson fields;
+  std::shared_ptr<Sources> sources_ = std::make_shared<Sources>();
+  // During a trial.
+  bool isProbing_ = false;
+  bool isChanged_ = false;
+
   template <class T>
   static constexpr bool MayBeMissing(std::string_view name) {
     if constexpr (requires { T::kMayBeMissing; }) {

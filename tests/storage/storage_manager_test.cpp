@@ -417,6 +417,53 @@ TEST_F(StorageManagerTest, TheSnapshotIsWholeOrUnchanged) {
   EXPECT_FALSE(GameStorageSystem::IsHasData());
 }
 
+// The snapshot is taken again at the end of every frame, and only what changed is converted: each change below reaches
+// it as a conversion afresh would give it, however small, and so does one that a failed snapshot had already made.
+TEST_F(StorageManagerTest, EveryChangeReachesTheSnapshotThatTheFrameTakes) {
+  struct Keeper : IStorageOperation {
+    void UseData(const GlobalStorageSaveData& save) override { pouch = save.Read<Pouch>(); }
+    void MakeData(GlobalStorageSaveData& save) override {
+      save.Write(pouch);
+      save.Set("since", since);
+      if (isFailing) throw std::runtime_error("unlucky");
+    }
+    Pouch pouch;
+    DateTime since;
+    bool isFailing = false;
+  } keeper;
+  Reopen();
+  GameStorageSystem::Register(&keeper);
+  keeper.pouch.pills[1] = {2};
+  GameStorageSystem::SaveData();
+  const auto isAsConverted = [&keeper] {
+    GlobalStorageSaveData afresh;
+    keeper.MakeData(afresh);
+    return StorageManager::GetStorageModel<GlobalStorageSaveData>()->Fields().Dump() == afresh.Fields().Dump();
+  };
+  const std::pair<std::string_view, void (*)(Keeper&)> changes[] = {
+      {"a number", [](Keeper& k) { k.pouch.stones = 5; }},
+      {"a record in a map", [](Keeper& k) { k.pouch.pills[1].grade = 3; }},
+      {"a key of a map", [](Keeper& k) { k.pouch.pills = {{2, {3}}}; }},
+      {"a list's length", [](Keeper& k) { k.pouch.paths.push_back(Path::Demon); }},
+      {"an element of a list", [](Keeper& k) { k.pouch.paths.back() = Path::Immortal; }},
+      {"nothing to something", [](Keeper& k) { k.pouch.opened = 0.0; }},
+      {"0 to -0", [](Keeper& k) { k.pouch.opened = -0.0; }},
+      {"a time", [](Keeper& k) { k.since = DateTime::UnixEpoch(); }},
+  };
+  for (const auto& [name, change] : changes) {
+    change(keeper);
+    Step();
+    EXPECT_TRUE(isAsConverted()) << name;
+  }
+
+  keeper.isFailing = true;
+  keeper.pouch.stones = 9;
+  EXPECT_ANY_THROW(GameStorageSystem::SaveData());
+  keeper.isFailing = false;
+  Step();
+  EXPECT_TRUE(isAsConverted()) << "after a snapshot that failed";
+}
+
 TEST(JsonValue, RefusesBrokenAndBottomlessText) {
   EXPECT_THROW(JsonValue::Parse("{\"a\":"), JsonError);
   EXPECT_THROW(JsonValue::Parse(Bottomless()), JsonError);

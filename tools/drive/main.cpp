@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstdio>
 
 #include "drive/grow_account.h"
 #include "drive/lives.h"
@@ -63,8 +64,22 @@ Command Screens(CLI::App& app) {
                          ->take_all()
                          ->allow_extra_args()
                          ->delimiter(',');
-  return [out, only](HeadlessGame& game) {
-    if (!AuditScreens(game.options, out->as<std::string>(), only->results()))
+  auto share = std::make_shared<ViewShare>();
+  app.add_option_function<std::string>(
+         "--shard",
+         [share](const std::string& text) {
+           unsigned index = 0;
+           unsigned count = 0;
+           char end = 0;
+           if (std::sscanf(text.c_str(), "%u/%u%c", &index, &count, &end) != 2 || index >= count) {
+             throw CLI::ValidationError("--shard", "expected I/N, with I from 0 to N-1");
+           }
+           *share = {.index = index, .count = count};
+         })
+      ->description("Of all the views, only every N-th from the I-th")
+      ->type_name("I/N");
+  return [out, only, share](HeadlessGame& game) {
+    if (!AuditScreens(game.options, out->as<std::string>(), only->results(), *share))
       throw std::runtime_error("some screens have faults");
   };
 }

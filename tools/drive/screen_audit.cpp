@@ -99,9 +99,10 @@ auto WithGrownGame(GameOptions options, Use use) {
   return use(game);
 }
 
-std::vector<std::string> ViewNames(Harness& /*game*/) {
+std::vector<std::string> ViewNames(ViewShare share) {
   std::vector<std::string> names;
-  for (const UIViewInfo& info : ViewRegistry::All()) names.push_back(info.name);
+  const auto& all = ViewRegistry::All();
+  for (size_t i = share.index; i < all.size(); i += share.count) names.push_back(all[i].name);
   return names;
 }
 
@@ -114,8 +115,9 @@ Faults AuditView(Harness& harness, const std::string& name, const std::filesyste
   return ViewAudit(harness, *info).Run(folder / (name + ".png"));
 }
 
-bool AuditScreens(const GameOptions& options, const std::filesystem::path& folder, std::vector<std::string> only) {
-  if (only.empty()) only = WithGrownGame(options, ViewNames);
+bool AuditScreens(const GameOptions& options, const std::filesystem::path& folder, std::vector<std::string> only,
+                  ViewShare share) {
+  if (only.empty()) only = WithGrownGame(options, [share](Harness&) { return ViewNames(share); });
   size_t failed = 0;
   for (const std::string& name : only) {
     const Faults faults = WithGrownGame(options, [&](Harness& game) { return AuditView(game, name, folder); });

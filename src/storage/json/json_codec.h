@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <ranges>
@@ -183,6 +184,32 @@ JsonValue ToJson(const T& value, const JsonValue* earlier = nullptr) {
     array.reserve(value.size());
     for (const auto& element : value) array.push_back(ToJson<std::ranges::range_value_t<T>>(element));
     return JsonValue(std::move(array));
+  }
+}
+
+// True only when ToJson writes `a` and `b` alike, given the same `earlier`: without building either. It may answer
+// false of two that would be written alike, such as two unordered sets that hold the same.
+template <class T>
+bool SameJson(const T& a, const T& b) {
+  if constexpr (std::derived_from<T, JsonValue> || std::same_as<T, bool> || std::same_as<T, std::string> ||
+                std::integral<T> || std::is_enum_v<T> || std::same_as<T, DateTime>) {
+    return a == b;
+  } else if constexpr (std::floating_point<T>) {
+    // Bit for bit: 0 and -0 are equal numbers, and are written apart.
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+  } else if constexpr (Json::Optional<T>) {
+    return a.has_value() == b.has_value() && (!a || SameJson(*a, *b));
+  } else if constexpr (Record<T>) {
+    bool isSame = true;
+    a.ApplyFields(
+        [&](const auto&... inA) { b.ApplyFields([&](const auto&... inB) { isSame = (SameJson(inA, inB) && ...); }); });
+    return isSame;
+  } else if constexpr (Json::Map<T>) {
+    return std::ranges::equal(
+        a, b, [](const auto& x, const auto& y) { return x.first == y.first && SameJson(x.second, y.second); });
+  } else {
+    return std::ranges::equal(
+        a, b, [](const auto& x, const auto& y) { return SameJson<std::ranges::range_value_t<T>>(x, y); });
   }
 }
 

@@ -257,7 +257,7 @@ TEST_F(ContinuedLifeTest, AnIdleLifeIsNotSnapshotAgain) {
   Begin();
   Click(kStory);
   StepSeconds(0.5);
-  const auto snapshot = [] { return StorageManager::GetStorageModel<GlobalStorageSaveData>()->fields.Dump(); };
+  const auto snapshot = [] { return StorageManager::GetStorageModel<GlobalStorageSaveData>()->Fields().Dump(); };
   const std::string before = snapshot();
   StepSeconds(3);
   EXPECT_EQ(snapshot(), before);

@@ -121,8 +121,8 @@ StoryRounds::Verdict PlotManager::LockInItsYear() {
   // one no participant writes, so it never changes, and it may be large.
   const GlobalStorageSaveData life = GameStorageSystem::Peek();
   JsonValue::Object state;
-  if (life.fields.IsObject()) {
-    for (const JsonValue::Member& share : life.fields.AsObject()) {
+  if (life.Fields().IsObject()) {
+    for (const JsonValue::Member& share : life.Fields().AsObject()) {
       if (share.key != "ShownYears" && !share.value.IsVerbatim()) state.push_back(share);
     }
   }
