@@ -1,21 +1,26 @@
 // No kill rerolls what a rule drew. Each kind of outcome is drawn with the disk held, the game is killed before the
-// write lands, and the same taps after the next start draw the same outcome, whatever was drawn for looks between. An
-// outcome that reached the disk is not drawn again.
+// write lands, and the same taps after the next start draw the same outcome, whatever screens that cost nothing were
+// shown between. An outcome that reached the disk is not drawn again.
 #include <fmt/ranges.h>
 
 #include "config/config_manager.h"
 #include "engine/core/looks.h"
 #include "framework/utils/time_util.h"
 #include "game/boot/game_settings.h"
+#include "game/companions/immortal/immortal_select_talent_view.h"
 #include "game/companions/immortal/immortal_system.h"
+#include "game/companions/partner/partner_view.h"
 #include "game/companions/talent_tree/talent_tree_system.h"
+#include "game/hub/home/mini_game_entry.h"
 #include "game/hub/home/vital_spirit_view.h"
 #include "game/hub/mystery/mystery_model.h"
-#include "game/hub/mystery/mystery_system.h"
+#include "game/hub/mystery/mystery_view.h"
 #include "game/items/bag/item_bag_system.h"
-#include "game/items/elixirs/consumable_system.h"
 #include "game/items/item_events.h"
 #include "game/items/souls/general_soul_system.h"
+#include "game/liferun/battle/battle_view.h"
+#include "game/liferun/choice/select_event_view.h"
+#include "game/liferun/shop/buy_item_view.h"
 #include "game/liferun/start/assign_attr_view.h"
 #include "game/liferun/start/character_select_view.h"
 #include "game/liferun/start/new_life.h"
@@ -40,6 +45,8 @@ struct Kind {
   void (*prepare)(KeptLuckTest&) = [](KeptLuckTest&) {};
   // Makes the taps and reads the outcome from its model.
   std::string (*draw)(KeptLuckTest&);
+  // Where one kind has more than one case.
+  std::string_view name = {};
 };
 
 class KeptLuckTest : public MallTest, public testing::WithParamInterface<Kind>, protected DrawsLooks {
@@ -55,12 +62,11 @@ class KeptLuckTest : public MallTest, public testing::WithParamInterface<Kind>, 
   using MallTest::StepSeconds;
   using MallTest::Texts;
   using MallTest::UseTables;
+  using MallTest::WaitUntil;
 
-  // What costs nothing and only shows: its draws come from the looks stream, which a restart seeds anew.
-  void FreeTaps() {
-    for (int i = 0; i < 7; ++i) Looks().Next();
-    StepSeconds(1);
-  }
+  // Screens that cost nothing and only show: a partner's lines, a battle's result, the mini-games' lobby. What they
+  // draw comes from the looks stream, which a restart seeds anew, and none of them draws an outcome of any kind.
+  void FreeTaps();
 
   std::string DrawAfterAKill(bool tapsBetween) {
     StartNewAccount();
@@ -74,6 +80,31 @@ class KeptLuckTest : public MallTest, public testing::WithParamInterface<Kind>, 
     if (tapsBetween) FreeTaps();
     EXPECT_EQ(GetParam().draw(*this), drawn);
     return drawn;
+  }
+
+  // The shop of a year, as the story opens it, with stones for `refreshes` times 换一批; the offers it showed at each.
+  std::string TapTheLifeShop(const char* itemType, int refreshes) {
+    CurrentLife().SetStone(GetSystem<GeneralSoulSystem>().GetRefreshPrice() * refreshes);
+    const Handle<BuyItemView> shop = Open<BuyItemView>(BuyItemViewParam{.plots = {0, 0}, .itemType = itemType});
+    std::string shown;
+    for (int i = 0;; ++i) {
+      for (size_t at = 0; at < shop->ui->_contentRoot->Count(); ++at)
+        shown += fmt::format("{} ", shop->ui->_contentRoot->At<ShopOffer>(at)->ItemId());
+      if (i == refreshes) return shown;
+      shown += "; ";
+      Click(shop->ui->_buttonRefreshGeneral);
+      Step(1);
+    }
+  }
+
+  // A store's screen and one tap of its 刷新, which waits at the write on a held disk; the shelf that its model holds.
+  std::string TapTheStoresRefresh(int tab, MallType store) {
+    Open<StoreMainView>(StoreMainViewParam{.TabType = tab});
+    Click("RefreshBtn");
+    Step(1);
+    std::string shelf;
+    for (const auto& [id, bought] : *Model().StoreDict(store)) shelf += fmt::format("{} ", id);
+    return shelf;
   }
 };
 
@@ -95,19 +126,13 @@ const Kind kKinds[] = {
     {.kind = Outcome::kJadeStoreShelf,
      .prepare = [](KeptLuckTest&) { KeptLuckTest::SetCount(KeptLuckTest::kLingYu, 1000); },
      .draw =
-         [](KeptLuckTest&) {
-           std::string shelves;
-           for (int i = 0; i < 3; ++i) {
-             EXPECT_TRUE(KeptLuckTest::Mall().BuyRestock(MallType::LingYuMall));
-             for (const auto& [id, bought] : *KeptLuckTest::Model().StoreDict(MallType::LingYuMall))
-               shelves += fmt::format("{} ", id);
-           }
-           return shelves;
+         [](KeptLuckTest& test) {
+           return test.TapTheStoresRefresh(StoreMainViewParam::kLingYuTab, MallType::LingYuMall);
          }},
     {.kind = Outcome::kLifeShop,
-     .draw = [](KeptLuckTest&) { return Joined(GetSystem<ConsumableSystem>().getRandomItemList()); }},
+     .draw = [](KeptLuckTest& test) { return test.TapTheLifeShop(BuyItemViewParam::kConsumable, 3); }},
     {.kind = Outcome::kLifeSoulOffer,
-     .draw = [](KeptLuckTest&) { return Joined(GetSystem<GeneralSoulSystem>().getRandomSoulList()); }},
+     .draw = [](KeptLuckTest& test) { return test.TapTheLifeShop(BuyItemViewParam::kSoul, 3); }},
     {.kind = Outcome::kStartSoulOffer,
      .draw =
          [](KeptLuckTest& test) {
@@ -133,21 +158,37 @@ const Kind kKinds[] = {
     {.kind = Outcome::kCharacterTalent,
      .draw =
          [](KeptLuckTest&) {
+           // Each character chosen three times, as backing out of the choice and choosing again draws anew.
            std::vector<int> talents;
-           for (const auto& character : ConfigManager::Tables().Character) {
-             CurrentLife().listTalent.clear();
-             SelectCharacterToAddTalent(character.ID);
-             talents.insert(talents.end(), CurrentLife().listTalent.begin(), CurrentLife().listTalent.end());
+           for (int round = 0; round < 3; ++round) {
+             for (const auto& character : ConfigManager::Tables().Character) {
+               CurrentLife().listTalent.clear();
+               SelectCharacterToAddTalent(character.ID);
+               talents.insert(talents.end(), CurrentLife().listTalent.begin(), CurrentLife().listTalent.end());
+             }
            }
            return Joined(talents);
          }},
     {.kind = Outcome::kImmortalGift,
      .draw =
-         [](KeptLuckTest&) {
+         [](KeptLuckTest& test) {
+           // The year of each stage offers its gift, the offer's 刷新 draws another, and that one is taken.
            auto& immortal = GetSystem<ImmortalSystem>();
            immortal.ConfirmImmortalType(1);
-           std::vector<int> gifts{immortal.UpStageGetTalentID()};
-           for (int i = 0; i < 4; ++i) gifts.push_back(immortal.AdvenceUpStageGetTalentID(gifts.back()));
+           std::vector<int> gifts;
+           for (int stage = 0; stage < 4; ++stage) {
+             const int year = immortal.NextStage()->Years;
+             PlotManager::Instance().PetUpDict = {{immortal.NextStage()->ID, year}};
+             CurrentLife().SetLifeCurr(year);
+             immortal.JudgeUpStage();
+             EXPECT_TRUE(test.WaitUntil(
+                 [] { return IsViewOpen<ImmortalSelectTalentView>() && !IsViewOpening<ImmortalSelectTalentView>(); }));
+             gifts.push_back(immortal.offered);
+             test.Click("ImmortalSelectTalentView/refreshButton");
+             gifts.push_back(immortal.offered);
+             test.Click("ImmortalSelectTalentView/selectTalentButton");
+             EXPECT_TRUE(test.WaitUntil([] { return !IsViewOpen<ImmortalSelectTalentView>(); }));
+           }
            return Joined(gifts);
          }},
     {.kind = Outcome::kRandomBox,
@@ -175,8 +216,9 @@ const Kind kKinds[] = {
            mystery.SaveData();
          },
      .draw =
-         [](KeptLuckTest&) {
-           GetSystem<MysterySystem>().RollIdleMinutes();
+         [](KeptLuckTest& test) {
+           // Its screen shows what the minutes away gave.
+           test.Open<MysteryView>();
            std::string drawn;
            for (const auto& [id, count] : GetModel<MysteryModel>().CurRewardDict)
              drawn += fmt::format("{}x{} ", id, count);
@@ -208,31 +250,22 @@ Plot1_1:
     {.kind = Outcome::kAdBox,
      .draw =
          [](KeptLuckTest& test) {
-           // The first box of the mystery page that opens; its dialog credits what it gave, and with the disk held it
-           // waits at the write.
-           for (const auto& box : ConfigManager::Tables().AdBoxSetting) {
-             if (!KeptLuckTest::Mall().OnWatchBoxAdSuccess(box.Type)) continue;
-             test.Click("GainsDialogView/sureButton");
-             test.Step(1);
-             std::string drawn;
-             for (const auto& row : MallModel::GetBoxRewardCfgListByType(box.Type))
-               drawn += fmt::format("{}x{} ", row.ItemID, KeptLuckTest::Count(row.ItemID));
-             return drawn;
-           }
-           ADD_FAILURE() << "no box opened";
-           return std::string();
+           // The day's free opening of the box that gives the most; its dialog credits what it gave, and with the disk
+           // held it waits at the write.
+           test.Open<LimitedMallView>(LimitedMallViewParam{.CurIndex = LimitedMallViewParam::kBoxesPage});
+           test.Click("Weapon/imgBtn");
+           test.Click("GainsDialogView/sureButton");
+           test.Step(1);
+           std::string drawn;
+           for (const auto& row : MallModel::GetBoxRewardCfgListByType(cfg::ADBoxType::Weapon))
+             drawn += fmt::format("{}x{} ", row.ItemID, KeptLuckTest::Count(row.ItemID));
+           return drawn;
          }},
     {.kind = Outcome::kPointsStoreShelf,
      .prepare = [](KeptLuckTest&) { KeptLuckTest::SetCount(ItemHelper::GetItemByFlag(ItemFlag::JiFen)->ID, 1000); },
      .draw =
-         [](KeptLuckTest&) {
-           std::string shelves;
-           for (int i = 0; i < 3; ++i) {
-             EXPECT_TRUE(KeptLuckTest::Mall().BuyRestock(MallType::CollectMall));
-             for (const auto& [id, bought] : *KeptLuckTest::Model().StoreDict(MallType::CollectMall))
-               shelves += fmt::format("{} ", id);
-           }
-           return shelves;
+         [](KeptLuckTest& test) {
+           return test.TapTheStoresRefresh(StoreMainViewParam::kCollectTab, MallType::CollectMall);
          }},
     {.kind = Outcome::kTalentEventAttr,
      .prepare =
@@ -275,7 +308,69 @@ Plot1_1:
            }
            return raised;
          }},
+    // A choice of the year that offers some of its options, drawn from the story's stream.
+    {.kind = Outcome::kStory,
+     .prepare =
+         [](KeptLuckTest& test) {
+           test.UseTables(R"(
+replace: [Plot1_1, Fuben_1, Fuben1]
+Plot1_1:
+  - {ID: 1, age: 0, text: 问, pick: 3, choose: [{option: 选2, goto: 2}, {option: 选3, goto: 3}, {option: 选4, goto: 4},
+                                             {option: 选5, goto: 5}, {option: 选6, goto: 6}, {option: 选7, goto: 7}]}
+  - {ID: n, for: {n: 2..7}, text: 答})");
+         },
+     .draw =
+         [](KeptLuckTest& test) {
+           PlotManager& story = PlotManager::Instance();
+           CurrentLife().PromotionCtrl.SetBirthPeriod(1, true);
+           story.ResetValue();
+           story.Init();
+           story.GetBeginPlot();
+           story.GetNextPlot();
+           EXPECT_TRUE(
+               test.WaitUntil([] { return IsViewOpen<SelectEventView>() && !IsViewOpening<SelectEventView>(); }));
+           const Handle<CellGroup> options = GetSingletonView<SelectEventView>()->ui->listItemSelectEvent;
+           std::string offered;
+           for (size_t at = 0; at < options->Count(); ++at)
+             offered += options->At<ItemSelectEvent>(at)->textSelect->PlainText() + " ";
+           return offered;
+         },
+     .name = "StoryPick"},
 };
+
+// How many of each kind have been drawn.
+std::vector<std::int64_t> DrawnOfEveryKind() {
+  std::vector<std::int64_t> drawn;
+  for (const Kind& kind : kKinds) drawn.push_back(RuleStreams::Drawn(kind.kind));
+  return drawn;
+}
+
+void KeptLuckTest::FreeTaps() {
+  const std::vector<std::int64_t> kept = DrawnOfEveryKind();
+  const std::uint64_t looks = Looks().Draws();
+
+  // A tap on her figure says one of her lines.
+  Open<PartnerView>();
+  Click("nvZhuFigureButton");
+  Click("PartnerView/exitButton");
+
+  // What a battle's result shows with no battle under way; confirming it leads no story on.
+  Open<BattleView>(
+      BattleViewParam{.result = BattleResult::Win,
+                      .ultimatelyBattleData = {.wuliEnemyHurt = 30, .realWuliHurt = 20, .realFinalHurt = 20}});
+  Click("BattleView/btnFinalHurt");
+  TapAt({10, 10});
+  Click("BattleView/btnSure");
+
+  // As the home screen's entry opens it.
+  Global<MiniGameEntry>().openLobby();
+  Click("MiniGame_13/ExitBtn");
+  EXPECT_TRUE(WaitUntil([] { return !SceneObject::FindActive("MiniGame_13"); }));
+  EXPECT_TRUE(WaitUntil(&IsTopView<VitalSpiritView>));
+
+  EXPECT_GT(Looks().Draws(), looks) << "the screens between drew nothing for their looks";
+  EXPECT_EQ(DrawnOfEveryKind(), kept);
+}
 
 TEST_P(KeptLuckTest, AKillBeforeTheWriteDrawsTheSameAgain) {
   for (const bool tapsBetween : {false, true}) {
@@ -299,7 +394,7 @@ TEST_P(KeptLuckTest, AnOutcomeOnTheDiskIsNotDrawnAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KeptLuckTest, testing::ValuesIn(kKinds), [](const auto& kind) {
-  std::string name(kind.param.kind);
+  std::string name(kind.param.name.empty() ? kind.param.kind : kind.param.name);
   std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
   return name;
 });
