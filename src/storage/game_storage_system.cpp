@@ -17,6 +17,18 @@ void GlobalStorageSaveData::RequireField(std::string_view name, bool mayBeMissin
   if (field->IsNull() || (text && *text == "null")) throw JsonError(fmt::format("the stored life's {} is null", name));
 }
 
+namespace StoredRowsDetail {
+
+void Refuse(const NamedRows& named, int id) {
+  throw LifeMisfitError(fmt::format("the stored life's {} names {}, which the tables lack", named.field, id),
+                        fmt::format("没有{} {}", named.table.noun, id));
+}
+
+void Misdeclared(const NamedRows& named) {
+  throw std::logic_error(fmt::format("the stored life's {} holds no ids where its share says they are", named.field));
+}
+
+}  // namespace StoredRowsDetail
 }  // namespace Tavix
 
 namespace Tavix::GameStorageSystem {
@@ -85,14 +97,18 @@ void SaveData() {
   StorageManager::SaveData();
 }
 
-void LoadData() {
-  if (!IsHasData()) return;
-  // A copy, since restoring one participant may set off a save before the others have read their share.
-  const GlobalStorageSaveData stored = Snapshot();
+void Check(const GlobalStorageSaveData& stored) {
   // Every share reads as its defaults from nothing, which would be a blank life.
   if (!stored.Fields().IsObject() || stored.Fields().AsObject().empty())
     throw JsonError("the stored life holds no shares");
   for (const IStorageOperation* participant : Global<Participants>()) participant->CheckData(stored);
+}
+
+void LoadData() {
+  if (!IsHasData()) return;
+  // A copy, since restoring one participant may set off a save before the others have read their share.
+  const GlobalStorageSaveData stored = Snapshot();
+  Check(stored);
   for (IStorageOperation* participant : Global<Participants>()) participant->UseData(stored);
   Snapshot() = stored;
 }

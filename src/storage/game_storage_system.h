@@ -10,6 +10,9 @@
 // the snapshots of the versions before it, and reads as its default; its record names it:
 //
 //   static constexpr std::array kMayBeMissing = {std::string_view("Offered")};
+//
+// Each share also says which rows of the tables its fields name (stored_rows.h), and reading it throws
+// LifeMisfitError for an id that names none.
 #pragma once
 
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include <utility>
 
 #include "storage/json/json_codec.h"
+#include "storage/stored_rows.h"
 
 namespace Tavix {
 
@@ -34,7 +38,9 @@ struct GlobalStorageSaveData {
   T Read() const {
     [[maybe_unused]] const T names{};
     ForEachField(names, [this](std::string_view name, const auto&) { RequireField(name, MayBeMissing<T>(name)); });
-    return FromJson<T>(fields);
+    T share = FromJson<T>(fields);
+    CheckStoredRows(share);
+    return share;
   }
 
   // The same for one field, which every version has written.
@@ -48,10 +54,19 @@ struct GlobalStorageSaveData {
     fields.Set(name, ToJson(value, fields.Find(name)));
     WrittenFrom(name, value);
   }
+  // The reader says which rows the field names, if any.
   template <class T>
-  T Get(std::string_view name) const {
+  T Get(const NamedRows& named) const {
+    T value = Get<T>(named.field, kNamesNoRow);
+    StoredRowsDetail::CheckIds(value, named, named.in);
+    return value;
+  }
+  template <class T>
+  T Get(std::string_view name, NamesNoRow) const {
     RequireField(name, false);
-    return FromJson<T>(*fields.Find(name));
+    T value = FromJson<T>(*fields.Find(name));
+    StoredRowsDetail::CheckRecords(value);
+    return value;
   }
 
   const DeferredJson& Fields() const { return fields; }
@@ -117,22 +132,12 @@ struct GlobalStorageSaveData {
   void RequireField(std::string_view name, bool mayBeMissing) const;
 };
 
-// A stored life that decodes, yet names what the tables the game now runs on lack, such as after a start with another
-// pack. `Reason` says which, in the player's words.
-class LifeMisfitError : public std::runtime_error {
- public:
-  LifeMisfitError(const std::string& what, std::string reason) : std::runtime_error(what), reason_(std::move(reason)) {}
-  const std::string& Reason() const { return reason_; }
-
- private:
-  std::string reason_;
-};
-
 class IStorageOperation {
  public:
-  // Throws LifeMisfitError when the share does not fit the tables. Every participant is asked before any takes its
-  // share, so a life that cannot be continued leaves nothing half restored.
-  virtual void CheckData(const GlobalStorageSaveData& /*save*/) const {}
+  // Reads the participant's share as UseData will, and throws JsonError when it is damaged or LifeMisfitError when it
+  // does not fit the tables. Every participant is asked before any takes its share, so a life that cannot be continued
+  // leaves nothing half restored.
+  virtual void CheckData(const GlobalStorageSaveData& save) const = 0;
   virtual void UseData(const GlobalStorageSaveData& save) = 0;
   virtual void MakeData(GlobalStorageSaveData& save) = 0;
   // Must not reset the life: the settlement still reads it after the snapshot is cleared.
@@ -156,8 +161,9 @@ GlobalStorageSaveData Peek();
 // life by itself: at the end of every frame, and before the archive is flushed, it is taken again when anything in it
 // changed, so no screen of the life needs to save what it does.
 void SaveData();
-// Does nothing without a stored life. Throws, and changes nothing, for a life that does not decode or does not fit the
-// tables.
+// Throws JsonError for a stored life that does not decode, and LifeMisfitError for one that does not fit the tables.
+void Check(const GlobalStorageSaveData& stored);
+// Does nothing without a stored life. Throws as Check, and changes nothing, for a life that cannot be continued.
 void LoadData();
 // Both forget the stored life; ClearData also tells the participants.
 void ClearData();

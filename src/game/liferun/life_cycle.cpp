@@ -12,6 +12,7 @@
 #include "game/liferun/settlement/settlement_system.h"
 #include "game/liferun/story/plot_manager.h"
 #include "game/mall/mall_system.h"
+#include "game/state/life/stored_tables.h"
 #include "game/state/life/user_data_manager.h"
 #include "storage/storage_manager.h"
 #include "ui/audio/audio_manager.h"
@@ -20,19 +21,21 @@ namespace Game {
 namespace {
 
 // The period's bonuses come back with the attributes. A life without a period keeps 0.
+struct PeriodShare {
+  int PeriodID = 0;
+
+  MORVATH_FIELDS(PeriodID)
+  static constexpr auto kRows = DeclareRows("", Names("PeriodID", kPeriods).OrNone(0));
+};
+
 class PeriodStorage final : public IStorageOperation {
-  void CheckData(const GlobalStorageSaveData& save) const override {
-    const int id = save.Get<int>("PeriodID");
-    if (id == 0 || ConfigManager::Tables().Period.GetOrDefault(id)) return;
-    throw LifeMisfitError(fmt::format("the stored life's period {} is not in the tables", id),
-                          fmt::format("没有境界 {}", id));
-  }
+  void CheckData(const GlobalStorageSaveData& save) const override { save.Read<PeriodShare>(); }
   void MakeData(GlobalStorageSaveData& save) override {
     const cfg::PeriodDefine* period = CurrentLife().PromotionCtrl.CurPeriodDefine();
-    save.Set("PeriodID", period ? period->ID : 0);
+    save.Write(PeriodShare{period ? period->ID : 0});
   }
   void UseData(const GlobalStorageSaveData& save) override {
-    CurrentLife().PromotionCtrl.SetPeriod(save.Get<int>("PeriodID"), false);
+    CurrentLife().PromotionCtrl.SetPeriod(save.Read<PeriodShare>().PeriodID, false);
   }
 };
 

@@ -1,10 +1,15 @@
 // A stored life that opens but cannot be read back is given up soundly: the player is told, stays at home with the
 // account as it was, is not offered the life again, and can begin another.
+#include "debug/bot/auto_test.h"
+#include "drive/lives.h"
 #include "game/boot/game_settings.h"
+#include "game/liferun/every_mode.h"
 #include "game/liferun/run_screen_fixture.h"
+#include "game/liferun/settlement/finish_view.h"
 #include "game/state/user/user_model.h"
 #include "storage/archive/archive_files.h"
 #include "storage/game_storage_system.h"
+#include "storage/storage_manager.h"
 
 namespace Game {
 namespace {
@@ -76,7 +81,18 @@ TEST_F(DamagedLifeTest, EveryFieldIsCheckedAndOnlyThoseAddedLaterMayBeMissing) {
   const auto whole = [](std::string_view json) {
     return [json = std::string(json)](JsonValue& fields) { fields = JsonValue::Parse(json); };
   };
+  const auto withAll = [](std::string_view json) {
+    return [json = std::string(json)](JsonValue& fields) {
+      const JsonValue changes = JsonValue::Parse(json);
+      for (const JsonValue::Member& field : changes.AsObject()) fields.Set(field.key, field.value);
+    };
+  };
   const std::string damaged = "上次轮回数据已损坏，无法继续";
+  Boot();
+  const cfg::FubenDefine otherDungeon = ConfigManager::Tables().FubenMystery.DataList.at(0);
+  const auto lacks = [](std::string_view row) {
+    return fmt::format("上次轮回数据与当前游戏数据不符（没有{}），无法继续", row);
+  };
   const struct {
     std::string_view edit;
     std::function<void(JsonValue&)> change;
@@ -95,8 +111,52 @@ TEST_F(DamagedLifeTest, EveryFieldIsCheckedAndOnlyThoseAddedLaterMayBeMissing) {
       {"the battle's state missing", without("isMulti"), damaged},
       {"the starting total missing", without("InitTotalArr"), damaged},
       {"a soul field missing", without("WatchADNum"), damaged},
-      {"a period the tables lack", with("PeriodID", "999999"),
-       "上次轮回数据与当前游戏数据不符（没有境界 999999），无法继续"},
+      {"a period the tables lack", with("PeriodID", "999999"), lacks("境界 999999")},
+      {"the passed dungeons missing", without("HasPassFuBen"), damaged},
+      {"the plot's second line missing", without("PlotDefineStr"), damaged},
+      {"a dungeon of no type", withAll(R"({"CurFubenType": 9, "CurFubenID": 0})"), damaged},
+      // Every field that names rows, by where its ids stand: itself, a list, a map's keys or values, or a record
+      // inside it.
+      {"a fetter the tables lack", with("listSoulFetter", "[987654]"), lacks("羁绊 987654")},
+      {"a soul the tables lack", with("CharacterSoulsDict", R"({"987654": 1})"), lacks("法宝 987654")},
+      {"a fetter's members of a fetter the tables lack", with("fetterDict", R"({"987654": [20018]})"),
+       lacks("羁绊 987654")},
+      {"a fetter's member the tables lack", with("fetterDict", R"({"12": [987654]})"), lacks("物品 987654")},
+      {"a technique the tables lack in a slot", with("CharacterTreasureDict", R"({"0": 987654})"),
+       lacks("功法 987654")},
+      {"a technique the tables lack in the bag", with("TreasureBagList", "[987654]"), lacks("功法 987654")},
+      {"a formation the tables lack", with("CharacterZhenFaDict", R"({"0": 987654})"), lacks("阵法 987654")},
+      {"a talisman the tables lack", with("CharacterFuLuDict", R"({"0": 987654})"), lacks("符箓 987654")},
+      {"an elixir the tables lack", with("CharacterDanYaoDict", R"({"987654": 1})"), lacks("丹药 987654")},
+      {"an attribute the tables lack in the life's store",
+       with("attrsSaveData", R"({"AllRoleAttrsKey": [987654], "AllRoleAttrsDetail": [{}]})"), lacks("属性 987654")},
+      {"an attribute the tables lack in a kind's store",
+       with("attrsZhenFaSaveData", R"({"AllRoleAttrsKey": [987654], "AllRoleAttrsDetail": [{}]})"),
+       lacks("属性 987654")},
+      {"an attribute the tables lack among a kind's bonuses", with("tempDanYaoAttrsDict", R"({"987654": 3})"),
+       lacks("属性 987654")},
+      {"an attribute the tables lack among the souls' bonuses", with("tempBaseAttrsList", R"({"987654": 3})"),
+       lacks("属性 987654")},
+      {"an attribute the tables lack among the fetters' bonuses", with("fetterPercentageDict", R"({"987654": 3})"),
+       lacks("属性 987654")},
+      {"an attribute the tables lack in a fight", with("battleDatas", R"([{"teshuType": 987654}])"),
+       lacks("属性 987654")},
+      {"an immortal the tables lack", with("ImmortalType", "987654"), lacks("仙灵 987654")},
+      {"an immortal's gift the tables lack", with("Gains", "[987654]"), lacks("天赋 987654")},
+      {"an immortal's offer the tables lack", with("Offered", "987654"), lacks("天赋 987654")},
+      {"a plot shown the tables lack", with("ListPlotAppear", "[987654]"), lacks("剧情 987654")},
+      {"a plot of earlier years the tables lack",
+       with("ShownYears", R"([{"ID": 987654, "Param": "", "Line": "", "InFuben": false}])"), lacks("剧情 987654")},
+      {"offers drawn at a plot the tables lack", withAll(R"({"OffersPlotID": 987654, "Offers": [1]})"),
+       lacks("剧情 987654")},
+      {"a battle's plot the tables lack", with("randomBattlePlotList", "[987654]"), lacks("剧情 987654")},
+      {"a passed dungeon the tables lack", with("HasPassFuBen", "[987654]"), lacks("副本 987654")},
+      {"a dungeon the tables lack", withAll(R"({"CurFubenType": 0, "CurFubenID": 987654})"), lacks("副本 987654")},
+      {"a dungeon of another story",
+       withAll(fmt::format(R"({{"CurFubenType": {}, "CurFubenID": {}}})", static_cast<int>(otherDungeon.Type),
+                           otherDungeon.ID)),
+       lacks(fmt::format("副本 {}", otherDungeon.ID))},
+      {"a tribulation of a period the tables lack", with("AnnouncedTribulations", "[987654]"), lacks("境界 987654")},
       {"the immortal's offer from before it was kept", without("Offered"), ""},
       {"the years shown from before they were kept", without("ShownYears"), ""},
       {"no period", with("PeriodID", "0"), ""},
@@ -141,6 +201,66 @@ TEST_F(DamagedLifeTest, EveryFieldIsCheckedAndOnlyThoseAddedLaterMayBeMissing) {
     Quit();
   }
 }
+
+class GoodLifeTest : public GameTest, public testing::WithParamInterface<PLOTTYPE> {
+ protected:
+  GoodLifeTest() { SetSwitches({.freeAd = false}); }
+
+  // Lets the bot play until the life ends or `until` holds, and checks the stored life whenever the plot or the age
+  // has moved on. Empty when every check passed.
+  std::string PlayChecking(const std::function<bool()>& until) {
+    AutoTest bot;
+    bot.Run();
+    std::string refused;
+    const PlotDefine* checkedPlot = nullptr;
+    int checkedAge = -1;
+    WaitUntil(
+        [&] {
+          const PlotDefine* plot = PlotManager::Instance().CurPlotDefine();
+          const int age = CurrentLife().LifeCurr();
+          if (GameStorageSystem::IsHasData() && (plot != checkedPlot || age != checkedAge)) {
+            checkedPlot = plot;
+            checkedAge = age;
+            try {
+              GameStorageSystem::Check(StorageManager::GetOrCreateStorageModel<GlobalStorageSaveData>());
+              ++checks_;
+            } catch (const std::exception& error) {
+              refused = fmt::format("at age {}: {}", age, error.what());
+            }
+          }
+          return !refused.empty() || until() || GetSingletonView<FinishView>();
+        },
+        600);
+    return refused;
+  }
+
+  int checks_ = 0;
+};
+
+// Whatever a whole life of any mode keeps (empty slots, no offer, no dungeon, a fight without special damage, the
+// dungeons and plots of its own story) passes the check of its rows at every step, and a life left halfway is continued
+// as it stood.
+TEST_P(GoodLifeTest, EveryStoredLifeOfAWholeLifeFitsTheTables) {
+  StartNewAccount();
+  // The easiest main story is the longest, and another of its difficulties is as good a test.
+  BeginLife(*this, {.mode = GetParam(), .difficulty = GetParam() == PLOTTYPE::PlotType1 ? 2 : 1});
+  EXPECT_EQ(PlayChecking([] { return CurrentLife().LifeCurr() >= 8 && GameStorageSystem::IsHasData(); }), "");
+  ASSERT_GE(CurrentLife().LifeCurr(), 8);
+  Step(3);
+  const int age = CurrentLife().LifeCurr();
+  Quit();
+  Boot();
+  ClickText("确定");
+  // The life goes on where it stood, under whatever its achievements open.
+  ASSERT_TRUE(WaitUntil([] { return IsViewOpen<MainView>() && !IsViewOpening<MainView>(); }));
+  EXPECT_EQ(CurrentLife().LifeCurr(), age);
+  EXPECT_EQ(log.TakeWarnings("The stored life cannot be continued"), 0);
+  EXPECT_EQ(PlayChecking([] { return false; }), "");
+  EXPECT_TRUE(GetSingletonView<FinishView>());
+  EXPECT_GT(checks_, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, GoodLifeTest, EveryMode(), &ModeName);
 
 }  // namespace
 }  // namespace Game

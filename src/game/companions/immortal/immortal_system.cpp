@@ -5,6 +5,7 @@
 #include "game/companions/companion_events.h"
 #include "game/companions/immortal/immortal_offer.h"
 #include "game/liferun/story/plot_manager.h"
+#include "game/state/life/stored_tables.h"
 #include "game/state/life/user_data_manager.h"
 #include "game/state/luck/rule_streams.h"
 #include "ui/components/color_string.h"
@@ -24,6 +25,10 @@ struct ImmortalShare {
 
   MORVATH_FIELDS(ImmortalType, Gains, NextIndex, Years, ADWatchTimes, isRefreshAD, Offered)
   static constexpr std::array kMayBeMissing = {std::string_view("Offered")};
+  // Before the immortal is chosen its type is 0, and no offer stands at 0.
+  static constexpr auto kRows =
+      DeclareRows("NextIndex Years ADWatchTimes isRefreshAD", Names("ImmortalType", kImmortals).OrNone(0),
+                  Names("Gains", kTalents), Names("Offered", kTalents).OrNone(0));
 };
 
 }  // namespace
@@ -132,6 +137,10 @@ void ImmortalSystem::AddTalentToUserDataManager(int talentID) {
 void ImmortalSystem::MakeData(GlobalStorageSaveData& save) {
   save.Write(ImmortalShare{model_->immortalType, model_->gains, nextIndex, years, model_->isWatchAD,
                            model_->isRefreTalent, offered});
+}
+
+void ImmortalSystem::CheckData(const GlobalStorageSaveData& save) const {
+  save.Read<ImmortalShare>();
 }
 
 void ImmortalSystem::UseData(const GlobalStorageSaveData& save) {

@@ -36,6 +36,7 @@ class ImmortalSystem : public AbstractSystem, public IStorageOperation {
   // Takes the offer.
   void AddTalentToUserDataManager(int talentID);
 
+  void CheckData(const GlobalStorageSaveData& save) const override;
   void MakeData(GlobalStorageSaveData& save) override;
   void UseData(const GlobalStorageSaveData& save) override;
 

@@ -10,7 +10,7 @@ class ConsumableModel : public ItemKindModel {
  public:
   ConsumableModel()
       : ItemKindModel({.storeTypes = &cfg::VerticalDefine::DYAttrList,
-                       .holdingsField = "CharacterDanYaoDict",
+                       .holdings = NamesByKeys("CharacterDanYaoDict", kElixirs),
                        .appliedField = "tempDanYaoAttrsDict",
                        .storeField = "attrsDanYaoSaveData"}) {}
 

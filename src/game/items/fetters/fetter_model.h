@@ -3,6 +3,7 @@
 
 #include "framework/architecture/architecture.h"
 #include "game/items/kinds/bonuses.h"
+#include "game/state/life/stored_tables.h"
 #include "storage/game_storage_system.h"
 
 namespace Game {
@@ -12,6 +13,10 @@ struct FetterShare {
   AttrMap fetterPercentageDict;                  // only carried along
 
   MORVATH_FIELDS(fetterDict, fetterPercentageDict)
+  // Each fetter's members are souls and techniques, which are items.
+  static constexpr auto kRows =
+      DeclareRows("", NamesByKeys("fetterDict", kFetters), NamesByValues("fetterDict", kItems),
+                  NamesByKeys("fetterPercentageDict", kAttributes));
 };
 
 class FetterModel : public AbstractModel, public IStorageOperation, public FetterShare {
@@ -26,6 +31,7 @@ class FetterModel : public AbstractModel, public IStorageOperation, public Fette
   bool IsMember(int fetterId, int id) const { return std::ranges::count(getCurListByFetterId(fetterId), id) > 0; }
   void Reset() { Share() = {}; }
 
+  void CheckData(const GlobalStorageSaveData& save) const override { save.Read<FetterShare>(); }
   void MakeData(GlobalStorageSaveData& save) override { save.Write(Share()); }
   void UseData(const GlobalStorageSaveData& save) override { Share() = save.Read<FetterShare>(); }
 

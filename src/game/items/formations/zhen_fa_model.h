@@ -10,7 +10,7 @@ class ZhenFaModel : public ItemKindModel {
   ZhenFaModel()
       : ItemKindModel({.slotCount = 1,
                        .storeTypes = &cfg::VerticalDefine::ZFAttrList,
-                       .holdingsField = "CharacterZhenFaDict",
+                       .holdings = NamesByValues("CharacterZhenFaDict", kFormations).OrNone(kEmptySlot),
                        .appliedField = "tempZhenFattrsDict",
                        .storeField = "attrsZhenFaSaveData"}) {}
 

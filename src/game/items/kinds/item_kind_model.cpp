@@ -22,17 +22,28 @@ void ItemKindModel::Reset() {
   tempBaseAttrsDict.clear();
 }
 
+ItemKindModel::Share ItemKindModel::ReadShare(const GlobalStorageSaveData& save) const {
+  return {.holdings = save.Get<Holdings>(layout_.holdings),
+          .applied = save.Get<AttrMap>(NamesByKeys(layout_.appliedField, kAttributes)),
+          .store = save.Get<AttrsSaveData>(layout_.storeField, kNamesNoRow)};
+}
+
+void ItemKindModel::CheckData(const GlobalStorageSaveData& save) const {
+  ReadShare(save);
+}
+
 void ItemKindModel::MakeData(GlobalStorageSaveData& save) {
-  save.Set(layout_.holdingsField, holdings_);
+  save.Set(layout_.holdings.field, holdings_);
   save.Set(layout_.appliedField, tempBaseAttrsDict);
   save.Set(layout_.storeField, AttrsCtrl.ToSaveData());
 }
 
 void ItemKindModel::UseData(const GlobalStorageSaveData& save) {
-  holdings_ = save.Get<Holdings>(layout_.holdingsField);
+  Share share = ReadShare(save);
+  holdings_ = std::move(share.holdings);
   AddMissingSlots();
-  tempBaseAttrsDict = save.Get<AttrMap>(layout_.appliedField);
-  AttrsCtrl.UseSaveData(save.Get<AttrsSaveData>(layout_.storeField));
+  tempBaseAttrsDict = std::move(share.applied);
+  AttrsCtrl.UseSaveData(share.store);
 }
 
 void ItemKindModel::AddMissingSlots() {

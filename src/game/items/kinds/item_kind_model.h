@@ -4,6 +4,7 @@
 #include "config/core/vertical.h"
 #include "framework/architecture/architecture.h"
 #include "game/items/kinds/bonuses.h"
+#include "game/state/life/stored_tables.h"
 #include "storage/game_storage_system.h"
 
 namespace Game {
@@ -18,8 +19,9 @@ class ItemKindModel : public AbstractModel, public IStorageOperation {
   struct Layout {
     int slotCount = 0;
     std::vector<AttrType> cfg::VerticalDefine::* storeTypes = nullptr;
-    // Fields of the life's snapshot.
-    std::string_view holdingsField, appliedField, storeField;
+    // Fields of the life's snapshot, and the rows that the holdings name.
+    NamedRows holdings;
+    std::string_view appliedField, storeField;
   };
 
   AllAttrsCtrl& GetAttrsCtrl() { return AttrsCtrl; }
@@ -32,6 +34,7 @@ class ItemKindModel : public AbstractModel, public IStorageOperation {
   // For a new life. The private store stays: it belongs to the account's talents.
   virtual void Reset();
 
+  void CheckData(const GlobalStorageSaveData& save) const override;
   void MakeData(GlobalStorageSaveData& save) override;
   void UseData(const GlobalStorageSaveData& save) override;
 
@@ -46,6 +49,13 @@ class ItemKindModel : public AbstractModel, public IStorageOperation {
   Holdings holdings_;
 
  private:
+  struct Share {
+    Holdings holdings;
+    AttrMap applied;
+    AttrsSaveData store;
+  };
+  Share ReadShare(const GlobalStorageSaveData& save) const;
+
   void OnInit() override;
   void AddMissingSlots();
 

@@ -13,6 +13,8 @@ struct SoulShare {
   AttrsSaveData attrsFaBaoSaveData;
 
   MORVATH_FIELDS(CharacterSoulsDict, tempBaseAttrsList, WatchADNum, attrsFaBaoSaveData)
+  static constexpr auto kRows = DeclareRows("WatchADNum attrsFaBaoSaveData", NamesByKeys("CharacterSoulsDict", kSouls),
+                                            NamesByKeys("tempBaseAttrsList", kAttributes));
 };
 
 }  // namespace
@@ -47,6 +49,10 @@ void GeneralSoulModel::ClearLifeSouls() {
 
 void GeneralSoulModel::MakeData(GlobalStorageSaveData& save) {
   save.Write(SoulShare{CharacterSoulsDict, tempBaseAttrsDict, WatchADNum, AttrsCtrl.ToSaveData()});
+}
+
+void GeneralSoulModel::CheckData(const GlobalStorageSaveData& save) const {
+  save.Read<SoulShare>();
 }
 
 void GeneralSoulModel::UseData(const GlobalStorageSaveData& save) {

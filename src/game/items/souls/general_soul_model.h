@@ -35,6 +35,7 @@ class GeneralSoulModel : public SavedModel<GeneralSoulData>, public IStorageOper
   // Forgets the life's souls and what they gave it.
   void ClearLifeSouls();
 
+  void CheckData(const GlobalStorageSaveData& save) const override;
   void MakeData(GlobalStorageSaveData& save) override;
   void UseData(const GlobalStorageSaveData& save) override;
 

@@ -10,7 +10,7 @@ class FuLuModel : public ItemKindModel {
   FuLuModel()
       : ItemKindModel({.slotCount = 1,
                        .storeTypes = &cfg::VerticalDefine::FLAttrList,
-                       .holdingsField = "CharacterFuLuDict",
+                       .holdings = NamesByValues("CharacterFuLuDict", kTalismans).OrNone(kEmptySlot),
                        .appliedField = "tempFuLuttrsDict",
                        .storeField = "attrsFuLuSaveData"}) {}
 

@@ -3,14 +3,14 @@
 namespace Game {
 namespace {
 
-constexpr std::string_view kBagField = "TreasureBagList";
+constexpr NamedRows kBagField = Names("TreasureBagList", kTechniques);
 
 }  // namespace
 
 TreasureModel::TreasureModel()
     : ItemKindModel({.slotCount = kSlotCount,
                      .storeTypes = &cfg::VerticalDefine::GFAttrList,
-                     .holdingsField = "CharacterTreasureDict",
+                     .holdings = NamesByValues("CharacterTreasureDict", kTechniques).OrNone(kEmptySlot),
                      .appliedField = "tempGongFaAttrsDict",
                      .storeField = "attrsGongFaSaveData"}) {}
 
@@ -21,7 +21,12 @@ void TreasureModel::Reset() {
 
 void TreasureModel::MakeData(GlobalStorageSaveData& save) {
   ItemKindModel::MakeData(save);
-  save.Set(kBagField, TreasureBagList);
+  save.Set(kBagField.field, TreasureBagList);
+}
+
+void TreasureModel::CheckData(const GlobalStorageSaveData& save) const {
+  ItemKindModel::CheckData(save);
+  save.Get<std::vector<int>>(kBagField);
 }
 
 void TreasureModel::UseData(const GlobalStorageSaveData& save) {

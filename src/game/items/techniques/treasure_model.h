@@ -14,6 +14,7 @@ class TreasureModel : public ItemKindModel {
   int GetTreasureIndexById(int treasureId) const { return SlotOf(treasureId); }
 
   void Reset() override;
+  void CheckData(const GlobalStorageSaveData& save) const override;
   void MakeData(GlobalStorageSaveData& save) override;
   void UseData(const GlobalStorageSaveData& save) override;
 

@@ -3,6 +3,7 @@
 
 #include "config/core/role.h"
 #include "game/namespace.h"
+#include "game/state/life/stored_tables.h"
 
 namespace Game {
 
@@ -35,6 +36,11 @@ struct BattleData {
 
   MORVATH_FIELDS(wuliEnemyHurt, fashuEnemyHurt, teshuEnemyHurt, teshuType, teshuRadio, realWuliHurt, realFashuHurt,
                  realTeshuHurt, realFinalHurt, realwuliHDDerate, realfashuHDDerate)
+  // A fight without special damage has no type for it.
+  static constexpr auto kRows = DeclareRows(
+      "wuliEnemyHurt fashuEnemyHurt teshuEnemyHurt teshuRadio realWuliHurt realFashuHurt realTeshuHurt realFinalHurt "
+      "realwuliHDDerate realfashuHDDerate",
+      Names("teshuType", kAttributes).OrNone(0));
 };
 
 enum class BattleResult { Lose, Win, Dead };

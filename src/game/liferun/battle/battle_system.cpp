@@ -29,6 +29,9 @@ struct BattleShare {
 
   MORVATH_FIELDS(battleDatas, curTotalWuliHurt, curTotalFashuHurt, curTotalTeshuHurt, curTotalfinalHurt, isFinalAttack,
                  isMulti, randomBattlePlotList)
+  static constexpr auto kRows = DeclareRows(
+      "battleDatas curTotalWuliHurt curTotalFashuHurt curTotalTeshuHurt curTotalfinalHurt isFinalAttack isMulti",
+      Names("randomBattlePlotList", kPlots));
 };
 
 int FinalValue(AttrType type) {
@@ -209,6 +212,10 @@ std::string BattleSystem::GetCurIdleAnim() const {
 void BattleSystem::MakeData(GlobalStorageSaveData& save) {
   save.Write(BattleShare{battleDatas, total_.realWuliHurt, total_.realFashuHurt, total_.realTeshuHurt,
                          total_.realFinalHurt, isFinalAttack_, isMulti_, randomBattlePlotList_});
+}
+
+void BattleSystem::CheckData(const GlobalStorageSaveData& save) const {
+  save.Read<BattleShare>();
 }
 
 void BattleSystem::UseData(const GlobalStorageSaveData& save) {

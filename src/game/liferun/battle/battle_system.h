@@ -38,6 +38,7 @@ class BattleSystem : public AbstractSystem, public IStorageOperation {
   float GetCurHDPer() const;
   std::string GetCurIdleAnim() const;
 
+  void CheckData(const GlobalStorageSaveData& save) const override;
   void UseData(const GlobalStorageSaveData& save) override;
   void MakeData(GlobalStorageSaveData& save) override;
   // A snapshot from inside a fight would hold its damage, and then fight it again.

@@ -2,6 +2,7 @@
 #include "game/hub/dov_oroz_ovo/dov_oroz_ovo_model.h"
 #include "game/liferun/story/plot_manager.h"
 #include "game/liferun/story/plot_tables.h"
+#include "game/state/life/stored_tables.h"
 
 namespace Game {
 namespace {
@@ -13,6 +14,7 @@ struct ShownYearShare {
   bool InFuben = false;
 
   MORVATH_FIELDS(ID, Param, Line, InFuben)
+  static constexpr auto kRows = DeclareRows("Param Line InFuben", Names("ID", kPlots));
 };
 
 struct StoryShare {
@@ -39,10 +41,17 @@ struct StoryShare {
   MORVATH_FIELDS(ContentIndex, ListPlotAppear, PlotCountFilterDict, PlotDefineID, PlotDefineStr, CurFubenType,
                  CurFubenID, HasPassFuBen, ParaStr, PlotType, SelectBigPlotID, SelectBigPlotDiff, DovOrozOvoDifficulty,
                  OffersPlotID, Offers, ShownYears, AnnouncedTribulations)
-  // The passed dungeons and the plot's second line have always been read as empty where a snapshot lacks them.
-  static constexpr std::array kMayBeMissing = {
-      std::string_view("HasPassFuBen"), std::string_view("PlotDefineStr"), std::string_view("OffersPlotID"),
-      std::string_view("Offers"),       std::string_view("ShownYears"),    std::string_view("AnnouncedTribulations")};
+  static constexpr std::array kMayBeMissing = {std::string_view("OffersPlotID"), std::string_view("Offers"),
+                                               std::string_view("ShownYears"),
+                                               std::string_view("AnnouncedTribulations")};
+  // The mode and its difficulties pick the story, and are checked with it. The offers are items or the positions of
+  // branches, by what their plot does, and each of their readers passes over one it cannot use.
+  static constexpr auto kRows = DeclareRows(
+      "ContentIndex PlotCountFilterDict PlotDefineStr CurFubenType ParaStr PlotType SelectBigPlotID SelectBigPlotDiff "
+      "DovOrozOvoDifficulty Offers ShownYears",
+      Names("ListPlotAppear", kPlots), Names("PlotDefineID", kPlots).OrNone(0),
+      Names("CurFubenID", kDungeons).OrNone(0), Names("HasPassFuBen", kDungeons),
+      Names("OffersPlotID", kPlots).OrNone(0), Names("AnnouncedTribulations", kPeriods));
 };
 
 }  // namespace
@@ -83,8 +92,8 @@ void PlotManager::CheckData(const GlobalStorageSaveData& save) const {
     throw LifeMisfitError(fmt::format("the stored life's mode {} is unknown", static_cast<int>(plotType)),
                           "没有这种玩法");
   }
-  const StoryChoice choice = ChoiceOf(plotType, save.Get<GameDifficult>("gameDifficult"), share.SelectBigPlotID,
-                                      share.SelectBigPlotDiff, share.DovOrozOvoDifficulty);
+  const StoryChoice choice = ChoiceOf(plotType, save.Get<GameDifficult>("gameDifficult", kNamesNoRow),
+                                      share.SelectBigPlotID, share.SelectBigPlotDiff, share.DovOrozOvoDifficulty);
   StoryTables tables{};
   try {
     tables = TablesOf(choice);
@@ -95,6 +104,16 @@ void PlotManager::CheckData(const GlobalStorageSaveData& save) const {
     throw LifeMisfitError(fmt::format("the tables have no plots of the stored life's difficulty {} in mode {}",
                                       choice.difficulty, static_cast<int>(plotType)),
                           "没有这一难度的剧情");
+  }
+  if (share.CurFubenType != cfg::FubenType::NU) {
+    if (!fuBens_.contains(share.CurFubenType)) {
+      throw JsonError(
+          fmt::format("the stored life is in a dungeon of the unknown type {}", static_cast<int>(share.CurFubenType)));
+    }
+    if (!tables.fubenDefines->Contains(share.CurFubenID)) {
+      throw LifeMisfitError(fmt::format("the stored life is in dungeon {}, which its story lacks", share.CurFubenID),
+                            fmt::format("没有副本 {}", share.CurFubenID));
+    }
   }
   const cfg::PlotTable& plots = share.CurFubenType == cfg::FubenType::NU ? *tables.story : *tables.fubenPlots;
   if (share.PlotDefineID > 0 && !plots.GetOrDefault(share.PlotDefineID)) {

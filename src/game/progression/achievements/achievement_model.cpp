@@ -20,8 +20,12 @@ void AchievementModel::MakeData(GlobalStorageSaveData& save) {
   save.Set(kInitTotalField, GetSystem<AchieveSystem>().InitTotalArr);
 }
 
+void AchievementModel::CheckData(const GlobalStorageSaveData& save) const {
+  save.Get<int>(kInitTotalField, kNamesNoRow);
+}
+
 void AchievementModel::UseData(const GlobalStorageSaveData& save) {
-  GetSystem<AchieveSystem>().SetInitTotalArr(save.Get<int>(kInitTotalField));
+  GetSystem<AchieveSystem>().SetInitTotalArr(save.Get<int>(kInitTotalField, kNamesNoRow));
 }
 
 void AchievementModel::OnInit() {

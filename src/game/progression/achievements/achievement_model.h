@@ -28,6 +28,7 @@ class AchievementModel : public SavedModel<AchieveModelData>, public IStorageOpe
   // One that is unlocked already keeps its place and its time. Does not save.
   void Unlock(int id);
 
+  void CheckData(const GlobalStorageSaveData& save) const override;
   void MakeData(GlobalStorageSaveData& save) override;
   void UseData(const GlobalStorageSaveData& save) override;
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "game/state/attributes/attr_ctrl.h"
+#include "game/state/life/stored_tables.h"
 
 namespace Game {
 
@@ -15,6 +16,7 @@ struct AttrsSaveData {
   std::vector<OrderedMap<std::string, int>> AllRoleAttrsDetail;
 
   MORVATH_FIELDS(AllRoleAttrsKey, AllRoleAttrsDetail)
+  static constexpr auto kRows = DeclareRows("AllRoleAttrsDetail", Names("AllRoleAttrsKey", kAttributes));
 };
 
 class AllAttrsCtrl {

@@ -2,6 +2,7 @@
 
 #include "config/config_manager.h"
 #include "game/companions/talents/talent_ctrl.h"
+#include "game/state/life/stored_tables.h"
 #include "storage/saved_model.h"
 
 namespace Game {
@@ -20,6 +21,10 @@ struct LifeShare {
 
   MORVATH_FIELDS(attrsSaveData, stone, lifeCurr, idCharacter, gameDifficult, listTalent, listSoulFetter, AsignAttrList,
                  IsWatchAutoPlayPlotAd)
+  // A life played with no character chosen keeps none. The difficulty is checked with the story it picks.
+  static constexpr auto kRows = DeclareRows(
+      "attrsSaveData stone lifeCurr gameDifficult AsignAttrList IsWatchAutoPlayPlotAd",
+      Names("idCharacter", kCharacters).OrNone(0), Names("listTalent", kTalents), Names("listSoulFetter", kFetters));
 };
 
 }  // namespace
@@ -44,20 +49,8 @@ void UserDataManager::SaveData() const {
   StorageManager::SaveData();
 }
 
-// A life begun under another pack may name a character or a talent that these tables lack.
 void UserDataManager::CheckData(const GlobalStorageSaveData& save) const {
-  const auto share = save.Read<LifeShare>();
-  const cfg::Tables& tables = ConfigManager::Tables();
-  // A life played with no character chosen keeps none.
-  if (share.idCharacter != 0 && !tables.Character.GetOrDefault(share.idCharacter)) {
-    throw LifeMisfitError(fmt::format("the stored life's character {} is not in the tables", share.idCharacter),
-                          fmt::format("没有角色 {}", share.idCharacter));
-  }
-  for (const int talent : share.listTalent) {
-    if (tables.Talent.GetOrDefault(talent)) continue;
-    throw LifeMisfitError(fmt::format("the stored life's talent {} is not in the tables", talent),
-                          fmt::format("没有天赋 {}", talent));
-  }
+  save.Read<LifeShare>();
 }
 
 void UserDataManager::UseData(const GlobalStorageSaveData& save) {
