@@ -32,6 +32,7 @@ enum class Path { Immortal, Demon };
 struct Pill {
   int grade = 1;
   MORVATH_FIELDS(grade)
+  static constexpr auto kRows = DeclareRows("grade");
 };
 
 struct Pouch {
@@ -42,6 +43,7 @@ struct Pouch {
   std::vector<Path> paths;
   std::optional<double> opened;
   MORVATH_FIELDS(stones, pills, paths, opened)
+  static constexpr auto kRows = DeclareRows("stones pills paths opened");
 };
 
 struct Almanac {
@@ -199,7 +201,9 @@ struct Pedlar : IStorageOperation {
     Pill pill;
     int coins = 0;
     MORVATH_FIELDS(pill, coins)
+    static constexpr auto kRows = DeclareRows("pill coins");
   };
+  void CheckData(const GlobalStorageSaveData& save) const override { save.Read<Satchel>(); }
   void UseData(const GlobalStorageSaveData& save) override { satchel = save.Read<Satchel>(); }
   void MakeData(GlobalStorageSaveData& save) override { save.Write(satchel); }
   Satchel satchel;
@@ -390,6 +394,7 @@ TEST_F(StorageManagerTest, AModelFallsBackToItsLegacyFileAndThenItsBackup) {
 
 TEST_F(StorageManagerTest, TheSnapshotIsWholeOrUnchanged) {
   struct Alchemist : IStorageOperation {
+    void CheckData(const GlobalStorageSaveData& save) const override { save.Read<Pill>(); }
     void UseData(const GlobalStorageSaveData& save) override { pill = save.Read<Pill>(); }
     void MakeData(GlobalStorageSaveData& save) override {
       save.Write(pill);
@@ -421,6 +426,7 @@ TEST_F(StorageManagerTest, TheSnapshotIsWholeOrUnchanged) {
 // it as a conversion afresh would give it, however small, and so does one that a failed snapshot had already made.
 TEST_F(StorageManagerTest, EveryChangeReachesTheSnapshotThatTheFrameTakes) {
   struct Keeper : IStorageOperation {
+    void CheckData(const GlobalStorageSaveData& save) const override { save.Read<Pouch>(); }
     void UseData(const GlobalStorageSaveData& save) override { pouch = save.Read<Pouch>(); }
     void MakeData(GlobalStorageSaveData& save) override {
       save.Write(pouch);
