@@ -96,12 +96,16 @@ class KeptOutcomeTest : public MallTest, public testing::WithParamInterface<Outc
 
   // A partner's relic, asleep, with what it takes to wake it.
   void OpenRelic() {
+    before = {};
     WatchToasts();
     for (const int partner : GetModel<PartnerModel>().PartnerIds()) {
       const Relic* relic = GetSystem<PartnerSystem>().GetRelicByPartnerId(partner);
       if (!relic || !relic->RelicCfg() || !relic->GetNextLevelData()) continue;
+      // Her favour allows the first step.
+      if (const RelicStageData* first = relic->GetNextStageRelicData())
+        GetModel<PartnerModel>().partnerStage[partner] = first->ConditionStage;
+      for (const auto& [id, count] : relic->GetNextLevelData()->ConsumeGoods) ItemHelper::AddItem(id, count);
       const cfg::item::Simple cost = relic->GetNextLevelData()->ConsumeGoods.at(0);
-      ItemHelper::AddItem(cost.Id, cost.Num);
       before.id = partner;
       before.currency = Count(cost.Id);
       before.level = cost.Id;
@@ -117,10 +121,13 @@ class KeptOutcomeTest : public MallTest, public testing::WithParamInterface<Outc
 
   // The first soul's screen, at `level`, with the fragments of one more level and one all-purpose fragment.
   void OpenSoul(int level) {
+    before = {};
     WatchToasts();
     const SoulBaseCfg& soul = *ConfigManager::Tables().SoulBase.begin();
     GetModel<GeneralSoulModel>().setSoulLevel(soul.ID, level, true);
-    ItemHelper::AddItem(soul.PieceID, GetSystem<GeneralSoulSystem>().GetNextLevelCost(soul.ID) + 1);
+    // At the top, enough to decompose.
+    ItemHelper::AddItem(soul.PieceID, std::max(GetSystem<GeneralSoulSystem>().GetNextLevelCost(soul.ID) + 1,
+                                               FragmentOf(soul).ExChangeRadio));
     ItemHelper::AddItem(AllPurposeFragmentOf(soul).ID, 1);
     before.id = soul.ID;
     before.level = level;

@@ -78,14 +78,16 @@ void VitalSpiritView::RefreshCountdowns() {
 
 Task<> VitalSpiritView::RefreshOnFocus() {
   PluginBridgeService::ShowWXGameClubButton();
-  RefreshPowerUI();
+  // Back from a screen that may have given something whose write is still on its way.
+  CountsWhileShown (&VitalSpiritView::RefreshPowerUI)();
+  const Action<> redrawCultivation = CountsWhileShown(&VitalSpiritView::RefreshCultivation);
   RefreshWelkin();
   co_await GetSystem<UserSystem>().GetOverChargeValue(true);
   SendEvent(RedDotRefreshEvent{});
   SendEvent(DovOrozOvoTreasurePointEvent{});
   SendEvent(DovOrozOvoDailyEvent{});
   RefreshOverChargeUI();
-  RefreshCultivation();
+  redrawCultivation();
 }
 
 void VitalSpiritView::OnBlur() {
