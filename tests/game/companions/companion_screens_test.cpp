@@ -27,7 +27,10 @@ class CompanionScreens : public CompanionsTest {
   void ExpectToast(const Widget& button, std::string_view toast) {
     TakeToasts();
     Click(button);
-    EXPECT_THAT(TakeToasts(), ElementsAre(toast));
+    // A step is told of once it is on the disk.
+    std::vector<std::string> toasts;
+    WaitUntil([&] { return !(toasts = TakeToasts()).empty(); });
+    EXPECT_THAT(toasts, ElementsAre(toast));
   }
 
   // The second immortal, in the year of its third stage.
@@ -129,7 +132,7 @@ TEST_F(CompanionScreens, ARelicIsWokenAndRaisedAsFarAsFavourAllows) {
   Click("RelicBtn");
   ExpectToast("UpBtn", "材料不足");
   ItemHelper::AddItem(kShard, 8);
-  EXPECT_TRUE(Shows("8/2"));
+  EXPECT_TRUE(WaitUntil([this] { return Shows("8/2"); }));
   ExpectToast("UpBtn", "唤醒成功");
   EXPECT_TRUE(Shows("专属属性加成:气运大涨"));
 
