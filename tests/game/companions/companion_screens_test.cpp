@@ -91,11 +91,13 @@ TEST_F(CompanionScreens, GiftsRaiseFavourByTheStagesFavourites) {
   EXPECT_EQ(marks->At<SceneObject>(1)->Transform().AnchoredPosition().x, 250);
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"0%", "25%", "100%", "0/100"}));
 
+  // A gift is shown once it is on the disk.
   Click("GiftsScrollView/0");
+  ASSERT_TRUE(Appears("0/300"));
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"0/300", "又见"}));
   EXPECT_EQ(view->ui->SkeletonAnimBig->CurrentAnimation(), "Love2");
   Click("GiftsScrollView/0");
-  EXPECT_TRUE(Shows("20/300")) << "the flower is her favourite now";
+  EXPECT_TRUE(Appears("20/300")) << "the flower is her favourite now";
   EXPECT_EQ(view->ui->GiftsScrollView->ItemCount(), 1);
 
   ASSERT_TRUE(Hold("GiftsScrollView/0", 3));

@@ -110,7 +110,8 @@ TEST_F(ItemScreensTest, OneKeyConvertsOnlyTheFragmentsOfSoulsAtTheTop) {
   SetLevel(kSword, 20);
   Click("ChangeBtn");
   ClickText("确定");
-  EXPECT_EQ(LastToast(), "转化成功获得积分30");
+  // Told once it is on the disk.
+  EXPECT_TRUE(WaitUntil([this] { return LastToast() == "转化成功获得积分30"; }));
   EXPECT_EQ(Count(kSwordPiece), 0);
   EXPECT_EQ(Count(kBellPiece), 4);
 }

@@ -4,11 +4,17 @@
 #include "game/companions/immortal/immortal_select_talent_view.h"
 #include "game/companions/immortal/immortal_system.h"
 #include "game/companions/partner/partner_system.h"
+#include "game/companions/partner/partner_view.h"
 #include "game/companions/relic/relic_view.h"
+#include "game/companions/talent_tree/talent_tree_view.h"
 #include "game/hub/home/vital_spirit_view.h"
 #include "game/hub/hub_screens.h"
 #include "game/hub/vital_spirit/vital_spirit_model.h"
 #include "game/hub/vital_spirit/vital_spirit_system.h"
+#include "game/hub/welkin/welkin_main_view.h"
+#include "game/hub/welkin/welkin_widgets.h"
+#include "game/items/bag/item_bag_tip_view.h"
+#include "game/items/bag/item_bag_view.h"
 #include "game/items/souls/soul_fragments.h"
 #include "game/items/souls/soul_up_level_view.h"
 #include "game/liferun/life_cycle.h"
@@ -182,6 +188,111 @@ class KeptOutcomeTest : public MallTest, public testing::WithParamInterface<Outc
     return view && view->IsOpen() ? view->ui->textCanUsedPoint->PlainText() : "";
   }
 
+  // Every text that a screen holds, joined: what it shows of an outcome, whatever covers it.
+  template <class V>
+  static std::string TextsOf() {
+    const Handle<V> view = GetSingletonView<V>();
+    if (!view || !view->IsOpen()) return "";
+    std::string joined;
+    for (const Handle<Text>& text : view->ViewObject()->template GetComponentsInChildren<Text>())
+      joined += text->PlainText() + "|";
+    return joined;
+  }
+
+  // The first of the talent tree's elixirs, two of them, on their sheet.
+  void OpenElixirs() {
+    before = {};
+    WatchToasts();
+    const auto elixir = std::ranges::find_if(ConfigManager::Tables().Item, [](const cfg::item::ItemCfg& row) {
+      return row.Type == 3 && row.ChildSign == "GF" && row.BagType == OutsideBag && row.ExChange.Num > 0;
+    });
+    ASSERT_NE(elixir, ConfigManager::Tables().Item.end());
+    ItemHelper::AddItem(elixir->ID, 2);
+    before.id = elixir->ID;
+    before.level = Count(elixir->ExChange.Id);
+    Open<TalentTreeView>();
+    Click("TalentTreeView/goodsBtn");
+    StepSeconds(0.5);
+    before.shown = TextsOf<TalentTreeView>();
+  }
+  static bool AreElixirsUndone() {
+    const cfg::item::ItemCfg& elixir = *ItemHelper::GetItemCfg(before.id);
+    return Count(elixir.ID) == 2 && Count(elixir.ExChange.Id) == before.level;
+  }
+
+  // The home bag's gifts, with three of one that converts into points.
+  void OpenGifts() {
+    before = {};
+    WatchToasts();
+    constexpr int kGiftsTab = 2;
+    const auto gift = std::ranges::find_if(ConfigManager::Tables().Item, [](const cfg::item::ItemCfg& row) {
+      return row.Type == kGiftsTab && row.BagType == OutsideBag && row.ExChange2.Num > 0;
+    });
+    ASSERT_NE(gift, ConfigManager::Tables().Item.end());
+    ItemHelper::AddItem(gift->ID, 3);
+    before.id = gift->ID;
+    before.currency = Count(gift->ExChange2.Id);
+    ItemBagViewParam home = ItemBagViewParam::Home();
+    home.iTab = kGiftsTab;
+    Open<ItemBagView>(home);
+    StepSeconds(0.5);
+    before.shown = TextsOf<ItemBagView>();
+  }
+  static bool IsBagUndone() {
+    const cfg::item::ItemCfg& gift = *ItemHelper::GetItemCfg(before.id);
+    return Count(gift.ID) == 3 && Count(gift.ExChange2.Id) == before.currency;
+  }
+
+  // A stamina pill's tip over the home bag, with room for what it gives.
+  void OpenPill() {
+    before = {};
+    WatchToasts();
+    const cfg::item::ItemPowerCfg& pill = *ConfigManager::Tables().ItemPower.begin();
+    UserModel& user = GetModel<UserModel>();
+    user.ChangePower(-user.Power());
+    before.id = pill.ID;
+    Open<ItemBagView>(ItemBagViewParam::Home());
+    Open<ItemBagTipView>(ItemBagTipViewParam{.Item = ItemHelper::AddItem(pill.ID, 1)});
+  }
+
+  // 七星功's first node, with what it costs twice over.
+  void OpenWelkin() {
+    before = {};
+    WatchToasts();
+    const cfg::welkin::WelkinCfg& first = ConfigManager::Tables().Welkin.Get(WelkinModel::kFirstNodeId);
+    for (const auto& cost : first.Expend) ItemHelper::AddItem(cost.Id, 2 * cost.Num);
+    before.id = first.Expend.at(0).Id;
+    before.currency = Count(before.id);
+    Open<WelkinMainView>();
+    StepSeconds(0.5);
+    before.shown = TextsOf<WelkinMainView>();
+  }
+  static bool IsWelkinUndone() {
+    return GetModel<WelkinModel>().WelkinNodeLevelDict.GetOr(WelkinModel::kFirstNodeId) == 0 &&
+           Count(before.id) == before.currency;
+  }
+
+  // The first partner's screen, with two of a gift.
+  void OpenPartner() {
+    before = {};
+    WatchToasts();
+    const auto gift = std::ranges::find_if(ConfigManager::Tables().Gift, [](const cfg::item::ItemGiftCfg& row) {
+      const cfg::item::ItemCfg* item = ItemHelper::GetItemCfg(row.ID);
+      return item && item->JumpType == cfg::item::JumpType::JumpToFriend && item->BagType == OutsideBag;
+    });
+    ASSERT_NE(gift, ConfigManager::Tables().Gift.end());
+    ItemHelper::AddItem(gift->ID, 2);
+    before.id = ConfigManager::Constants().FriendViewSort.at(0);
+    before.level = GetModel<PartnerModel>().partnerFavorability.GetOr(before.id);
+    before.currency = gift->ID;
+    Open<PartnerView>();
+    StepSeconds(0.5);
+    before.shown = TextsOf<PartnerView>();
+  }
+  static bool IsGiftUndone() {
+    return GetModel<PartnerModel>().partnerFavorability.GetOr(before.id) == before.level && Count(before.currency) == 2;
+  }
+
   // A life of the main story that has ended with goods, paid for by a voucher and with nothing asked.
   void EndALife() {
     PayByVoucher();
@@ -322,6 +433,50 @@ const Outcome kOutcomes[] = {
          },
      .isUndone = [] { return KeptOutcomeTest::Count(kVoucherItemId) == before.vouchers; },
      .prepare = [](KeptOutcomeTest& test) { test.OfferImmortalGift(); }},
+    // Looked for in the screens' own texts, which 正在保存… covers.
+    {.name = "talent_elixir",
+     .begin = [](KeptOutcomeTest& test) { test.Click("elixirScrollView/0"); },
+     .isShown = [](const KeptOutcomeTest&) { return KeptOutcomeTest::TextsOf<TalentTreeView>() != before.shown; },
+     .isUndone = &KeptOutcomeTest::AreElixirsUndone,
+     .prepare = [](KeptOutcomeTest& test) { test.OpenElixirs(); }},
+    {.name = "talent_elixirs_all",
+     .begin = [](KeptOutcomeTest& test) { test.Click("TalentTreeView/OneKeyBtn"); },
+     .isShown =
+         [](const KeptOutcomeTest&) {
+           return IsToasted("使用道具成功") || KeptOutcomeTest::TextsOf<TalentTreeView>() != before.shown;
+         },
+     .isUndone = &KeptOutcomeTest::AreElixirsUndone,
+     .prepare = [](KeptOutcomeTest& test) { test.OpenElixirs(); }},
+    {.name = "bag_into_points",
+     .begin =
+         [](KeptOutcomeTest& test) {
+           test.Click("ItemBagView/ChangeBtn");
+           test.ClickText("确定");
+         },
+     .isShown =
+         [](const KeptOutcomeTest&) {
+           return IsToasted("转化成功") || KeptOutcomeTest::TextsOf<ItemBagView>() != before.shown;
+         },
+     .isUndone = &KeptOutcomeTest::IsBagUndone,
+     .prepare = [](KeptOutcomeTest& test) { test.OpenGifts(); }},
+    {.name = "stamina_pill",
+     .begin = [](KeptOutcomeTest& test) { test.ClickText("使用"); },
+     .isShown = [](const KeptOutcomeTest&) { return IsToasted("丹药使用成功"); },
+     .isUndone = [] { return KeptOutcomeTest::Count(before.id) == 1; },
+     .prepare = [](KeptOutcomeTest& test) { test.OpenPill(); }},
+    {.name = "welkin_practice",
+     .begin = [](KeptOutcomeTest& test) { test.Click("WelkinMainView/UpBtn"); },
+     .isShown =
+         [](const KeptOutcomeTest&) {
+           return IsToasted("修炼成功") || KeptOutcomeTest::TextsOf<WelkinMainView>() != before.shown;
+         },
+     .isUndone = &KeptOutcomeTest::IsWelkinUndone,
+     .prepare = [](KeptOutcomeTest& test) { test.OpenWelkin(); }},
+    {.name = "partner_gift",
+     .begin = [](KeptOutcomeTest& test) { test.Click("GiftsScrollView/0"); },
+     .isShown = [](const KeptOutcomeTest&) { return KeptOutcomeTest::TextsOf<PartnerView>() != before.shown; },
+     .isUndone = &KeptOutcomeTest::IsGiftUndone,
+     .prepare = [](KeptOutcomeTest& test) { test.OpenPartner(); }},
     // The counts that screens redraw by themselves keep what they showed until the write lands.
     {.name = "stamina_count_on_screen",
      .begin = [](KeptOutcomeTest& test) { test.Click("AcquirePowerView/adButton"); },

@@ -208,12 +208,12 @@ Plot1_1:
     {.kind = Outcome::kAdBox,
      .draw =
          [](KeptLuckTest& test) {
-           // The first box of the mystery page that opens; its dialog credits what it gave, and with the disk held it
-           // waits at the write.
+           // The first box of the mystery page that opens. What it gave is credited at once; with the disk held, its
+           // dialog waits for the write, and opens only once the disk answers.
            for (const auto& box : ConfigManager::Tables().AdBoxSetting) {
              if (!KeptLuckTest::Mall().OnWatchBoxAdSuccess(box.Type)) continue;
-             test.Click("GainsDialogView/sureButton");
              test.Step(1);
+             if (IsViewOpen<GainsDialogView>()) test.Click("GainsDialogView/sureButton");
              std::string drawn;
              for (const auto& row : MallModel::GetBoxRewardCfgListByType(box.Type))
                drawn += fmt::format("{}x{} ", row.ItemID, KeptLuckTest::Count(row.ItemID));
