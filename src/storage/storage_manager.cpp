@@ -6,6 +6,7 @@
 #include "engine/core/wait.h"
 #include "storage/archive/archive_writer.h"
 #include "storage/archive/folder_lock.h"
+#include "ui/core/count_redraws.h"
 #include "ui/core/views.h"
 #include "ui/dialogs/saving_view.h"
 
@@ -112,6 +113,8 @@ bool WaitForTheDisk(std::chrono::milliseconds most) {
 Task<> Keep() {
   const auto isInUse = [] { return Global<Archive>().writer && Global<RecordStore>().IsInUse(); };
   if (!isInUse()) co_return;
+  // Counts that the screens redraw by themselves keep what they showed until the write lands.
+  const CountRedraws::Holding holding;
   const std::uint64_t wanted = WriteNow(Global<Archive>());
   const double began = Time::Real();
   bool isSaying = false;

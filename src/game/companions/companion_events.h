@@ -16,8 +16,10 @@ struct SellItem {
 
 struct PartnerFavorabilityChangeEvent {};
 
-// A relic was woken or raised.
-struct RelicViewRefreshEvent {};
+// A relic was woken or raised, and that is on the disk.
+struct RelicViewRefreshEvent {
+  int partnerId = 0;
+};
 
 // The talent of an immortal's new stage was taken, so it has a new look.
 struct ImmortalStageReachedEvent {};

@@ -15,7 +15,10 @@ struct SoulDetailedEvent {
 };
 
 // The levels of souls, or their fragments, changed.
-struct SoulRefreshEvent {};
+// The general souls changed, and that is on the disk.
+struct SoulRefreshEvent {
+  int risenId = 0;  // the soul raised a level, if any
+};
 
 struct TreasureBagRefreshEvent {};
 

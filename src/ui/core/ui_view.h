@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/core/count_redraws.h"
 #include "ui/core/scoped_handler.h"
 #include "ui/core/ui_controller.h"
 
@@ -100,6 +101,16 @@ class UIView : public Object {
   template <class Handler>
   Timer RepeatWhileShown(double seconds, Handler handler) {
     return Repeat(seconds, WhileShown(handler));
+  }
+  // In place of WhileShown, for a handler that draws counts from the models: it runs late in the frame, and while an
+  // outcome that gives or takes waits for the disk, once that has landed (see CountRedraws).
+  template <class Handler>
+  Action<> CountsWhileShown(Handler handler) {
+    return CountRedraws::Later(WhileShown(handler));
+  }
+  template <class Handler>
+  Timer RepeatCountsWhileShown(double seconds, Handler handler) {
+    return Repeat(seconds, CountsWhileShown(handler));
   }
   Task<> StartWhileShown(Routine routine) { return std::move(routine).Start(WatchShown()); }
   // Throws unless the view is shown, so that nothing meant for every show is set up in OnCreate.

@@ -28,6 +28,11 @@ class View : public Base {
   void ListenWhileShown(Handler handler) {
     EventBus::Global().Register<Message>(this->WhileShown(handler));
   }
+  // Hears an event after which the view redraws counts; see CountsWhileShown.
+  template <class Message, class Handler>
+  void ListenForCounts(Handler handler) {
+    EventBus::Global().Register<Message>(this->WhileShown(this->CountsWhileShown(handler)));
+  }
   template <class Message, class Handler>
   void ListenWhileAlive(Handler handler) {
     EventBus::Global().Register<Message>(this->WhileAlive(handler));

@@ -1,5 +1,7 @@
 #include "ui/dialogs/dialogs.h"
 
+#include "engine/core/global.h"
+#include "ui/dialogs/item_bag.h"
 #include "ui/dialogs/ui_wait_view.h"
 
 namespace Tavix {
@@ -10,6 +12,20 @@ template <class T>
 Task<> Open(std::any param = {}) {
   co_await OpenView<T>(std::move(param));
 }
+
+struct Gains {
+  int onTheWay = 0;  // credited, and waiting for the disk or for the dialog to open
+};
+
+class GainsOnTheWay {
+ public:
+  GainsOnTheWay() { ++Global<Gains>().onTheWay; }
+  ~GainsOnTheWay() {
+    if (Gains* gains = ExistingGlobal<Gains>()) --gains->onTheWay;
+  }
+  GainsOnTheWay(const GainsOnTheWay&) = delete;
+  GainsOnTheWay& operator=(const GainsOnTheWay&) = delete;
+};
 
 }  // namespace
 
@@ -33,8 +49,17 @@ Task<> ShowSetting() {
   return Open<UISettingView>();
 }
 
+// The dialog opens only once what it shows is on the disk: until then the screen says 正在保存…, and no dialog stands
+// empty behind it as if nothing had been gained.
 Task<> ShowGains(GainsDialogViewParam param) {
-  return Open<GainsDialogView>(CreditGains(std::move(param)));
+  const GainsOnTheWay onTheWay;
+  GainsDialogViewParam credited = CreditGains(std::move(param));
+  if (ItemBag::Instance().keep) co_await ItemBag::Instance().keep();
+  co_await OpenView<GainsDialogView>(std::move(credited));
+}
+
+bool AreGainsShown() {
+  return Global<Gains>().onTheWay > 0 || IsViewOpen<GainsDialogView>();
 }
 
 Task<> ShowItemTip(int itemId) {

@@ -25,6 +25,8 @@ Task<> ShowWait(float duration);
 Task<> ShowGuide(UIGuideViewParam param);
 Task<> ShowSetting();
 Task<> ShowGains(GainsDialogViewParam param);
+// From ShowGains until the dialog is closed.
+bool AreGainsShown();
 Task<> ShowItemTip(int itemId);
 
 void CloseAlert();

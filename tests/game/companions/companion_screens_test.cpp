@@ -27,7 +27,10 @@ class CompanionScreens : public CompanionsTest {
   void ExpectToast(const Widget& button, std::string_view toast) {
     TakeToasts();
     Click(button);
-    EXPECT_THAT(TakeToasts(), ElementsAre(toast));
+    // A step is told of once it is on the disk.
+    std::vector<std::string> toasts;
+    WaitUntil([&] { return !(toasts = TakeToasts()).empty(); });
+    EXPECT_THAT(toasts, ElementsAre(toast));
   }
 
   // The second immortal, in the year of its third stage.
@@ -88,11 +91,13 @@ TEST_F(CompanionScreens, GiftsRaiseFavourByTheStagesFavourites) {
   EXPECT_EQ(marks->At<SceneObject>(1)->Transform().AnchoredPosition().x, 250);
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"0%", "25%", "100%", "0/100"}));
 
+  // A gift is shown once it is on the disk.
   Click("GiftsScrollView/0");
+  ASSERT_TRUE(Appears("0/300"));
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"0/300", "又见"}));
   EXPECT_EQ(view->ui->SkeletonAnimBig->CurrentAnimation(), "Love2");
   Click("GiftsScrollView/0");
-  EXPECT_TRUE(Shows("20/300")) << "the flower is her favourite now";
+  EXPECT_TRUE(Appears("20/300")) << "the flower is her favourite now";
   EXPECT_EQ(view->ui->GiftsScrollView->ItemCount(), 1);
 
   ASSERT_TRUE(Hold("GiftsScrollView/0", 3));
@@ -129,7 +134,7 @@ TEST_F(CompanionScreens, ARelicIsWokenAndRaisedAsFarAsFavourAllows) {
   Click("RelicBtn");
   ExpectToast("UpBtn", "材料不足");
   ItemHelper::AddItem(kShard, 8);
-  EXPECT_TRUE(Shows("8/2"));
+  EXPECT_TRUE(WaitUntil([this] { return Shows("8/2"); }));
   ExpectToast("UpBtn", "唤醒成功");
   EXPECT_TRUE(Shows("专属属性加成:气运大涨"));
 

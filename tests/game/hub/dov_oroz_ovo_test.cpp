@@ -37,7 +37,7 @@ TEST_F(DovOrozOvoTest, ACardUnfoldsAndEntryNeedsTheStamina) {
   ClickText("进入");
   EXPECT_THAT(TakeToasts(), Contains("体力不足"));
   user.ChangePower(6);
-  EXPECT_TRUE(Shows("15/120"));
+  EXPECT_TRUE(WaitUntil([this] { return Shows("15/120"); }));
   ClickText("进入");
   AwaitTop<CharacterSelectView>();
   EXPECT_EQ(Model().Difficulty, 1);

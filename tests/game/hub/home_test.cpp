@@ -62,7 +62,7 @@ TEST_F(HomeTest, ExperienceBeyondTheLastLevelIsKeptWithoutOverflow) {
   for (int i = 0; i < 3; ++i) ItemHelper::AddItem(kExpItemId, INT_MAX);
   EXPECT_EQ(Spirit().Level, 500);
   EXPECT_GT(Spirit().UsedExp, 0);
-  EXPECT_TRUE(Shows("已满级"));
+  EXPECT_TRUE(WaitUntil([this] { return Shows("已满级"); }));
 }
 
 TEST_F(HomeTest, PointsArePlacedAndReset) {
@@ -95,7 +95,7 @@ TEST_F(HomeTest, AnOlderSavesExperienceBecomesElixirsOnceEvenOnANewDay) {
 TEST_F(HomeTest, TheBarFollowsStaminaAsItRecovers) {
   SetConstant(&cfg::VerticalDefine::RecoverPowerNum, 5);
   GetModel<UserModel>().ChangePower(-2);
-  EXPECT_TRUE(Shows("118/120"));
+  EXPECT_TRUE(WaitUntil([this] { return Shows("118/120"); }));
   EXPECT_TRUE(Shows("后恢复5点体力"));
   JumpClock(ConfigManager::Constants().RecoverPowerTime);
   EXPECT_TRUE(Shows("120/120"));

@@ -31,7 +31,7 @@ TEST_F(WelkinTest, ANodeIsPaidForLearnedOnceAndServesEveryLife) {
   EXPECT_THAT(TakeToasts(), ElementsAre("道具不足"));
 
   GiveMaterials(10);
-  EXPECT_TRUE(Shows("10/2"));
+  EXPECT_TRUE(WaitUntil([this] { return Shows("10/2"); }));
   Click("UpBtn");
   Learn();  // falls within the first one's effect
   EXPECT_THAT(TakeToasts(), ElementsAre("修炼成功修为+4%"));
@@ -45,8 +45,13 @@ TEST_F(WelkinTest, ANodeIsPaidForLearnedOnceAndServesEveryLife) {
 
 TEST_F(WelkinTest, ShownAgainDuringAnEffectItStillTakesTaps) {
   GiveMaterials(10);
-  Open<WelkinMainView>();
+  const auto first = Open<WelkinMainView>();
   Click("UpBtn");
+  // Its effect starts once the node is on the disk.
+  ASSERT_TRUE(WaitUntil([&] {
+    return std::ranges::any_of(first->ui->NodeContent->GetObject().GetComponentsInChildren<WelkinStar>(),
+                               [](const Handle<WelkinStar>& star) { return star->Burst->IsActiveSelf(); });
+  }));
   const auto view = Open<WelkinMainView>();
   Learn();
   EXPECT_EQ(Welkin().GetCurId(), kFirst + 2);

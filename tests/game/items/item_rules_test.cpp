@@ -214,7 +214,8 @@ TEST_F(SoulsTest, OffersLeaveOutWhatIsFullAndRepeatTheFirstWhenDry) {
 TEST_F(SoulsTest, DecomposingTakesWholeLotsAndReportsOnlySuccess) {
   ItemHelper::AddItem(kBellPiece, 23);
   DecomposeFragments(*Souls().getSoulBaseCfg(kBell));
-  EXPECT_EQ(LastToast(), "成功分解");
+  // Once the write that holds it has landed.
+  EXPECT_TRUE(WaitUntil([this] { return LastToast() == "成功分解"; }));
   DecomposeFragments(*Souls().getSoulBaseCfg(kBell));
   EXPECT_EQ(LastToast(), "碎片不足无法分解");
   EXPECT_EQ(Count(kBellPiece), 3);

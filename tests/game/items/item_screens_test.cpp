@@ -31,7 +31,7 @@ TEST_F(ItemScreensTest, ASoulIsRaisedFromTheCollection) {
   Click("GridView/0");
   ASSERT_TRUE(Appears("初悟"));
   Click("upLevelBtn");
-  EXPECT_TRUE(Shows("大悟"));
+  EXPECT_TRUE(Appears("大悟"));
   ASSERT_TRUE(Appears("修为 +17"));
   EXPECT_TRUE(Shows("修为 +15"));
   Click("SoulUpTipsView/closeBtn");
@@ -45,7 +45,7 @@ TEST_F(ItemScreensTest, ASoulIsRaisedFromTheCollection) {
   ItemHelper::AddItem(kBellPiece, 2);
   Click("upAllBtn");
   ClickText("确定");
-  EXPECT_EQ(LastToast(), "所有可升级的法宝升级成功");
+  EXPECT_TRUE(WaitUntil([this] { return LastToast() == "所有可升级的法宝升级成功"; }));
   EXPECT_TRUE(Appears("0/4"));
 }
 
@@ -110,7 +110,8 @@ TEST_F(ItemScreensTest, OneKeyConvertsOnlyTheFragmentsOfSoulsAtTheTop) {
   SetLevel(kSword, 20);
   Click("ChangeBtn");
   ClickText("确定");
-  EXPECT_EQ(LastToast(), "转化成功获得积分30");
+  // Told once it is on the disk.
+  EXPECT_TRUE(WaitUntil([this] { return LastToast() == "转化成功获得积分30"; }));
   EXPECT_EQ(Count(kSwordPiece), 0);
   EXPECT_EQ(Count(kBellPiece), 4);
 }

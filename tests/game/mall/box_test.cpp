@@ -36,7 +36,8 @@ TEST_F(BoxTest, TheFirstOpeningIsFreeAndAllBoxesShareTheCooldown) {
   OpenBoxes();
   EXPECT_FALSE(Shows("一键领取"));
   Click("LingYu/imgBtn");
-  EXPECT_EQ(std::ranges::count(Texts(), "冷却中：15s") + std::ranges::count(Texts(), "冷却中：14s"), 5);
+  EXPECT_TRUE(WaitUntil(
+      [this] { return std::ranges::count(Texts(), "冷却中：15s") + std::ranges::count(Texts(), "冷却中：14s") == 5; }));
   DismissGains();
   Click("LingYu/imgBtn");
   EXPECT_THAT(TakeToasts(), Contains("宝箱冷却中"));

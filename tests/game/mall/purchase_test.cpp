@@ -53,6 +53,19 @@ TEST_F(PurchaseTest, OnlyTheFirstPaidPurchaseOfARechargePackIsDoubled) {
   EXPECT_EQ(YuanPaid(), 12);
 }
 
+// The word on the payment covers nothing of what it gave: it follows the gains dialog's close.
+TEST_F(PurchaseTest, ThePaymentIsToastedOnceItsGainsAreClosed) {
+  Open<RechargeView>();
+  ClickText("6元");
+  Click("PaymentSheetView/confirmButton");
+  ASSERT_TRUE(WaitUntil(&IsViewOpen<GainsDialogView>));
+  StepSeconds(1);
+  EXPECT_THAT(TakeToasts(), Not(Contains("支付完成")));
+  DismissGains();
+  StepSeconds(0.5);
+  EXPECT_THAT(TakeToasts(), Contains("支付完成"));
+}
+
 TEST_F(PurchaseTest, AskingAgainInEveryFrameOfAnOrderPlacesNoOther) {
   int orders = 0;
   RegisterEvent<PurchaseStatusEvent>([&orders](const PurchaseStatusEvent& event) {

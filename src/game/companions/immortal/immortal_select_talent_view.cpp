@@ -3,6 +3,7 @@
 #include "game/companions/immortal/immortal_select_view.h"
 #include "game/companions/immortal/immortal_system.h"
 #include "platform/sdk_helper.h"
+#include "storage/storage_manager.h"
 #include "ui/audio/audio_manager.h"
 
 namespace Game {
@@ -40,9 +41,16 @@ void ImmortalSelectTalentView::OnAdvanceButtonClick() {
 }
 
 void ImmortalSelectTalentView::GetReward() {
-  ui->petRefresh->PlayOnceAndHide("animation");
   ++GetModel<ImmortalModel>().isWatchAD;
-  Offer(GetSystem<ImmortalSystem>().RefreshOffer(talentID_));
+  StartWhileShown(OfferOnceKept(GetSystem<ImmortalSystem>().RefreshOffer(talentID_)));
+}
+
+// The new offer, the refresh used and what paid for it are on the disk before the screen shows it; until then the
+// offer shown is the one taken.
+Routine ImmortalSelectTalentView::OfferOnceKept(int talentID) {
+  co_await StorageManager::Keep();
+  ui->petRefresh->PlayOnceAndHide("animation");
+  Offer(talentID);
 }
 
 void ImmortalSelectTalentView::OnSelectTalentClick() {

@@ -22,6 +22,7 @@ class ImmortalSelectTalentView : public View<ImmortalSelectTalentViewController,
   void Offer(int talentID);
   void OnAdvanceButtonClick();
   void GetReward();
+  Routine OfferOnceKept(int talentID);
   void OnSelectTalentClick();
 
   int talentID_ = 0;

@@ -2,6 +2,7 @@
 
 #include "config/config_manager.h"
 #include "game/state/bag/item_helper.h"
+#include "storage/storage_manager.h"
 
 namespace Game {
 
@@ -28,11 +29,25 @@ bool GiftItemHolder::Give(bool isSave) {
   if (!partners.GiveGift(itemID_, isSave)) return false;
 
   const int left = ItemHelper::GetCount(itemID_);
+  if (left == 0) ItemHelper::RemoveItem(ItemHelper::GetItem(itemID_));
+  // A tap is shown once it is on the disk, as its favour is.
+  if (isSave) {
+    std::move(ShowGivenOnceKept(left)).Start(WatchLife());
+  } else {
+    ShowGiven(left, true);
+  }
+  return left > 0;
+}
+
+void GiftItemHolder::ShowGiven(int left, bool isHeld) {
   giftNum->SetText("{}", left);
   Flutter(hearts);
-  if (left == 0) ItemHelper::RemoveItem(ItemHelper::GetItem(itemID_));
-  onGiven_(!isSave);  // It may give this cell another gift.
-  return left > 0;
+  onGiven_(isHeld);  // It may give this cell another gift.
+}
+
+Routine GiftItemHolder::ShowGivenOnceKept(int left) {
+  co_await StorageManager::Keep();
+  ShowGiven(left, false);
 }
 
 }  // namespace Game

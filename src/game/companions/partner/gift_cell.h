@@ -22,6 +22,8 @@ class GiftItemHolder : public Component {
 
  private:
   bool Give(bool isSave);
+  void ShowGiven(int left, bool isHeld);
+  Routine ShowGivenOnceKept(int left);
 
   int itemID_ = 0;
   Action<bool> onGiven_;

@@ -9,9 +9,15 @@
 #include "game/progression/tasks/task_events.h"
 #include "game/state/life/user_data_manager.h"
 #include "storage/game_storage_system.h"
+#include "storage/storage_manager.h"
 
 namespace Game {
 namespace {
+
+Task<> AnnounceOnceKept(int partnerID, bool hasRisen) {
+  co_await StorageManager::Keep();
+  GetModel<PartnerModel>().AnnounceFavour(partnerID, hasRisen);
+}
 
 int StageAt(int favour, const PartnerRows& stages) {
   for (const PartnerDefine* row : stages) {
@@ -95,13 +101,18 @@ void PartnerModel::AddFavorability(int partnerID, int giftID, bool isDouble, boo
 
   const int before = partnerStage.at(partnerID);
   ConfirmStagesAndGains();
+  const int stage = partnerStage.at(partnerID);
+  if (stage > before) AddTaskProgress(TaskKey(TaskConst::PartnerStage, stage));
+  // A gift of a hold is shown as it goes, and saved at the hold's end; any other is shown once it is on the disk.
+  if (!isSave) return AnnounceFavour(partnerID, stage > before);
+  SaveData();
+  AnnounceOnceKept(partnerID, stage > before);
+}
+
+void PartnerModel::AnnounceFavour(int partnerID, bool hasRisen) {
   SendEvent<PartnerFavorabilityChangeEvent>();
-  if (const int stage = partnerStage.at(partnerID); stage > before) {
-    AddTaskProgress(TaskKey(TaskConst::PartnerStage, stage));
-    StageRose.InvokeGuarded(partnerID);
-  }
+  if (hasRisen) StageRose.InvokeGuarded(partnerID);
   RefreshFavorability.InvokeGuarded(partnerID);
-  if (isSave) SaveData();
 }
 
 PartnerRows PartnerModel::SetPartnerEfffectDesByPartnerID(int partnerID) const {

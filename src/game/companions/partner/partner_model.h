@@ -47,6 +47,8 @@ class PartnerModel : public SavedModel<PartnerData> {
 
   // An unknown partner or gift changes nothing.
   void AddFavorability(int partnerID, int giftID, bool isDouble, bool isSave);
+  // Tells the screens of her favour, and of a new stage.
+  void AnnounceFavour(int partnerID, bool hasRisen);
 
   // Her rows that describe an effect, with their two show flags brought up to date.
   PartnerRows SetPartnerEfffectDesByPartnerID(int partnerID) const;

@@ -8,6 +8,7 @@
 #include "game/progression/tasks/task_events.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
+#include "game/state/shown_once_kept.h"
 
 namespace Game {
 namespace {
@@ -92,10 +93,11 @@ void PartnerSystem::InitRelic() {
 bool PartnerSystem::UpRelicByPartnerId(int id) {
   Relic* relic = relics_.TryGet(id);
   if (!relic || !relic->HasMaterials()) return false;
+  const std::string toast = relic->StepName() + "成功";
   model_->SetRelicCurStageAndLevel(id, relic->Step());
   for (const auto& [item, count] : relic->GetCurLevelData()->ConsumeGoods) ItemHelper::UseItem(item, count, false);
   ItemHelper::SaveData();
-  SendEvent<RelicViewRefreshEvent>();
+  SendOnceKept(RelicViewRefreshEvent{id}, toast);
   return true;
 }
 

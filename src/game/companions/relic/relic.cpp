@@ -52,6 +52,12 @@ void Relic::DoExclusiveEffect() const {
   }
 }
 
+std::string Relic::StepName() const {
+  if (IsMaxStageAndLevel()) return "已满级";
+  if (!IsAwake()) return "唤醒";
+  return IsMaxCurStageLevel() ? "突破" : "祭练";
+}
+
 RelicRank Relic::NextRank() const {
   return IsMaxCurStageLevel() ? RelicRank{rank_.stage + 1, 1} : RelicRank{rank_.stage, rank_.level + 1};
 }

@@ -18,6 +18,8 @@ class Relic {
   // Null for a partner who has no relic. It then counts as at its top.
   const cfg::Partners::PartnerRelicCfg* RelicCfg() const { return row_; }
   std::string Name() const { return row_ ? row_->Name : std::string(); }
+  // What the next step is called: 唤醒, 祭练, 突破, or 已满级 at the top.
+  std::string StepName() const;
   std::span<const RelicStageData> Stages() const;
   int CurStage() const { return rank_.stage; }
   int CurLevel() const { return rank_.level; }

@@ -4,6 +4,7 @@
 #include "game/companions/companion_events.h"
 #include "game/companions/companion_screens.h"
 #include "game/companions/partner/partner_system.h"
+#include "game/mall/mall_events.h"
 #include "game/mall/mall_model.h"
 #include "game/mall/mall_system.h"
 #include "game/state/bag/item_helper.h"
@@ -15,12 +16,6 @@ namespace {
 using StringExtension::Coloring;
 
 constexpr cfg::ADBoxType kBox = cfg::ADBoxType::PartnerRelic;
-
-std::string StepName(const Relic& relic) {
-  if (relic.IsMaxStageAndLevel()) return "已满级";
-  if (!relic.IsAwake()) return "唤醒";
-  return relic.IsMaxCurStageLevel() ? "突破" : "祭练";
-}
 
 // The step that completes a stage also brings the stage's exclusive bonus.
 std::string DescribeStep(const Relic& relic) {
@@ -52,9 +47,10 @@ void RelicView::OnCreate() {
 
 void RelicView::OnShow() {
   const Relic& relic = CurRelic();
-  ListenWhileShown<RelicViewRefreshEvent>(&RelicView::RefreshUI);
-  ListenWhileShown<ItemTypeEvent>(&RelicView::CreateExpendUI);
-  RepeatWhileShown(1, &RelicView::RefreshAdText);
+  ListenWhileShown<RelicViewRefreshEvent>(&RelicView::OnStep);
+  ListenForCounts<ItemTypeEvent>(&RelicView::CreateExpendUI);
+  ListenForCounts<WatchBoxAdSucEvent>(&RelicView::RefreshAdText);
+  RepeatCountsWhileShown(1, &RelicView::RefreshAdText);
   ui->UpRedPoint->HandAddRegister(RedDotConst::PartnerRelicUpPath(relic.PartnerId()));
   ui->ADRedPoint->HandAddRegister(RedDotConst::PartnerRelicAdPath(relic.PartnerId()));
   ui->Title->SetText(relic.Name());
@@ -75,7 +71,7 @@ void RelicView::RefreshUI() {
   const bool isLocked = !isAtTop && !relic.IsNextStageUnLock();
   ui->StageText->SetText(relic.IsAwake() ? Coloring(relic.GetCurLevelData()->StageName, "#E58B06")
                                          : Coloring("未唤醒", "#FB515D"));
-  ui->UpBtnText->SetText(StepName(relic));
+  ui->UpBtnText->SetText(relic.StepName());
   ui->TipsObj->SetActive(isAtTop);
   ui->DescText->SetActive(!isAtTop);
   if (!isAtTop) ui->DescText->SetText(DescribeStep(relic));
@@ -100,20 +96,23 @@ void RelicView::RefreshAdText() {
 
 void RelicView::OnClickUpBtn() {
   const Relic& relic = CurRelic();
-  const std::string step = StepName(relic);
-  if (relic.IsMaxStageAndLevel()) return ShowToast(step);
+  if (relic.IsMaxStageAndLevel()) return ShowToast(relic.StepName());
   if (!relic.IsNextStageUnLock()) return ShowToast(relic.GetNextStageRelicData()->ConditionDesc);
-  if (!GetSystem<PartnerSystem>().UpRelicByPartnerId(relic.PartnerId())) return ShowToast("材料不足");
-  ShowToast(step + "成功");
+  if (!GetSystem<PartnerSystem>().UpRelicByPartnerId(relic.PartnerId())) ShowToast("材料不足");
+}
+
+// The step is on the disk by now.
+void RelicView::OnStep(const RelicViewRefreshEvent& step) {
+  if (step.partnerId != Param().PartnerId) return;
+  RefreshUI();
   ui->RelicUpSK->PlayOnceAndHide("ShenQi_up");
 }
 
 void RelicView::OnClickADBtn() {
   if (!GetSystem<MallSystem>().CheckIsCanWatchBoxAd(kBox)) return ShowToast("今日次数已用完");
   // The box is paid for by then, so it opens even if this screen has gone.
-  const auto open = [view = Handle<RelicView>(this), partner = Param().PartnerId] {
+  const auto open = [partner = Param().PartnerId] {
     GetSystem<MallSystem>().OnWatchBoxAdSuccess(kBox, ExtraRelicADParam{partner});
-    if (view) view->RefreshAdText();
   };
   SDKHelper::WatchRewardAd(open, 0, "广告点2", true);
 }

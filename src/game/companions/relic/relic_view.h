@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/animation/skeleton_graphic.h"
+#include "game/companions/companion_events.h"
 #include "game/companions/relic/relic.h"
 #include "game/progression/red_dots/red_point_helper.h"
 #include "ui/components/cell_group.h"
@@ -30,6 +31,7 @@ class RelicView : public View<RelicViewController, RelicViewParam> {
 
   const Relic& CurRelic() const;
   void RefreshUI();
+  void OnStep(const RelicViewRefreshEvent& step);
   void CreateExpendUI();
   void RefreshAdText();
 

@@ -2,6 +2,7 @@
 
 #include "game/companions/talent_tree/talent_node_view.h"
 #include "game/state/bag/item_helper.h"
+#include "storage/storage_manager.h"
 
 namespace Game {
 
@@ -41,11 +42,25 @@ void TalentElixirButton::Show(const Item& item, Action<> onUsedUp) {
 
 bool TalentElixirButton::UseOne(bool isSave) {
   if (!ItemHelper::ExChangeItem(itemID_, 1, isSave)) return false;
-  if (!skeletonEff->IsActiveSelf()) skeletonEff->PlayOnceAndHide(isSave ? "danji" : "lianji");
   const int left = ItemHelper::GetCount(itemID_);
+  // A tap is shown once it is on the disk; a hold shows each use as it goes, and is saved at its end.
+  if (isSave) {
+    std::move(ShowUseOnceKept(left)).Start(WatchLife());
+  } else {
+    ShowUse(left, false);
+  }
+  return left > 0;
+}
+
+void TalentElixirButton::ShowUse(int left, bool isTap) {
+  if (!skeletonEff->IsActiveSelf()) skeletonEff->PlayOnceAndHide(isTap ? "danji" : "lianji");
   ItemCountText->SetText("{}", left);
   if (left == 0) onUsedUp_();
-  return left > 0;
+}
+
+Routine TalentElixirButton::ShowUseOnceKept(int left) {
+  co_await StorageManager::Keep();
+  ShowUse(left, true);
 }
 
 }  // namespace Game

@@ -40,6 +40,8 @@ class TalentElixirButton : public Component {
 
  private:
   bool UseOne(bool isSave);
+  void ShowUse(int left, bool isTap);
+  Routine ShowUseOnceKept(int left);
 
   int itemID_ = 0;
   Action<> onUsedUp_;

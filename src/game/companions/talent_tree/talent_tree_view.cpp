@@ -6,6 +6,7 @@
 #include "game/mall/mall_screens.h"
 #include "game/mall/mall_system.h"
 #include "game/state/bag/item_helper.h"
+#include "storage/storage_manager.h"
 
 namespace Game {
 
@@ -52,7 +53,7 @@ void TalentTreeView::OnCreate() {
 
 void TalentTreeView::OnShow() {
   GetSystem<TalentTreeSystem>().TalentUpdate.Register(WhileShown(&TalentTreeView::ShowGrid));
-  ListenWhileShown<ItemTypeEvent>(&TalentTreeView::ShowExperience);
+  ListenForCounts<ItemTypeEvent>(&TalentTreeView::ShowExperience);
   ui->elixirSheet->SetActive(false);
   const int tab = TryParam() ? static_cast<int>(Param().type) - 1 : 0;
   ui->TabContent->Select(std::clamp(tab, 0, static_cast<int>(std::size(kTrees)) - 1));
@@ -98,7 +99,14 @@ void TalentTreeView::ShowElixirs() {
 }
 
 void TalentTreeView::UseAllElixirs() {
-  if (GetSystem<TalentTreeSystem>().OneKeyUseItem(Elixirs())) ShowToast("使用道具成功");
+  if (!GetSystem<TalentTreeSystem>().OneKeyUseItem(Elixirs())) return ShowElixirs();
+  StartWhileShown(ShowUsedOnceKept());
+}
+
+// The elixirs spent and the experience they gave are on the disk before the sheet shows them.
+Routine TalentTreeView::ShowUsedOnceKept() {
+  co_await StorageManager::Keep();
+  ShowToast("使用道具成功");
   ShowElixirs();
 }
 

@@ -34,6 +34,7 @@ class TalentTreeView : public View<TalentTreeViewController, TalentTreeViewParam
   std::vector<const Item*> Elixirs() const;
   void ShowElixirs();
   void UseAllElixirs();
+  Routine ShowUsedOnceKept();
 };
 
 }  // namespace Game

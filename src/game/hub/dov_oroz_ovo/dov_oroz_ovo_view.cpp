@@ -28,7 +28,7 @@ void DovOrozOvoView::OnShow() {
   isScaling_ = false;
   model_.RefreshDict();
   shownDay_ = model_.LastLoginTime;
-  ListenWhileShown<RefreshPowerEvent>(&DovOrozOvoView::RefreshPower);
+  ListenForCounts<RefreshPowerEvent>(&DovOrozOvoView::RefreshPower);
   RepeatWhileShown(0, &DovOrozOvoView::RefreshCounter);
   RefreshPower();
   ShowRequestText();

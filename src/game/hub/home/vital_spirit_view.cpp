@@ -38,15 +38,15 @@ void VitalSpiritView::OnShow() {
   ListenWhileShown<ExpChangeEvent>(&VitalSpiritView::PlayExpGainEffect);
   ListenWhileShown<VitalSpiritLevelChangeEvent>(&VitalSpiritView::RefreshEntries);
   ListenWhileShown<VitalSpiritLevelChangeEvent>(&VitalSpiritView::PlayLevelUpEffect);
-  ListenWhileShown<VitalSpiritExpChangeEvent>(&VitalSpiritView::RefreshCultivation);
+  ListenForCounts<VitalSpiritExpChangeEvent>(&VitalSpiritView::RefreshCultivation);
   ListenWhileShown<RefreshMysteryEvent>(&VitalSpiritView::RefreshMysteryUI);
   ListenWhileShown<RefreshPushGiftEvent>(&VitalSpiritView::RefreshPushGift);
-  ListenWhileShown<RefreshPowerEvent>(&VitalSpiritView::RefreshPowerUI);
+  ListenForCounts<RefreshPowerEvent>(&VitalSpiritView::RefreshPowerUI);
   ListenWhileShown<WelkinNoedRefreshEvent>(&VitalSpiritView::RefreshWelkin);
   ListenWhileShown<ItemHelperRefreshEvent>(&VitalSpiritView::Refresh);
   ListenWhileShown<OverChargeRefreshEvent>(
       [this](const OverChargeRefreshEvent& event) { ui->OverChargeDot->SetActive(event.IsPoint); });
-  RepeatWhileShown(kCountdownStep, &VitalSpiritView::RefreshCountdowns);
+  RepeatCountsWhileShown(kCountdownStep, &VitalSpiritView::RefreshCountdowns);
 
   PlayMusic("BGM/Start_BGM.mp3");
   Refresh();
@@ -78,14 +78,16 @@ void VitalSpiritView::RefreshCountdowns() {
 
 Task<> VitalSpiritView::RefreshOnFocus() {
   PluginBridgeService::ShowWXGameClubButton();
-  RefreshPowerUI();
+  // Back from a screen that may have given something whose write is still on its way.
+  CountsWhileShown (&VitalSpiritView::RefreshPowerUI)();
+  const Action<> redrawCultivation = CountsWhileShown(&VitalSpiritView::RefreshCultivation);
   RefreshWelkin();
   co_await GetSystem<UserSystem>().GetOverChargeValue(true);
   SendEvent(RedDotRefreshEvent{});
   SendEvent(DovOrozOvoTreasurePointEvent{});
   SendEvent(DovOrozOvoDailyEvent{});
   RefreshOverChargeUI();
-  RefreshCultivation();
+  redrawCultivation();
 }
 
 void VitalSpiritView::OnBlur() {

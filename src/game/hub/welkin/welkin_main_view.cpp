@@ -3,6 +3,7 @@
 #include "config/config_manager.h"
 #include "game/hub/welkin/welkin_widgets.h"
 #include "game/liferun/run_screens.h"
+#include "game/mall/mall_events.h"
 #include "game/mall/mall_system.h"
 #include "game/state/bag/item.h"
 #include "platform/sdk_helper.h"
@@ -33,8 +34,9 @@ void WelkinMainView::OnCreate() {
 void WelkinMainView::OnShow() {
   isPlaying_ = false;
   ListenWhileShown<WelkinNoedRefreshEvent>(&WelkinMainView::OnWelkinNoedRefreshEvent);
-  ListenWhileShown<ItemTypeEvent>(&WelkinMainView::RefreshCost);
-  RepeatWhileShown(1, &WelkinMainView::RefreshAdText);
+  ListenForCounts<ItemTypeEvent>(&WelkinMainView::RefreshCost);
+  ListenForCounts<WatchBoxAdSucEvent>(&WelkinMainView::RefreshAdText);
+  RepeatCountsWhileShown(1, &WelkinMainView::RefreshAdText);
   RefreshUI();
   RefreshAdText();
 }
@@ -135,11 +137,11 @@ void WelkinMainView::OnClickADBtn() {
     ShowToast(GetModel<MallModel>().GetBoxADLeftNum(kBox) > 0 ? "宝箱冷却中" : "今日次数已用完");
     return;
   }
-  const auto openBox = [this](bool isWatched) {
+  // The box is paid for by then, so it opens even if this screen has gone; its count is drawn once it is kept.
+  const auto openBox = [](bool isWatched) {
     if (isWatched) GetSystem<MallSystem>().OnWatchBoxAdSuccess(kBox);
-    RefreshAdText();
   };
-  SDKHelper::WatchRewardAd(WhileAlive(openBox), 0, "广告点2", true);
+  SDKHelper::WatchRewardAd(openBox, 0, "广告点2", true);
 }
 
 }  // namespace Game

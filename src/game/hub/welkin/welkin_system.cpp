@@ -7,6 +7,7 @@
 #include "game/hub/vital_spirit/vital_spirit_model.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
+#include "game/state/shown_once_kept.h"
 #include "ui/core/toast.h"
 
 namespace Game {
@@ -132,14 +133,15 @@ void WelkinSystem::UpLevelById(int id) {
   }
   model_->WelkinNodeLevelDict[id] = ++node.Level;
   node.RefreshStatus();
-  SendEvent(WelkinNoedRefreshEvent{.IsNeedCreate = node.IsBreakThrough(),
-                                   .IsPlayEffect = !node.IsBreakThrough(),
-                                   .NodeId = id,
-                                   .Str = (node.IsBreakThrough() ? "突破成功" : "修炼成功") + node.Cfg.AddAttrDesc});
-  WelkinNodeInit();
+  for (const auto& [each, eachNode] : nodes_) eachNode->Init();
   for (const auto& cost : node.Cfg.Expend) ItemHelper::UseItem(cost.Id, cost.Num, false);
   ItemHelper::SaveData();
   model_->SaveData();
+  // The level and what paid for it are on the disk before any screen shows them.
+  SendOnceKept(WelkinNoedRefreshEvent{.IsNeedCreate = node.IsBreakThrough(),
+                                      .IsPlayEffect = !node.IsBreakThrough(),
+                                      .NodeId = id,
+                                      .Str = (node.IsBreakThrough() ? "突破成功" : "修炼成功") + node.Cfg.AddAttrDesc});
 }
 
 OrderedMap<cfg::Role::AttrType, int> WelkinSystem::GetCurActivateAttrDict() const {

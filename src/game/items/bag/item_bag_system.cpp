@@ -7,6 +7,7 @@
 #include "game/progression/tasks/task_events.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/luck/rule_streams.h"
+#include "game/state/shown_once_kept.h"
 #include "game/state/static_helper.h"
 #include "game/state/user/user_system.h"
 #include "ui/core/toast.h"
@@ -75,7 +76,7 @@ bool ItemBagSystem::UseOneItem(const Item& item) const {
   if (!pill || item.Cfg->ChildSign != kStaminaSign || !GetSystem<UserSystem>().IsCanUsePowerItem()) return false;
   if (!ItemHelper::UseItem(item.ID, 1)) return false;
   GetModel<UserModel>().ChangePower(pill->PowerNum);
-  SendEvent(BagRefreshEvent{});
+  SendOnceKept(BagRefreshEvent{}, fmt::format("丹药使用成功，体力回复{}", pill->PowerNum));
   return true;
 }
 
@@ -91,14 +92,14 @@ int ItemBagSystem::OneKeyChangeJiFen(int tab) const {
   }
   ItemHelper::SaveData();
   AddTaskProgress(TaskConst::BagExchange);
-  SendEvent(BagRefreshEvent{});
+  SendOnceKept(BagRefreshEvent{}, points > 0 ? fmt::format("转化成功获得积分{}", points) : std::string());
   return points;
 }
 
 bool ItemBagSystem::Exchange(int id, int num) const {
   const bool isDone = ItemHelper::ExChangeItem2(id, num);
   if (isDone) AddTaskProgress(TaskConst::BagExchange);
-  SendEvent(BagRefreshEvent{});
+  SendOnceKept(BagRefreshEvent{}, isDone ? "转化成功" : "");
   return isDone;
 }
 

@@ -47,7 +47,6 @@ constexpr Jump kJumps[] = {
 void ItemBagSystem::GoToViewByJumpType(JumpType type, const Item& item) const {
   if (type == JumpType::JumpToNUByUse) {
     if (!UseOneItem(item)) return ShowToast("体力已满无法使用丹药");
-    ShowToast(fmt::format("丹药使用成功，体力回复{}", ConfigManager::Tables().ItemPower.Get(item.ID).PowerNum));
     CloseView<ItemBagTipView>();
   } else if (const Jump* jump = std::ranges::find(kJumps, type, &Jump::type); jump != std::end(kJumps)) {
     jump->open();

@@ -21,8 +21,7 @@ void OpenDetails(const Item* item) {
 }
 
 void ConvertTab(int tab) {
-  const int points = GetSystem<ItemBagSystem>().OneKeyChangeJiFen(tab);
-  ShowToast(points == 0 ? "当前页签无可转化的物品" : fmt::format("转化成功获得积分{}", points));
+  if (GetSystem<ItemBagSystem>().OneKeyChangeJiFen(tab) == 0) ShowToast("当前页签无可转化的物品");
 }
 
 void AskToConvert(int tab) {
@@ -52,8 +51,10 @@ void ItemBagView::OnCreate() {
 
 void ItemBagView::OnShow() {
   ListenWhileShown<BagRefreshEvent>(&ItemBagView::RefreshTab);
-  ItemHelper::RegisterOnValueChanged(ItemFlag::JiFen, WhileShown(&ItemBagView::ShowCurrency));
-  CurrentLife().RefreshStone.Add(WhileShown(&ItemBagView::ShowCurrency));
+  // The currencies that an outcome gives are drawn once it is on the disk.
+  const auto showCurrency = WhileShown(CountsWhileShown(&ItemBagView::ShowCurrency));
+  ItemHelper::RegisterOnValueChanged(ItemFlag::JiFen, showCurrency);
+  CurrentLife().RefreshStone.Add(showCurrency);
   if (const Item* currency = ItemHelper::GetItemByFlag(IsHomeBag() ? ItemFlag::JiFen : ItemFlag::Money)) {
     ShowItemArt(*currency->Cfg, nullptr, ui->ConsumablesImage);
   }

@@ -59,7 +59,7 @@ void ItemConsumablesView::UpdateText() const {
 void ItemConsumablesView::Confirm() {
   if (curNum_ == 0) return ShowToast("未选择转化数量");
   const bool isDone = GetSystem<ItemBagSystem>().Exchange(Given().ID, curNum_);
-  ShowToast(isDone ? "转化成功" : "转化失败");
+  if (!isDone) ShowToast("转化失败");
   Choose(0);
   if (isDone) Close();
 }

@@ -12,7 +12,7 @@ namespace {
 
 void AskToRaiseAll() {
   ShowAlert({.title = "提示", .content = "是否需要将所有可升级的法宝升级？(不消耗万能碎片)", .btnConfirmCallback = [] {
-               ShowToast(GetSystem<GeneralSoulSystem>().UpAllLeve() ? "所有可升级的法宝升级成功" : "暂无可升级的法宝");
+               if (!GetSystem<GeneralSoulSystem>().UpAllLeve()) ShowToast("暂无可升级的法宝");
              }});
 }
 

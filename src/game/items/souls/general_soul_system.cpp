@@ -6,6 +6,7 @@
 #include "game/progression/tasks/task_events.h"
 #include "game/progression/tasks/task_model.h"
 #include "game/state/bag/item_helper.h"
+#include "game/state/shown_once_kept.h"
 #include "ui/components/color_string.h"
 
 namespace Game {
@@ -88,7 +89,7 @@ bool GeneralSoulSystem::UpOneLevel(int id) {
   model_->setSoulLevel(id, level + 1, true);
   UpSoulLevel(id, level + 1, level);
   AddTaskProgress(TaskKey(TaskConst::WeaponLevel, level + 1));
-  SendEvent(SoulRefreshEvent{});
+  SendOnceKept(SoulRefreshEvent{id});
   return true;
 }
 
@@ -103,8 +104,8 @@ bool GeneralSoulSystem::UpAllLeve() {
     hasRisen = true;
   }
   model_->SaveData();
-  SendEvent(SoulRefreshEvent{});
   CheckTask();
+  SendOnceKept(SoulRefreshEvent{}, hasRisen ? "所有可升级的法宝升级成功" : "");
   return hasRisen;
 }
 

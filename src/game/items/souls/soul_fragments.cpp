@@ -5,6 +5,7 @@
 #include "game/items/souls/general_soul_system.h"
 #include "game/progression/tasks/task_events.h"
 #include "game/state/bag/item_helper.h"
+#include "game/state/shown_once_kept.h"
 #include "ui/core/toast.h"
 
 namespace Game {
@@ -24,8 +25,7 @@ const cfg::item::ItemCfg& AllPurposeFragmentOf(const SoulBaseCfg& soul) {
 
 void DecomposeFragments(const SoulBaseCfg& soul) {
   if (!ItemHelper::ExChangeItem(soul.PieceID, ItemHelper::GetCount(soul.PieceID))) return ShowToast("碎片不足无法分解");
-  ShowToast("成功分解");
-  SendEvent(SoulRefreshEvent{});
+  SendOnceKept(SoulRefreshEvent{}, "成功分解");
 }
 
 SoulConversion::SoulConversion(const SoulBaseCfg& soul) : soul_(&soul) {
@@ -51,9 +51,8 @@ void SoulConversion::Confirm() const {
   if (exchangeCount_ == 0 && ItemHelper::GetItem(allPurposeId)) return ShowToast("无需兑换即可升级");
   if (!ItemHelper::UseItem(allPurposeId, exchangeCount_)) return ShowToast("碎片不足无法兑换");
   ItemHelper::AddItem(soul_->PieceID, exchangeCount_);
-  ShowToast("兑换成功");
   AddTaskProgress(TaskConst::OmnipotentFragment);
-  SendEvent(SoulRefreshEvent{});
+  SendOnceKept(SoulRefreshEvent{}, "兑换成功");
 }
 
 }  // namespace Game

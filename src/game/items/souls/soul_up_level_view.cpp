@@ -28,7 +28,7 @@ void SoulUpLevelView::OnCreate() {
 
 void SoulUpLevelView::OnShow() {
   rise_.reset();
-  ListenWhileShown<SoulRefreshEvent>(&SoulUpLevelView::Refresh);
+  ListenWhileShown<SoulRefreshEvent>(&SoulUpLevelView::OnKept);
   ui->skeletonEffect->onComplete.Add(WhileShown(&SoulUpLevelView::ShowRise));
   ui->TabTalentList->SetSelected(0);
   Refresh();
@@ -85,6 +85,12 @@ void SoulUpLevelView::UpLevel() {
   auto before = souls.getSoulCurBaseAttrs(soul.ID);
   if (!souls.UpOneLevel(soul.ID)) return;
   rise_ = {.ID = soul.ID, .preAttrs = std::move(before), .curAttrs = souls.getSoulCurBaseAttrs(soul.ID)};
+}
+
+// The level is on the disk by now: the screen shows it, and its rise once the animation has ended.
+void SoulUpLevelView::OnKept(const SoulRefreshEvent& kept) {
+  Refresh();
+  if (kept.risenId == 0 || !rise_ || rise_->ID != kept.risenId) return;
   ui->skeletonEffect->PlayOnceAndHide("jianghun_Lvup");
   PlaySound("SFX/General Up.mp3");
 }

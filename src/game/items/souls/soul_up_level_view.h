@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/animation/skeleton_graphic.h"
+#include "game/items/item_events.h"
 #include "game/items/souls/soul_up_tips_view.h"
 
 namespace Game {
@@ -28,6 +29,7 @@ class SoulUpLevelView : public View<SoulUpLevelViewController, SoulViewParam> {
   void ShowButtons() const;
   void ShowTalents() const;
   void UpLevel();
+  void OnKept(const SoulRefreshEvent& kept);
   void ShowRise();
 
   // Shown when the animation of the latest level has ended.

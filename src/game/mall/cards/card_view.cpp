@@ -23,7 +23,7 @@ void CardView::OnShow() {
   ListenWhileShown<BuyMonthCardEvent>(&CardView::ShowCards);
   ListenWhileShown<BuyForeverCardEvent>(&CardView::ShowCards);
   ListenWhileShown<SubscribeNewVIPEvent>(&CardView::UpdateNewVIPStatus);
-  RepeatWhileShown(1, &CardView::SetMonthCardInfo);
+  RepeatCountsWhileShown(1, &CardView::SetMonthCardInfo);
   ShowCards();
   UpdateNewVIPStatus();
   BlockLegacyMonthlyAndPermanentVIP();

@@ -62,8 +62,8 @@ void LuckyView::OnShow() {
   ui->guaranteeText->SetActive(pool_->Cfg->MinTenSSCount > 0);
   ui->guaranteeText->SetText("每十连必得{}件红色品质珍宝", pool_->Cfg->MinTenSSCount);
   RefreshUI();
-  ListenWhileShown<ItemTypeEvent>(&LuckyView::RefreshUI);
-  RepeatWhileShown(1, &LuckyView::UpdateOneDrawInfo);
+  ListenForCounts<ItemTypeEvent>(&LuckyView::RefreshUI);
+  RepeatCountsWhileShown(1, &LuckyView::UpdateOneDrawInfo);
 }
 
 void LuckyView::RefreshUI() {

@@ -7,6 +7,7 @@
 #include "game/progression/tasks/task_events.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/luck/rule_streams.h"
+#include "game/state/shown_once_kept.h"
 
 namespace Game {
 namespace {
@@ -127,7 +128,7 @@ bool MallSystem::ConsumeSkipAdCardForReward(int amount) {
 void MallSystem::GiveBoxRewards(Rewards rewards) {
   onGetReward(std::move(rewards));
   model_->SaveData();
-  SendEvent<WatchBoxAdSucEvent>();
+  SendOnceKept(WatchBoxAdSucEvent{});
 }
 
 }  // namespace Game

@@ -1,4 +1,5 @@
 // The way of a real-money purchase to the payment manager.
+#include "engine/core/wait.h"
 #include "game/mall/mall_system.h"
 #include "game/state/static_helper.h"
 #include "game/state/user/user_system.h"
@@ -48,6 +49,12 @@ Task<> PlaceOrder(cfg::MallItemCfg package) {
                                 product->cents);
 }
 
+// What the purchase gave is shown first; the word on the payment follows, so that it covers nothing.
+Task<> ToastOnceGainsAreClosed(std::string text) {
+  while (AreGainsShown()) co_await NextFrame();
+  ShowToast(text);
+}
+
 }  // namespace
 
 void MallSystem::PayBuyProduct(const std::string& packageId) {
@@ -60,7 +67,7 @@ void MallSystem::onPurchaseStatusEvent(const PurchaseStatusEvent& sender) {
   if (status == TransactionStatus::SendReward) GetSystem<UserSystem>().OnSendReward();
   if (status == TransactionStatus::Complete || status == TransactionStatus::Cancel) {
     StaticHelper::ShowBlock(false);
-    ShowToast(status == TransactionStatus::Complete ? "支付完成" : "支付取消");
+    ToastOnceGainsAreClosed(status == TransactionStatus::Complete ? "支付完成" : "支付取消");
   }
 }
 

@@ -52,9 +52,9 @@ void LimitedMallView::UpDateTime() {
 
 void LimitedMallView::ShowBoxes() {
   ui->BoxGetAllBtn->SetActive(CanClaimAllBoxes());
-  ListenWhileShown<WatchBoxAdSucEvent>(&LimitedMallView::UpdateBoxAdCtrlInfo);
+  ListenForCounts<WatchBoxAdSucEvent>(&LimitedMallView::UpdateBoxAdCtrlInfo);
   // Every frame, so that a box looks ready exactly when it is.
-  RepeatWhileShown(0, &LimitedMallView::UpdateBoxAdCtrlInfo);
+  RepeatCountsWhileShown(0, &LimitedMallView::UpdateBoxAdCtrlInfo);
   UpdateBoxAdCtrlInfo();
 }
 

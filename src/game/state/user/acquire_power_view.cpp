@@ -28,8 +28,8 @@ void AcquirePowerView::OnShow() {
   ui->adItem->Show(power ? power->ID : 0, constants.EveryDayWatchAdPowerNum);
   ui->priceText->SetText("{}灵玉", constants.EveryDayBuyPowerConsumeLinYu);
   ui->adButtonText->SetText(StaticHelper::BFreeAD() ? "免费领取" : "1张万能券");
-  ListenWhileShown<RefreshPowerEvent>(&AcquirePowerView::Refresh);
-  RepeatWhileShown(kRefreshSeconds, &AcquirePowerView::Refresh);
+  ListenForCounts<RefreshPowerEvent>(&AcquirePowerView::Refresh);
+  RepeatCountsWhileShown(kRefreshSeconds, &AcquirePowerView::Refresh);
   Refresh();
 }
 

@@ -250,12 +250,12 @@ Plot1_1:
     {.kind = Outcome::kAdBox,
      .draw =
          [](KeptLuckTest& test) {
-           // The day's free opening of the box that gives the most; its dialog credits what it gave, and with the disk
-           // held it waits at the write.
+           // The day's free opening of the box that gives the most. What it gave is credited at once; with the disk
+           // held, its dialog waits for the write, and opens only once the disk answers.
            test.Open<LimitedMallView>(LimitedMallViewParam{.CurIndex = LimitedMallViewParam::kBoxesPage});
            test.Click("Weapon/imgBtn");
-           test.Click("GainsDialogView/sureButton");
            test.Step(1);
+           if (IsViewOpen<GainsDialogView>()) test.Click("GainsDialogView/sureButton");
            std::string drawn;
            for (const auto& row : MallModel::GetBoxRewardCfgListByType(cfg::ADBoxType::Weapon))
              drawn += fmt::format("{}x{} ", row.ItemID, KeptLuckTest::Count(row.ItemID));
