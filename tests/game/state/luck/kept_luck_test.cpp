@@ -172,7 +172,8 @@ const Kind kKinds[] = {
     {.kind = Outcome::kImmortalGift,
      .draw =
          [](KeptLuckTest& test) {
-           // The year of each stage offers its gift, the offer's 刷新 draws another, and that one is taken.
+           // The year of each stage offers its gift, which is taken; at the last, the offer's 刷新 draws another, which
+           // is shown once its write lands, so that with the disk held the screen then waits at the write.
            auto& immortal = GetSystem<ImmortalSystem>();
            immortal.ConfirmImmortalType(1);
            std::vector<int> gifts;
@@ -184,11 +185,12 @@ const Kind kKinds[] = {
              EXPECT_TRUE(test.WaitUntil(
                  [] { return IsViewOpen<ImmortalSelectTalentView>() && !IsViewOpening<ImmortalSelectTalentView>(); }));
              gifts.push_back(immortal.offered);
-             test.Click("ImmortalSelectTalentView/refreshButton");
-             gifts.push_back(immortal.offered);
+             if (stage == 3) break;
              test.Click("ImmortalSelectTalentView/selectTalentButton");
              EXPECT_TRUE(test.WaitUntil([] { return !IsViewOpen<ImmortalSelectTalentView>(); }));
            }
+           test.Click("ImmortalSelectTalentView/refreshButton");
+           gifts.push_back(immortal.offered);
            return Joined(gifts);
          }},
     {.kind = Outcome::kRandomBox,
