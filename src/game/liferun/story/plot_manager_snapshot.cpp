@@ -31,6 +31,7 @@ struct StoryShare {
   int DovOrozOvoDifficulty = 0;
   int OffersPlotID = 0;  // missing from older snapshots, which draw the offers anew
   std::vector<int> Offers;
+  bool ChoiceAsked = false;  // missing from older snapshots, whose continued life waits for a tap to ask again
   // Missing from older snapshots too: their continued life shows the plot it was left at alone, and may announce a
   // tribulation again.
   std::vector<ShownYearShare> ShownYears;
@@ -38,11 +39,13 @@ struct StoryShare {
 
   MORVATH_FIELDS(ContentIndex, ListPlotAppear, PlotCountFilterDict, PlotDefineID, PlotDefineStr, CurFubenType,
                  CurFubenID, HasPassFuBen, ParaStr, PlotType, SelectBigPlotID, SelectBigPlotDiff, DovOrozOvoDifficulty,
-                 OffersPlotID, Offers, ShownYears, AnnouncedTribulations)
+                 OffersPlotID, Offers, ChoiceAsked, ShownYears, AnnouncedTribulations)
   // The passed dungeons and the plot's second line have always been read as empty where a snapshot lacks them.
   static constexpr std::array kMayBeMissing = {
-      std::string_view("HasPassFuBen"), std::string_view("PlotDefineStr"), std::string_view("OffersPlotID"),
-      std::string_view("Offers"),       std::string_view("ShownYears"),    std::string_view("AnnouncedTribulations")};
+      std::string_view("HasPassFuBen"),         std::string_view("PlotDefineStr"),
+      std::string_view("OffersPlotID"),         std::string_view("Offers"),
+      std::string_view("ChoiceAsked"),          std::string_view("ShownYears"),
+      std::string_view("AnnouncedTribulations")};
 };
 
 }  // namespace
@@ -70,6 +73,7 @@ void PlotManager::MakeData(GlobalStorageSaveData& save) {
                  .DovOrozOvoDifficulty = PlotType == PLOTTYPE::PlotType4 ? GetModel<DovOrozOvoModel>().Difficulty : 0,
                  .OffersPlotID = offersPlotId_,
                  .Offers = offers_,
+                 .ChoiceAsked = isChoiceAsked_,
                  .ShownYears = std::move(years),
                  .AnnouncedTribulations = tribulations.Announced()});
 }
@@ -121,6 +125,7 @@ void PlotManager::UseData(const GlobalStorageSaveData& save) {
   if (PlotType == PLOTTYPE::PlotType4) GetModel<DovOrozOvoModel>().Difficulty = share.DovOrozOvoDifficulty;
   offersPlotId_ = share.OffersPlotID;
   offers_ = share.Offers;
+  isChoiceAsked_ = share.ChoiceAsked;
   for (const ShownYearShare& year : share.ShownYears) {
     shownYears_.push_back({.id = year.ID, .param = year.Param, .secondLine = year.Line, .isInFuben = year.InFuben});
   }
