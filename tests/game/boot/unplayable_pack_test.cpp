@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "config/encoding/config_pack.h"
-#include "engine/assets/replace_file.h"
+#include "engine/fs/replace_file.h"
 #include "game/boot/loading_view.h"
 #include "pack/encoder.h"
 #include "storage/archive/archive_files.h"
