@@ -170,7 +170,7 @@ TextLayout LayOutText(std::span<const StyledCharacter> text, const TextLayoutOpt
   const int count = static_cast<int>(text.size());
   std::vector<int> ends;
   for (int begin = 0; begin < count; begin = ends.back()) ends.push_back(breaker.EndOfLine(begin));
-  breaker.AvoidOrphans(ends);
+  if (options.avoidsLoneLastCharacter) breaker.AvoidOrphans(ends);
   int begin = 0;
   for (const int end : ends) AddLine(layout, {std::exchange(begin, end), end}, text, options);
   if (text.back().character == U'\n') AddLine(layout, {count, count}, text, options);
