@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "config/text_form.h"
-#include "engine/assets/replace_file.h"
+#include "engine/fs/replace_file.h"
 #include "pack/encoder.h"
 #include "support/engine_test.h"
 #include "support/tables/test_tables.h"

@@ -7,9 +7,9 @@
 #include "config/encoding/config_pack.h"
 #include "config/pack/rules/rules.h"
 #include "config/text_form.h"
-#include "engine/assets/replace_file.h"
 #include "engine/core/runtime.h"
 #include "engine/fs/regular_file.h"
+#include "engine/fs/replace_file.h"
 #include "pack/compiler/compiler.h"
 #include "pack/encoder.h"
 

@@ -3,9 +3,9 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/catalog.h"
 #include "engine/assets/digest.h"
-#include "engine/assets/replace_file.h"
 #include "engine/core/global.h"
 #include "engine/core/runtime.h"
+#include "engine/fs/replace_file.h"
 #include "engine/net/http.h"
 
 namespace Engine::RemoteContent {

@@ -11,11 +11,11 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/assets/replace_file.h"
 #include "engine/core/global.h"
 #include "engine/core/kill.h"
 #include "engine/core/runtime.h"
 #include "engine/fs/regular_file.h"
+#include "engine/fs/replace_file.h"
 
 namespace Engine::Preferences {
 namespace {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/text/font.h"
 
@@ -19,6 +21,39 @@ bool HasNoWidth(char32_t character) {
   return (character < U' ' && character != U'\t') || character == U'\u200B' || character == U'\uFEFF';
 }
 
+bool IsClosingMark(char32_t character) {
+  return kClosingMarks.find(character) != kClosingMarks.npos;
+}
+
+// Whether a path may begin after it.
+bool OpensAPath(char32_t character) {
+  return IsBlank(character) || std::u32string_view(U"(（[【“\"'「『《").find(character) != std::u32string_view::npos;
+}
+
+// A file's path, as "/home/player/.local/share" or "~/saves", breaks only after a slash that follows a name, so that a
+// line never ends at its leading slash, nor inside a name at a hyphen or a dot. It may begin a line of its own after a
+// space. A name wider than the line is still cut where it overflows. The path ends at a blank or a closing mark.
+void KeepPathsWhole(std::span<const StyledCharacter> text, std::vector<char>& breaks) {
+  const auto at = [&text](size_t i) { return text[i].character; };
+  for (size_t begin = 0; begin < text.size(); ++begin) {
+    if (begin > 0 && !OpensAPath(at(begin - 1))) continue;
+    size_t slash = begin;
+    while (slash < text.size() && (at(slash) == U'~' || at(slash) == U'.')) ++slash;
+    if (slash == text.size() || at(slash) != U'/') continue;
+    size_t end = slash;
+    while (end < text.size() && !IsBlank(at(end)) && !IsClosingMark(at(end))) ++end;
+    bool isAfterName = false;
+    for (size_t i = begin; i + 1 < end; ++i) {
+      const bool isSlash = at(i) == U'/';
+      breaks[i] = isSlash && isAfterName ? LINEBREAK_ALLOWBREAK : LINEBREAK_NOBREAK;
+      isAfterName = isAfterName || !(isSlash || at(i) == U'.' || at(i) == U'~');
+    }
+    if (begin > 0 && IsBlank(at(begin - 1)) && breaks[begin - 1] == LINEBREAK_NOBREAK)
+      breaks[begin - 1] = LINEBREAK_ALLOWBREAK;
+    begin = end;
+  }
+}
+
 // For each character, whether a line may end after it.
 std::vector<char> FindBreaks(std::span<const StyledCharacter> text) {
   std::vector<utf32_t> characters;
@@ -27,6 +62,7 @@ std::vector<char> FindBreaks(std::span<const StyledCharacter> text) {
     characters.push_back(styled.character == 0xFFFF ? 0xFFFD : styled.character);
   std::vector<char> breaks(text.size());
   set_linebreaks_utf32(characters.data(), characters.size(), "zh", breaks.data());
+  KeepPathsWhole(text, breaks);
   return breaks;
 }
 
@@ -49,12 +85,46 @@ class LineBreaker {
     return static_cast<int>(text_.size());
   }
 
+  // The last line of a paragraph that holds a single character, its punctuation aside, takes another from the line
+  // above where that line can give one and still keep two, and the longer last line still fits.
+  void AvoidOrphans(std::vector<int>& ends) const {
+    for (size_t line = 1; line < ends.size(); ++line) {
+      const int above = line > 1 ? ends[line - 2] : 0;
+      const int begin = ends[line - 1];
+      const int end = ends[line];
+      const bool endsParagraph = end == std::ssize(text_) || text_[end - 1].character == U'\n';
+      if (!endsParagraph || text_[begin - 1].character == U'\n' || Letters(begin, end) != 1) continue;
+      for (int split = begin - 1; split > above; --split) {
+        if (breaks_[split - 1] != LINEBREAK_ALLOWBREAK) continue;
+        if (Letters(above, split) >= 2 && Width(split, end) <= maxWidth_) ends[line - 1] = split;
+        break;
+      }
+    }
+  }
+
  private:
-  // A word wider than the line is cut where it overflows, though still not before a closing mark.
+  // A word wider than the line is cut where it overflows, though still not before a closing mark, nor before a slash,
+  // which stays with the name before it.
   int SplitWord(int begin, int overflow) const {
     int end = overflow;
-    while (end > begin && kClosingMarks.find(text_[end].character) != kClosingMarks.npos) --end;
+    while (end > begin && (IsClosingMark(text_[end].character) || text_[end].character == U'/')) --end;
     return end > begin ? end : overflow;
+  }
+
+  // Of the characters from `begin` up to `end`, those that are neither blank nor a closing mark.
+  int Letters(int begin, int end) const {
+    int letters = 0;
+    for (int i = begin; i < end; ++i)
+      letters += IsBlank(text_[i].character) || IsClosingMark(text_[i].character) ? 0 : 1;
+    return letters;
+  }
+
+  // Without the blanks that end it.
+  float Width(int begin, int end) const {
+    while (end > begin && IsBlank(text_[end - 1].character)) --end;
+    float width = 0;
+    for (int i = begin; i < end; ++i) width += placed_[i].advance;
+    return width;
   }
 
   std::span<const StyledCharacter> text_;
@@ -98,9 +168,11 @@ TextLayout LayOutText(std::span<const StyledCharacter> text, const TextLayoutOpt
   }
   const LineBreaker breaker(text, layout.characters, options.maxWidth);
   const int count = static_cast<int>(text.size());
-  for (int begin = 0; begin < count; begin = layout.lines.back().end) {
-    AddLine(layout, {begin, breaker.EndOfLine(begin)}, text, options);
-  }
+  std::vector<int> ends;
+  for (int begin = 0; begin < count; begin = ends.back()) ends.push_back(breaker.EndOfLine(begin));
+  if (options.avoidsLoneLastCharacter) breaker.AvoidOrphans(ends);
+  int begin = 0;
+  for (const int end : ends) AddLine(layout, {std::exchange(begin, end), end}, text, options);
   if (text.back().character == U'\n') AddLine(layout, {count, count}, text, options);
   return layout;
 }

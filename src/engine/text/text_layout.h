@@ -18,6 +18,9 @@ struct TextLayoutOptions {
   float lineSpacing = 1;
   // Multiplies every size, those of tags too.
   float scale = 1;
+  // The last line of a paragraph takes a character from the line above rather than hold one alone. A text that grows
+  // at its end, as one being typed does, goes without: its lines would change as it grows.
+  bool avoidsLoneLastCharacter = true;
 
   bool operator==(const TextLayoutOptions&) const = default;
 };

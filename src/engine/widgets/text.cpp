@@ -90,7 +90,7 @@ const std::vector<StyledCharacter>& Text::Characters() const {
 }
 
 Text::CachedLayout Text::LayOut(float maxWidth, float scale) const {
-  const TextLayoutOptions options{fontSize_, maxWidth, lineSpacing_, scale};
+  const TextLayoutOptions options{fontSize_, maxWidth, lineSpacing_, scale, avoidsLoneLastCharacter_};
   return {options, LayOutText(Characters(), options, Font::Of(typeface_))};
 }
 

@@ -52,6 +52,8 @@ class Text : public Graphic, public LayoutSource {
   bool IsRichText() const { return richText_; }
   void SetRichText(bool rich) { Restyle(richText_, rich); }
   void SetBold(bool bold) { Restyle(bold_, bold); }
+  // See TextLayoutOptions.
+  void SetAvoidsLoneLastCharacter(bool avoids) { Restyle(avoidsLoneLastCharacter_, avoids); }
   Color OutlineColor() const { return outlineColor_; }
   void SetOutlineColor(Color color) { Change(outlineColor_, color); }
   void SetOutlineWidth(float width) { Change(outlineWidth_, width); }
@@ -115,6 +117,7 @@ class Text : public Graphic, public LayoutSource {
   bool wrap_ = true;
   bool richText_ = true;
   bool bold_ = false;
+  bool avoidsLoneLastCharacter_ = true;
   Color outlineColor_ = Color::Clear();
   float outlineWidth_ = 3;
 

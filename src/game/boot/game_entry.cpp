@@ -205,7 +205,10 @@ Task<> GameEntry::LoadTables() {
       cfg::RequireLinks(ConfigManager::Tables());
     } else {
       const cfg::Tables* tables = &ConfigManager::Tables();
-      co_await RunOnWorker([tables, check = options_.checkPack] { check(*tables); });
+      co_await RunOnWorker([tables, file = options_.pack] {
+        Log::Info("Checking the table pack {} against the rules of the game", file.string());
+        cfg::pack::RequirePlayable(*tables);
+      });
     }
   } catch (const std::exception& error) {
     if (options_.pack.empty()) throw;

@@ -3,11 +3,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 
-#include "config/pack/playable.h"
 #include "engine/core/event.h"
 #include "game/boot/game_settings.h"
 
@@ -35,8 +33,6 @@ struct GameOptions {
   // Off only for tests whose few rows leave out rows that the default ones name. Refuses a pack with broken links, and
   // a pack given by hand that breaks any rule of the game that can be checked without assets.
   bool refuseBrokenLinks = true;
-  // The check of a pack given by hand, which a test may watch at work.
-  std::function<void(const cfg::Tables&)> checkPack = &cfg::pack::RequirePlayable;
   std::shared_ptr<FileSystem> disk;
 };
 

@@ -18,6 +18,8 @@ void Typewriter::SetText(std::string content, float speed, Action<> onComplete) 
   onComplete_ = std::move(onComplete);
   finalContent_ = TypingScript::RemoveSpeedTag(content);
   isTyping_ = true;
+  // What is typed stays on the line it was typed on.
+  GetComponent<Text>()->SetAvoidsLoneLastCharacter(false);
   StopAllCoroutines();
   StartCoroutine(Type(TypingScript(std::move(content), defaultSpeed_)));
 }

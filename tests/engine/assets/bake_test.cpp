@@ -3,10 +3,10 @@
 #include <regex>
 
 #include "engine/assets/assets.h"
-#include "engine/assets/replace_file.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/data_bundle.h"
+#include "engine/fs/replace_file.h"
 #include "support/engine_test.h"
 
 namespace Engine {

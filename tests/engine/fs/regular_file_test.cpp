@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/assets/replace_file.h"
+#include "engine/fs/replace_file.h"
 #include "support/engine_test.h"
 #include "support/odd_files.h"
 

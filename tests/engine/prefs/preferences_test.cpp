@@ -6,8 +6,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/replace_file.h"
 #include "engine/fs/regular_file.h"
+#include "engine/fs/replace_file.h"
 #include "support/engine_test.h"
 #include "support/odd_files.h"
 

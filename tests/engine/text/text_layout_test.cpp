@@ -61,6 +61,42 @@ TEST_F(TextLayoutTest, WrapsBetweenChineseCharactersButKeepsWordsAndPunctuationT
   }
 }
 
+// A path breaks only after a slash that follows a name, and begins a line of its own where its first name does not fit
+// after the text before it. A name wider than the line is still cut.
+TEST_F(TextLayoutTest, APathBreaksOnlyAfterASlashThatFollowsAName) {
+  struct Case {
+    std::string_view text;
+    std::u32string_view wide;  // as wide as the line
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"文件夹 /tmp/morvath-ab/long_name/UserData。",
+       U"/tmp/morvath-ab/long_",
+       {"文件夹 /tmp/", "morvath-ab/", "long_name/", "UserData。"}},
+      {"正在使用存档文件夹 /tmp/morvath-ab/UserData。",
+       U"正在使用存档文件夹 /t",
+       {"正在使用存档文件夹 ", "/tmp/morvath-ab/", "UserData。"}},
+      {"~/.local/share/morvath", U"~/.local/s", {"~/.local/", "share/", "morvath"}},
+      {"/a/averyveryverylongname/b", U"/a/averyvery", {"/a/", "averyveryve", "rylongnam", "e/b"}},
+      {"文件（/srv/game/存档）无法读取", U"文件（/srv/", {"文件（/srv/", "game/", "存档）无法", "读取"}},
+      {"攻击/防御/气血", U"攻击/防", {"攻击/防", "御/气血"}},
+  };
+  for (const auto& [text, wide, lines] : cases) {
+    float ems = 0;
+    for (const char32_t character : wide) ems += font.Advance(character);
+    EXPECT_EQ(Lines(text, ems), lines) << text;
+  }
+}
+
+// The last line of a paragraph never holds a single character and its punctuation alone, where the line above can
+// spare one and the last still fits.
+TEST_F(TextLayoutTest, ALastLineTakesACharacterFromTheLineAboveRatherThanStandAlone) {
+  EXPECT_THAT(Lines("一二三四五六七。", 3), ElementsAre("一二三", "四五", "六七。"));
+  EXPECT_THAT(Lines("一二三四\n五", 3), ElementsAre("一二", "三四\n", "五"));
+  EXPECT_THAT(Lines("一二。", 2), ElementsAre("一", "二。"));
+  EXPECT_THAT(Lines("一二三四五。。。", 4), ElementsAre("一二三四", "五。。。"));
+}
+
 TEST_F(TextLayoutTest, ALineIsAsTallAsItsLargestCharacterAndSpacingOnlyWidensTheGaps) {
   const auto text = ParseRichText("甲<size=20>乙</size>\n丙");
   const TextLayout tight = LayOutText(text, {.fontSize = 10}, font);

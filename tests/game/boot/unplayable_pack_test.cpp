@@ -2,11 +2,12 @@
 // and field at fault, in words that a player can read, and the default pack given the same way still plays.
 #include <fmt/ranges.h>
 
+#include <mutex>
 #include <random>
 #include <thread>
 
 #include "config/encoding/config_pack.h"
-#include "engine/assets/replace_file.h"
+#include "engine/fs/replace_file.h"
 #include "game/boot/loading_view.h"
 #include "pack/encoder.h"
 #include "storage/archive/archive_files.h"
@@ -189,11 +190,14 @@ TEST_F(PackGivenByHandTest, IsCheckedBehindTheLoadingScreen) {
   tables.Load(ConfigPack(PatchedPack({})));
   FirstWith(tables.Plot1_1, TypeEvent::Union).TypeEvent = TypeEvent::MiniGame;
   UsePack(cfg::pack::WritePack(tables));
+  // The check says when it begins, on the thread that runs it.
+  std::mutex mutex;
   std::vector<std::thread::id> checkedOn;
-  options.checkPack = [&checkedOn](const cfg::Tables& checked) {
+  const Log::Listener listener([&](LogLevel /*level*/, std::string_view message) {
+    if (!message.starts_with("Checking the table pack")) return;
+    const std::scoped_lock lock(mutex);
     checkedOn.push_back(std::this_thread::get_id());
-    cfg::pack::RequirePlayable(checked);
-  };
+  });
   Launch();
   int framesShown = 0;
   for (int frame = 0; frame < 60 && !Shows("无法游玩"); ++frame) {

@@ -10,6 +10,7 @@
 #include "game/items/souls/general_soul_model.h"
 #include "game/items/souls/general_soul_system.h"
 #include "game/items/techniques/treasure_model.h"
+#include "game/liferun/choice/select_event_view.h"
 #include "game/liferun/run_screen_fixture.h"
 #include "game/liferun/shop/buy_item_view.h"
 #include "game/liferun/shop/shop_offer.h"
@@ -278,6 +279,52 @@ TEST_F(ContinuedLifeTest, ShowsTheEarlierYearsAsTheyWereShown) {
   KillAndContinue();
   StepSeconds(1);
   EXPECT_EQ(years(), before);
+}
+
+// A choice left open is asked again as the life continues, with no tap, and offers what it offered: a drawn one draws
+// nothing anew. Answered after that, it gives once, and is not asked again.
+TEST_F(ContinuedLifeTest, AChoiceLeftOpenIsAskedAgainWithTheSameOptions) {
+  const auto options = [] {
+    std::vector<std::string> shown;
+    const Handle<SelectEventView> choice = GetSingletonView<SelectEventView>();
+    if (!choice || !IsTopView<SelectEventView>()) return shown;
+    const Handle<CellGroup> list = choice->ui->listItemSelectEvent;
+    for (size_t i = 0; i < list->Count(); ++i) shown.push_back(list->At<ItemSelectEvent>(i)->textSelect->PlainText());
+    return shown;
+  };
+  for (const std::string_view pick : {"", "pick: 2, "}) {
+    for (const Leaving leaving : {Leaving::Quit, Leaving::Kill}) {
+      SCOPED_TRACE(fmt::format("{}{}", pick.empty() ? "a choice" : "a drawn choice",
+                               leaving == Leaving::Kill ? ", killed" : ", quit"));
+      StartNewAccount();
+      Begin(fmt::format(R"(
+Plot1_1:
+  - {{ID: 1, age: 0, text: 路, {}choose: [{{option: 左, goto: 2}}, {{option: 中, goto: 2}}, {{option: 右, goto: 3}}]}}
+  - {{ID: 2, text: 甲, gain: {{stones: 500}}}}
+  - {{ID: 3, text: 乙, gain: {{stones: 500}}}})",
+                        pick));
+      Click(kStory);
+      ASSERT_TRUE(WaitUntil([&] { return !options().empty(); }));
+      const std::vector<std::string> offered = options();
+      const int stones = CurrentLife().Stone();
+
+      Step(2);
+      leaving == Leaving::Kill ? RestartAsIfKilled() : Restart();
+      ClickText("确定");
+      ASSERT_TRUE(WaitUntil([&] { return !options().empty(); })) << "the choice is not asked again";
+      EXPECT_EQ(options(), offered);
+      EXPECT_EQ(PlotId(), 1);
+
+      ClickText(offered.front());
+      ASSERT_TRUE(WaitUntil([] { return IsTopView<MainView>(); }));
+      EXPECT_NE(PlotId(), 1);
+      EXPECT_EQ(CurrentLife().Stone(), stones + 500);
+      KillAndContinue();
+      StepSeconds(1);
+      EXPECT_FALSE(IsViewOpen<SelectEventView>());
+      EXPECT_EQ(CurrentLife().Stone(), stones + 500);
+    }
+  }
 }
 
 TEST_F(ContinuedLifeTest, ATribulationAnsweredIsNotAskedAgain) {

@@ -2,8 +2,8 @@
 
 #include <fcntl.h>
 
-#include "engine/assets/replace_file.h"
 #include "engine/fs/file_descriptor.h"
+#include "engine/fs/replace_file.h"
 #include "pack/compiler/compiler.h"
 #include "pack/encoder.h"
 

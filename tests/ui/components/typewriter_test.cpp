@@ -1,5 +1,7 @@
 #include "ui/components/typewriter.h"
 
+#include <map>
+
 #include "ui/ui_test.h"
 
 namespace Tavix {
@@ -46,6 +48,26 @@ TEST_F(TypewriterTest, EndsOrSkipsToTheWholeText) {
   EXPECT_EQ(text->GetText(), "ABC");
   EXPECT_EQ(completions, 2);
   EXPECT_FALSE(TypewriterExtension::IsSkippable(text));
+}
+
+// A character typed stays on the line it was typed on, whatever follows it.
+TEST_F(TypewriterTest, ACharacterStaysOnTheLineItWasTypedOn) {
+  const Handle<Text> text = Build("use: text")->GetComponent<Text>();
+  text->SetAlignment(Alignment::UpperLeft);
+  text->Transform().SetSize({text->FontSize() * 3, text->FontSize() * 10});
+  Time::SetScale(0);
+  const std::string content = "一二三四五六七。";
+  TypewriterExtension::SetTypingText(text, content, 0.1F);
+  std::map<size_t, float> tops;
+  while (TypewriterExtension::IsSkippable(text)) {
+    StepSeconds(0.1);
+    for (size_t at = 0; text->CharacterQuad(at); ++at) {
+      const float top = text->CharacterQuad(at).value()[0].y;
+      EXPECT_FLOAT_EQ(tops.try_emplace(at, top).first->second, top) << text->GetText() << " at " << at;
+    }
+  }
+  EXPECT_EQ(text->GetText(), content);
+  EXPECT_EQ(tops.size(), 8U);
 }
 
 }  // namespace

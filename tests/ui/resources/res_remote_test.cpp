@@ -2,8 +2,8 @@
 
 #include "engine/assets/digest.h"
 #include "engine/assets/remote_content.h"
-#include "engine/assets/replace_file.h"
 #include "engine/assets/text_asset.h"
+#include "engine/fs/replace_file.h"
 #include "support/asset_test.h"
 #include "support/loopback_server.h"
 #include "ui/resources/res_manager.h"

@@ -48,6 +48,7 @@ void PlotEventFromSelfAttrHigh(const PlotDefine& plot) {
 }
 
 void PlotEventSelectAB(const PlotDefine& plot) {
+  PlotManager::Instance().AskChoice();
   OpenView<SelectEventView>(SelectEventViewParam{.idPlotCurr = plot.ID});
 }
 
@@ -57,6 +58,7 @@ void PlotEventRandomSelect(const PlotDefine& plot) {
     param.ListEvent.push_back(plot.ListEvent[branch]);
     param.ListEventContent.push_back(plot.ListSelect.at(branch));
   }
+  PlotManager::Instance().AskChoice();
   OpenView<SelectEventView>(std::move(param));
 }
 

@@ -38,6 +38,7 @@ void PlotManager::ResetValue() {
   shownParaStr_.clear();
   isContinued_ = false;
   restored_.reset();
+  isChoiceAsked_ = false;
   offersPlotId_ = 0;
   offers_.clear();
   shownYears_.clear();
@@ -59,7 +60,12 @@ void PlotManager::Init() {
 
   if (isContinued_) {
     RecoverFuBenStatus();
+    const bool wasAsking = std::exchange(isChoiceAsked_, false);
     if (restored_) GetPlotDefineByID(restored_->id);
+    // A choice left unanswered is put again, with the options it drew.
+    const bool isChoice = current_ && (current_->TypeEvent == cfg::TypeEvent::SelectAB ||
+                                       current_->TypeEvent == cfg::TypeEvent::RandomSelect);
+    if (wasAsking && isChoice) RunPlotEvent(*current_);
   } else {
     SendEvent<LifeStartEvent>();
   }
@@ -197,7 +203,9 @@ void PlotManager::SetCurPlotDefine(const PlotDefine* plot) {
     offersPlotId_ = 0;
     offers_.clear();
   }
-  if (std::exchange(current_, plot) != plot) PlotChangeEvent.Trigger(plot);
+  if (std::exchange(current_, plot) == plot) return;
+  isChoiceAsked_ = false;
+  PlotChangeEvent.Trigger(plot);
 }
 
 const PlotDefine* PlotManager::GetPlotCfgByID(int index) const {

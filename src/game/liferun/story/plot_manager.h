@@ -53,8 +53,14 @@ class PlotManager final : public IStorageOperation {
   // Jumps within the active table. An id that it lacks is a plot error.
   const PlotDefine* GetPlotDefineByID(int id);
 
+  // The plot's choice is put to the player. Until an option is taken, a continued life asks it again.
+  void AskChoice() { isChoiceAsked_ = true; }
+
   // The answers of the choice, the shop and the battle.
-  void CallBackSelectEvent(int id) { GetPlotDefineByID(id); }
+  void CallBackSelectEvent(int id) {
+    isChoiceAsked_ = false;
+    GetPlotDefineByID(id);
+  }
   void CallBackDrawCardSuccEvent(int id, std::string boughtName);
   void CallBackDrawCardGiveupEvent(int id) { GetPlotDefineByID(id); }
   void CallBackBattle(int id) { GetPlotDefineByID(id); }
@@ -191,7 +197,8 @@ class PlotManager final : public IStorageOperation {
   std::string shownParaStr_;
   bool isContinued_ = false;
   std::optional<RestoredPlot> restored_;
-  int offersPlotId_ = 0;  // the plot that drew offers_
+  bool isChoiceAsked_ = false;  // the current plot's choice awaits an answer
+  int offersPlotId_ = 0;        // the plot that drew offers_
   std::vector<int> offers_;
   std::vector<ShownYear> shownYears_;  // the plot on screen last
 

@@ -33,6 +33,7 @@ struct StoryShare {
   int DovOrozOvoDifficulty = 0;
   int OffersPlotID = 0;  // missing from older snapshots, which draw the offers anew
   std::vector<int> Offers;
+  bool ChoiceAsked = false;  // missing from older snapshots, whose continued life waits for a tap to ask again
   // Missing from older snapshots too: their continued life shows the plot it was left at alone, and may announce a
   // tribulation again.
   std::vector<ShownYearShare> ShownYears;
@@ -40,15 +41,15 @@ struct StoryShare {
 
   MORVATH_FIELDS(ContentIndex, ListPlotAppear, PlotCountFilterDict, PlotDefineID, PlotDefineStr, CurFubenType,
                  CurFubenID, HasPassFuBen, ParaStr, PlotType, SelectBigPlotID, SelectBigPlotDiff, DovOrozOvoDifficulty,
-                 OffersPlotID, Offers, ShownYears, AnnouncedTribulations)
+                 OffersPlotID, Offers, ChoiceAsked, ShownYears, AnnouncedTribulations)
   static constexpr std::array kMayBeMissing = {std::string_view("OffersPlotID"), std::string_view("Offers"),
-                                               std::string_view("ShownYears"),
+                                               std::string_view("ChoiceAsked"), std::string_view("ShownYears"),
                                                std::string_view("AnnouncedTribulations")};
   // The mode and its difficulties pick the story, and are checked with it. The offers are items or the positions of
   // branches, by what their plot does, and each of their readers passes over one it cannot use.
   static constexpr auto kRows = DeclareRows(
       "ContentIndex PlotCountFilterDict PlotDefineStr CurFubenType ParaStr PlotType SelectBigPlotID SelectBigPlotDiff "
-      "DovOrozOvoDifficulty Offers ShownYears",
+      "DovOrozOvoDifficulty Offers ChoiceAsked ShownYears",
       Names("ListPlotAppear", kPlots), Names("PlotDefineID", kPlots).OrNone(0),
       Names("CurFubenID", kDungeons).OrNone(0), Names("HasPassFuBen", kDungeons),
       Names("OffersPlotID", kPlots).OrNone(0), Names("AnnouncedTribulations", kPeriods));
@@ -79,6 +80,7 @@ void PlotManager::MakeData(GlobalStorageSaveData& save) {
                  .DovOrozOvoDifficulty = PlotType == PLOTTYPE::PlotType4 ? GetModel<DovOrozOvoModel>().Difficulty : 0,
                  .OffersPlotID = offersPlotId_,
                  .Offers = offers_,
+                 .ChoiceAsked = isChoiceAsked_,
                  .ShownYears = std::move(years),
                  .AnnouncedTribulations = tribulations.Announced()});
 }
@@ -140,6 +142,7 @@ void PlotManager::UseData(const GlobalStorageSaveData& save) {
   if (PlotType == PLOTTYPE::PlotType4) GetModel<DovOrozOvoModel>().Difficulty = share.DovOrozOvoDifficulty;
   offersPlotId_ = share.OffersPlotID;
   offers_ = share.Offers;
+  isChoiceAsked_ = share.ChoiceAsked;
   for (const ShownYearShare& year : share.ShownYears) {
     shownYears_.push_back({.id = year.ID, .param = year.Param, .secondLine = year.Line, .isInFuben = year.InFuben});
   }

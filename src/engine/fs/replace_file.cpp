@@ -1,4 +1,4 @@
-#include "engine/assets/replace_file.h"
+#include "engine/fs/replace_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
