@@ -9,6 +9,7 @@
 #include "storage/game_storage_system.h"
 #include "storage/record_store.h"
 #include "support/game_test.h"
+#include "ui/dialogs/dialogs.h"
 
 namespace Game {
 namespace {
@@ -112,11 +113,11 @@ class EndingALifeTest : public GameTest, public testing::WithParamInterface<std:
       leaving == Leaving::Quit ? game.Restart() : game.RestartAsIfKilled();
       outcome.isLifeOffered = game.Shows("有上次轮回数据");
     }
-    // The chapters' rewards come in a dialog, which credits them. A start after the settlement offers its choice again,
-    // and the rewards are taken once, as the player who stayed took them.
+    // The chapters' rewards come in a dialog, which credits them and opens once they are on the disk. A start after the
+    // settlement offers its choice again, and the rewards are taken once, as the player who stayed took them.
     game.WaitUntil([&game] {
       const Handle<UIView> top = GetTopView();
-      if (!top || IsTopView<VitalSpiritView>()) return true;
+      if (!top || IsTopView<VitalSpiritView>()) return !AreGainsShown();
       if (top->Name() == "GainsDialogView") {
         game.Tap("GainsDialogView/sureButton");
       } else if (top->Name() == "CommonSelectView") {

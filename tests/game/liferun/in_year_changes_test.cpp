@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "config/config_manager.h"
+#include "engine/text/rich_text.h"
 #include "game/companions/immortal/immortal_model.h"
 #include "game/companions/immortal/immortal_select_talent_view.h"
 #include "game/companions/immortal/immortal_system.h"
@@ -59,8 +60,8 @@ struct InYearChange {
 const InYearChange kChanges[] = {
     {"an offer left unanswered", Place::Offer, false, {}},
     {"an offer taken", Place::Offer, false, {"selectTalentButton"}},
-    {"an offer refreshed for a voucher", Place::Offer, false, {"refreshButton"}},
-    {"an offer refreshed for an advertisement", Place::Offer, true, {"refreshButton"}},
+    {"an offer refreshed for a voucher", Place::Offer, false, {"refreshButton"}, true},
+    {"an offer refreshed for an advertisement", Place::Offer, true, {"refreshButton"}, true},
     {"shop offers left unanswered", Place::Shop, false, {}},
     {"stones for a voucher in the shop", Place::Shop, false, {"BuyItemView/watchAdBtn"}, true},
     {"stones for an advertisement in the shop", Place::Shop, true, {"BuyItemView/watchAdBtn"}, true},
@@ -153,6 +154,10 @@ class InYearChangeFixture : public RunScreenFixture {
       Click(kStory);
       ASSERT_TRUE(Sees("换一批"));
     }
+    if (const Handle<UIView> top = GetTopView(); top && top->Name() == "ImmortalSelectTalentView") {
+      EXPECT_EQ(top.As<ImmortalSelectTalentView>()->ui->talentAttrDes->PlainText(),
+                StripTags(ColoredTalentEffect(GetSystem<ImmortalSystem>().offered)));
+    }
   }
 
   // What the life and the account hold, as far as any of the changes reaches, and what is on offer.
@@ -160,7 +165,8 @@ class InYearChangeFixture : public RunScreenFixture {
     const auto& immortal = GetModel<ImmortalModel>();
     std::string offer;
     if (const Handle<UIView> top = GetTopView(); top && top->Name() == "ImmortalSelectTalentView") {
-      offer = top.As<ImmortalSelectTalentView>()->ui->talentAttrDes->PlainText();
+      // As the screen shows it once the write that a refresh waits for has landed; Continue sees that it does.
+      offer = StripTags(ColoredTalentEffect(GetSystem<ImmortalSystem>().offered));
     }
     if (const Handle<BuyItemView> shop = GetSingletonView<BuyItemView>()) {
       for (size_t i = 0; i < shop->ui->_contentRoot->Count(); ++i) {
