@@ -391,6 +391,22 @@ const Outcome kOutcomes[] = {
      .isShown = [](const KeptOutcomeTest&) { return IsToasted("成功"); },
      .isUndone = &KeptOutcomeTest::IsRelicUndone,
      .prepare = [](KeptOutcomeTest& test) { test.OpenRelic(); }},
+    {.name = "relic_box_count",
+     .begin = [](KeptOutcomeTest& test) { test.Click("RelicView/ADBtn"); },
+     .isShown =
+         [](const KeptOutcomeTest&) {
+           return GetSingletonView<RelicView>()->ui->ADBtnText->PlainText() != before.shown;
+         },
+     .isUndone = [] { return KeptOutcomeTest::Count(kVoucherItemId) == before.vouchers; },
+     .prepare =
+         [](KeptOutcomeTest& test) {
+           test.PayByVoucher();
+           const int vouchers = before.vouchers;
+           test.OpenRelic();
+           test.StepSeconds(0.5);
+           before.vouchers = vouchers;
+           before.shown = GetSingletonView<RelicView>()->ui->ADBtnText->PlainText();
+         }},
     // Looked for in the soul's own screen, which 正在保存… covers.
     {.name = "soul_level",
      .begin = [](KeptOutcomeTest& test) { test.Click("SoulUpLevelView/upLevelBtn"); },
