@@ -15,6 +15,7 @@
 #include "game/hub/welkin/welkin_widgets.h"
 #include "game/items/bag/item_bag_tip_view.h"
 #include "game/items/bag/item_bag_view.h"
+#include "game/items/souls/general_soul_bag_view.h"
 #include "game/items/souls/soul_fragments.h"
 #include "game/items/souls/soul_up_level_view.h"
 #include "game/liferun/life_cycle.h"
@@ -390,6 +391,22 @@ const Outcome kOutcomes[] = {
      .isShown = [](const KeptOutcomeTest&) { return IsToasted("成功"); },
      .isUndone = &KeptOutcomeTest::IsRelicUndone,
      .prepare = [](KeptOutcomeTest& test) { test.OpenRelic(); }},
+    {.name = "relic_box_count",
+     .begin = [](KeptOutcomeTest& test) { test.Click("RelicView/ADBtn"); },
+     .isShown =
+         [](const KeptOutcomeTest&) {
+           return GetSingletonView<RelicView>()->ui->ADBtnText->PlainText() != before.shown;
+         },
+     .isUndone = [] { return KeptOutcomeTest::Count(kVoucherItemId) == before.vouchers; },
+     .prepare =
+         [](KeptOutcomeTest& test) {
+           test.PayByVoucher();
+           const int vouchers = before.vouchers;
+           test.OpenRelic();
+           test.StepSeconds(0.5);
+           before.vouchers = vouchers;
+           before.shown = GetSingletonView<RelicView>()->ui->ADBtnText->PlainText();
+         }},
     // Looked for in the soul's own screen, which 正在保存… covers.
     {.name = "soul_level",
      .begin = [](KeptOutcomeTest& test) { test.Click("SoulUpLevelView/upLevelBtn"); },
@@ -400,6 +417,25 @@ const Outcome kOutcomes[] = {
          },
      .isUndone = &KeptOutcomeTest::IsSoulUndone,
      .prepare = [](KeptOutcomeTest& test) { test.OpenSoul(1); }},
+    {.name = "souls_all_raised",
+     .begin =
+         [](KeptOutcomeTest& test) {
+           test.Click("GeneralSoulBagView/upAllBtn");
+           test.ClickText("确定");
+         },
+     .isShown =
+         [](const KeptOutcomeTest&) {
+           return IsToasted("升级成功") || KeptOutcomeTest::TextsOf<GeneralSoulBagView>() != before.shown;
+         },
+     .isUndone = &KeptOutcomeTest::IsSoulUndone,
+     .prepare =
+         [](KeptOutcomeTest& test) {
+           test.OpenSoul(1);
+           CloseView<SoulUpLevelView>();
+           test.Open<GeneralSoulBagView>();
+           test.StepSeconds(0.5);
+           before.shown = KeptOutcomeTest::TextsOf<GeneralSoulBagView>();
+         }},
     {.name = "soul_fragment_exchange",
      .begin =
          [](KeptOutcomeTest& test) {
@@ -452,6 +488,20 @@ const Outcome kOutcomes[] = {
          [](KeptOutcomeTest& test) {
            test.Click("ItemBagView/ChangeBtn");
            test.ClickText("确定");
+         },
+     .isShown =
+         [](const KeptOutcomeTest&) {
+           return IsToasted("转化成功") || KeptOutcomeTest::TextsOf<ItemBagView>() != before.shown;
+         },
+     .isUndone = &KeptOutcomeTest::IsBagUndone,
+     .prepare = [](KeptOutcomeTest& test) { test.OpenGifts(); }},
+    {.name = "bag_exchange",
+     .begin =
+         [](KeptOutcomeTest& test) {
+           test.Click("GridView/0/BG");
+           test.Click("ItemBagTipView/leftBtn");
+           test.Click("ItemConsumablesView/Slider");
+           test.Click("ItemConsumablesView/rightBtn");
          },
      .isShown =
          [](const KeptOutcomeTest&) {
