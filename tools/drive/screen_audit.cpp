@@ -13,6 +13,8 @@ namespace {
 
 constexpr double kOpenSeconds = 5;
 constexpr double kSettleSeconds = 0.8;
+// A toast's rise, stay and fade.
+constexpr double kToastSeconds = 2;
 // Both openings draw the same numbers, so that they can be compared.
 constexpr uint64_t kSampleSeed = 1;
 
@@ -94,8 +96,9 @@ auto WithGrownGame(GameOptions options, Use use) {
   HeadlessGame game(options);
   game.Boot();
   GrowAccount();
-  // Growing buys cards, and a delivery closes the input blocker some frames later.
-  game.StepSeconds(kSettleSeconds);
+  // Growing buys cards, and a delivery closes the input blocker some frames later. What it raised is toasted once its
+  // write has landed, and the toasts are let fade before any picture is taken.
+  game.StepSeconds(kSettleSeconds + kToastSeconds);
   return use(game);
 }
 
