@@ -21,11 +21,13 @@ GameOptions WithoutTheGuide() {
   return options;
 }
 
+// What growing raised is toasted once its write has landed: the toasts rise, stay and fade before anything is timed.
 struct GrownGame : HeadlessGame {
   GrownGame() : HeadlessGame(WithoutTheGuide()) {
+    constexpr double kToastSeconds = 2;
     Boot();
     GrowAccount();
-    Step();
+    StepSeconds(kToastSeconds);
   }
 };
 
