@@ -42,11 +42,6 @@ void Release() {
   if (Queue* queue = ExistingGlobal<Queue>(); queue && queue->holds > 0) --queue->holds;
 }
 
-bool IsHeld() {
-  const Queue* queue = ExistingGlobal<Queue>();
-  return queue && queue->holds > 0;
-}
-
 Action<> Later(Action<> redraw) {
   auto asked = std::make_shared<Asked>(Asked{std::move(redraw)});
   return [asked] {

@@ -13,7 +13,6 @@ namespace Tavix::CountRedraws {
 // From the start of a write that an outcome waits for until it lands. Holds nest.
 void Hold();
 void Release();
-bool IsHeld();
 
 // Gives an action that asks for `redraw`: late in the frame of the ask, before the drawing, or once no hold is left.
 // Asks made meanwhile run it once.

@@ -57,8 +57,12 @@ const WelkinNode* WelkinSystem::CreateWelkinNode(int id, const WelkinNode* paren
 }
 
 void WelkinSystem::WelkinNodeInit() {
-  for (const auto& [id, node] : nodes_) node->Init();
+  InitNodes();
   SendEvent(WelkinNoedRefreshEvent{});
+}
+
+void WelkinSystem::InitNodes() {
+  for (const auto& [id, node] : nodes_) node->Init();
 }
 
 const WelkinNode* WelkinSystem::GetWelkinNodeById(int id) const {
@@ -133,7 +137,7 @@ void WelkinSystem::UpLevelById(int id) {
   }
   model_->WelkinNodeLevelDict[id] = ++node.Level;
   node.RefreshStatus();
-  for (const auto& [each, eachNode] : nodes_) eachNode->Init();
+  InitNodes();
   for (const auto& cost : node.Cfg.Expend) ItemHelper::UseItem(cost.Id, cost.Num, false);
   ItemHelper::SaveData();
   model_->SaveData();

@@ -56,6 +56,8 @@ class WelkinSystem : public AbstractSystem {
 
  private:
   void OnInit() override { InIt(); }
+  // Brings every node's state up to date, telling no screen.
+  void InitNodes();
   // Null when the node exists already, or has no row.
   const WelkinNode* CreateWelkinNode(int id, const WelkinNode* parent);
 
