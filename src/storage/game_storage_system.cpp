@@ -42,8 +42,19 @@ struct LifeInPlay {
   bool value = false;
 };
 
+struct LifeEvents {
+  Event<> kept;
+  Event<> restored;
+};
+
 GlobalStorageSaveData& Snapshot() {
   return StorageManager::GetOrCreateStorageModel<GlobalStorageSaveData>();
+}
+
+// The snapshot in memory becomes the stored life.
+void Keep(GlobalStorageSaveData next) {
+  Snapshot() = std::move(next);
+  Global<LifeEvents>().kept.Invoke();
 }
 
 bool CanSave() {
@@ -70,7 +81,7 @@ void CatchUp() {
   GlobalStorageSaveData next = Take();
   const bool isChanged = next.Fields() != Snapshot().Fields();
   // Even unchanged, it knows what its fields were set from, so that the next trial finds them as they are.
-  Snapshot() = std::move(next);
+  Keep(std::move(next));
   if (isChanged) StorageManager::SaveData();
 }
 
@@ -92,7 +103,7 @@ GlobalStorageSaveData Peek() {
 
 void SaveData() {
   if (!CanSave()) return;
-  Snapshot() = Take();
+  Keep(Take());
   Global<LifeInPlay>().value = true;
   StorageManager::SaveData();
 }
@@ -111,6 +122,7 @@ void LoadData() {
   Check(stored);
   for (IStorageOperation* participant : Global<Participants>()) participant->UseData(stored);
   Snapshot() = stored;
+  Global<LifeEvents>().restored.Invoke();
 }
 
 void ClearData() {
@@ -120,8 +132,16 @@ void ClearData() {
 
 void DeleteData() {
   Global<LifeInPlay>().value = false;
-  Snapshot() = {};
+  Keep({});
   StorageManager::SaveData();
+}
+
+Event<>& OnLifeKept() {
+  return Global<LifeEvents>().kept;
+}
+
+Event<>& OnLifeRestored() {
+  return Global<LifeEvents>().restored;
 }
 
 }  // namespace Tavix::GameStorageSystem

@@ -22,6 +22,7 @@
 #include <typeindex>
 #include <utility>
 
+#include "engine/core/event.h"
 #include "storage/json/json_codec.h"
 #include "storage/stored_rows.h"
 
@@ -168,6 +169,12 @@ void LoadData();
 // Both forget the stored life; ClearData also tells the participants.
 void ClearData();
 void DeleteData();
+
+// Raised once the stored life is the life in memory as it is now: its snapshot was taken, or it was forgotten. What
+// the life keeps goes to the disk with the write that holds it, and in no write before.
+Event<>& OnLifeKept();
+// Raised once the life in memory has been given back its stored state.
+Event<>& OnLifeRestored();
 
 }  // namespace GameStorageSystem
 }  // namespace Tavix

@@ -205,7 +205,7 @@ TEST_F(SoulsTest, OffersLeaveOutWhatIsFullAndRepeatTheFirstWhenDry) {
   CurrentLife().AllAttrsCtrl.AddValue(WgtHigh, 1, "rank");
   EXPECT_THAT(Souls().getRandomSoulList(), UnorderedElementsAre(kBell, kSword, kSword, kSword));
   Bag().AddBagById(kBell, 5);
-  EXPECT_THAT(Souls().getRandomSoulListByQuality(cfg::TypeQuality::S), Each(kSword));
+  EXPECT_THAT(Souls().getRandomSoulListByQuality(cfg::TypeQuality::S, Outcome::kStartSoulOffer), Each(kSword));
   Bag().initEachGame();
   for (int star = 0; star < 5; ++star) Souls().AddSoulItem(kBell);
   EXPECT_THAT(Souls().getRandomSoulList(), Each(kSword));

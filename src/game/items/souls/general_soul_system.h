@@ -6,6 +6,7 @@
 #include "game/items/item_events.h"
 #include "game/items/kinds/quality_pools.h"
 #include "game/items/souls/general_soul_model.h"
+#include "game/state/luck/rule_streams.h"
 
 namespace Game {
 
@@ -82,9 +83,9 @@ class GeneralSoulSystem : public AbstractSystem {
   // --- Offers
 
   // Four souls. A quality that has run dry repeats its first soul of the table. The shop's offers in a life, and the
-  // offer of one quality at a life's start, are outcomes of two kinds.
+  // offer of one quality at a life's start, are outcomes of their own kinds.
   std::vector<int> getRandomSoulList() const;
-  std::vector<int> getRandomSoulListByQuality(cfg::TypeQuality quality) const;
+  std::vector<int> getRandomSoulListByQuality(cfg::TypeQuality quality, Outcome kind) const;
   // From B to SS; empty when nothing has weight.
   std::vector<float> getProbability() const;
   int GetRefreshPrice() const;
@@ -111,7 +112,7 @@ class GeneralSoulSystem : public AbstractSystem {
   void UpSoulLevel(int id, int target, int start);
   void UpStarLevel(int id);
   QualityPools OfferPools() const;
-  std::vector<int> DrawOffers(const QualityWeights& weights, std::string_view kind) const;
+  std::vector<int> DrawOffers(const QualityWeights& weights, Outcome kind) const;
 
   GeneralSoulModel* model_ = nullptr;
   OrderedMap<int, std::vector<cfg::Role::AddAttr>> SoulBaseAttrDict;

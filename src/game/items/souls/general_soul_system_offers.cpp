@@ -34,7 +34,7 @@ QualityPools GeneralSoulSystem::OfferPools() const {
   return pools;
 }
 
-std::vector<int> GeneralSoulSystem::DrawOffers(const QualityWeights& weights, std::string_view kind) const {
+std::vector<int> GeneralSoulSystem::DrawOffers(const QualityWeights& weights, Outcome kind) const {
   RandomGenerator luck = RuleStreams::Next(kind);
   QualityPools pools = OfferPools();
   std::vector<int> offers;
@@ -53,8 +53,8 @@ std::vector<int> GeneralSoulSystem::getRandomSoulList() const {
   return DrawOffers(ShopWeights(), Outcome::kLifeSoulOffer);
 }
 
-std::vector<int> GeneralSoulSystem::getRandomSoulListByQuality(cfg::TypeQuality quality) const {
-  return DrawOffers({{quality, 1}}, Outcome::kStartSoulOffer);
+std::vector<int> GeneralSoulSystem::getRandomSoulListByQuality(cfg::TypeQuality quality, Outcome kind) const {
+  return DrawOffers({{quality, 1}}, kind);
 }
 
 std::vector<float> GeneralSoulSystem::getProbability() const {

@@ -126,11 +126,14 @@ void AssignAttrView::AddInitAttr() {
 }
 
 // A draw bought with a voucher is only paid once the life begins; until then, leaving or closing the game brings back
-// the offer before it, which is the one saved.
+// the offer before it, which is the one saved. Such a draw is the life's to keep, so that its count goes to the disk
+// with the life's first snapshot, and the same press draws it again until then.
 void AssignAttrView::DrawSoulOffer() {
-  offeredSouls_ = GetSystem<GeneralSoulSystem>().getRandomSoulListByQuality(cfg::TypeQuality::S);
+  const bool isOnVoucher = IsVoucherOwedByNewLife();
+  offeredSouls_ = GetSystem<GeneralSoulSystem>().getRandomSoulListByQuality(
+      cfg::TypeQuality::S, isOnVoucher ? Outcome::kStartSoulOfferOnVoucher : Outcome::kStartSoulOffer);
   chosenOffer_.reset();
-  if (IsVoucherOwedByNewLife()) return ShowSoulOffer();
+  if (isOnVoucher) return ShowSoulOffer();
   KeepSoulOffer(offeredSouls_);
   ui->SoulContent->SetCount(0);
   std::move(ShowSoulOfferOnceKept(offeredSouls_)).Start(WatchLife());

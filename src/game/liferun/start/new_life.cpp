@@ -22,6 +22,7 @@
 #include "game/progression/tasks/task_events.h"
 #include "game/state/bag/item_helper.h"
 #include "game/state/life/user_data_manager.h"
+#include "game/state/luck/rule_streams.h"
 #include "game/state/user/user_model.h"
 #include "storage/storage_manager.h"
 #include "ui/core/views.h"
@@ -85,6 +86,7 @@ void AbandonNewLife() {
   GetModel<GeneralSoulModel>().AttrsCtrl.Reset();
   GetModel<PartnerModel>().starSelectedIdex = 0;
   CurrentLife().ResetValue();
+  RuleStreams::ForgetUnkeptLife();
   ReturnFromNewLife(PlotManager::Instance().PlotType);
 }
 

@@ -4,6 +4,8 @@
 #include <fmt/ranges.h>
 
 #include "config/config_manager.h"
+#include "debug/bot/auto_test.h"
+#include "drive/lives.h"
 #include "engine/core/looks.h"
 #include "framework/utils/time_util.h"
 #include "game/boot/game_settings.h"
@@ -18,6 +20,7 @@
 #include "game/items/bag/item_bag_system.h"
 #include "game/items/item_events.h"
 #include "game/items/souls/general_soul_system.h"
+#include "game/liferun/battle/battle_system.h"
 #include "game/liferun/battle/battle_view.h"
 #include "game/liferun/choice/select_event_view.h"
 #include "game/liferun/shop/buy_item_view.h"
@@ -28,11 +31,16 @@
 #include "game/mall/lucky/lucky_system.h"
 #include "game/mall/lucky/lucky_view.h"
 #include "game/mall/mall_test.h"
+#include "game/state/bag/item.h"
+#include "game/state/bag/item_helper.h"
 #include "game/state/life/finish_reward.h"
 #include "game/state/life/user_data_manager.h"
 #include "game/state/luck/rule_streams.h"
+#include "game/state/user/user_model.h"
 #include "storage/archive/archive_files.h"
+#include "storage/game_storage_system.h"
 #include "storage/storage_manager.h"
+#include "support/game_test.h"
 
 namespace Game {
 namespace {
@@ -40,7 +48,7 @@ namespace {
 class KeptLuckTest;
 
 struct Kind {
-  std::string_view kind;
+  Outcome kind;
   // On a new account; what it sets up is on the disk before the draw.
   void (*prepare)(KeptLuckTest&) = [](KeptLuckTest&) {};
   // Makes the taps and reads the outcome from its model.
@@ -52,12 +60,14 @@ struct Kind {
 class KeptLuckTest : public MallTest, public testing::WithParamInterface<Kind>, protected DrawsLooks {
  public:
   using MallTest::Click;
+  using MallTest::ClickText;
   using MallTest::Count;
   using MallTest::kLingYu;
   using MallTest::Mall;
   using MallTest::Model;
   using MallTest::Open;
   using MallTest::SetCount;
+  using MallTest::SetSwitches;
   using MallTest::Step;
   using MallTest::StepSeconds;
   using MallTest::Texts;
@@ -310,6 +320,32 @@ Plot1_1:
            }
            return raised;
          }},
+    {.kind = Outcome::kStartSoulOfferOnVoucher,
+     .prepare =
+         [](KeptLuckTest& test) {
+           test.SetSwitches({.freeAd = false});
+           ItemHelper::AddItem(kVoucherItemId, 1);
+           // The offer that the screen draws for nothing at first, kept as it is drawn, and the screen left.
+           test.Open<AssignAttrView>();
+           test.Click("AssignAttrView/buttonBack");
+         },
+     .draw =
+         [](KeptLuckTest& test) {
+           // A voucher promised for 换一批 buys the extra points and every later 换一批, whose offers stay in memory.
+           test.SetSwitches({.freeAd = false});
+           test.Open<AssignAttrView>();
+           std::string shown;
+           for (int i = 0; i < 3; ++i) {
+             test.Click("AssignAttrView/itemWatchAd");
+             if (i == 0) test.ClickText("使用");
+             test.Step(1);
+             for (const auto& offer : GetTopView()->ViewObject()->GetComponentsInChildren<SoulOffer>())
+               shown += fmt::format("{} ", offer->Frame->ItemId());
+             shown += "; ";
+           }
+           EXPECT_TRUE(IsVoucherOwedByNewLife());
+           return shown;
+         }},
     // A choice of the year that offers some of its options, drawn from the story's stream.
     {.kind = Outcome::kStory,
      .prepare =
@@ -382,6 +418,17 @@ TEST_P(KeptLuckTest, AKillBeforeTheWriteDrawsTheSameAgain) {
   }
 }
 
+// What the life keeps is not kept by a quit that does not keep the life, as when none is in play.
+TEST_P(KeptLuckTest, AQuitBeforeTheLifeIsKeptDrawsTheSameAgain) {
+  if (WhereKept(GetParam().kind) == KeptIn::kAccount) GTEST_SKIP() << "a quit keeps what the account keeps";
+  StartNewAccount();
+  GetParam().prepare(*this);
+  SaveNow();
+  const std::string drawn = GetParam().draw(*this);
+  Restart();
+  EXPECT_EQ(GetParam().draw(*this), drawn);
+}
+
 TEST_P(KeptLuckTest, AnOutcomeOnTheDiskIsNotDrawnAgain) {
   StartNewAccount();
   GetParam().prepare(*this);
@@ -390,23 +437,49 @@ TEST_P(KeptLuckTest, AnOutcomeOnTheDiskIsNotDrawnAgain) {
   GetParam().draw(*this);
   const std::int64_t after = RuleStreams::Drawn(GetParam().kind);
   EXPECT_GT(after, before);
+  // What the life keeps is on the disk once the life's snapshot is.
+  if (WhereKept(GetParam().kind) == KeptIn::kLife) GameStorageSystem::SaveData();
   SaveNow();
   RestartAsIfKilled();
   EXPECT_EQ(RuleStreams::Drawn(GetParam().kind), after);
 }
 
+TEST(KeptLuckKindsTest, EveryKindHasARowAndKeepsItsSavedName) {
+  // The archives of every earlier build keep their counts under these names.
+  const std::string_view kSaved[] = {"LuckyDraw",
+                                     "AdBox",
+                                     "RandomBox",
+                                     "MysteryMinute",
+                                     "ImmortalGift",
+                                     "LifeShop",
+                                     "Story",
+                                     "SettlementGoods",
+                                     "TalentEventAttr",
+                                     "LifeSoulOffer",
+                                     "StartSoulOffer",
+                                     "CharacterTalent",
+                                     "StartingPoints",
+                                     "StoreShelf/CollectMall",
+                                     "StoreShelf/LingYuMall",
+                                     "StartSoulOfferOnVoucher"};
+  ASSERT_EQ(std::size(kSaved), kEveryOutcome.size()) << "a new kind needs its saved name here, and a row above";
+  for (const Outcome kind : kEveryOutcome) {
+    EXPECT_EQ(SavedName(kind), kSaved[static_cast<size_t>(kind)]);
+    EXPECT_TRUE(std::ranges::any_of(kKinds, [kind](const Kind& row) { return row.kind == kind; }))
+        << SavedName(kind) << " has no row that draws it through the screens";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, KeptLuckTest, testing::ValuesIn(kKinds), [](const auto& kind) {
-  std::string name(kind.param.name.empty() ? kind.param.kind : kind.param.name);
+  std::string name(kind.param.name.empty() ? SavedName(kind.param.kind) : kind.param.name);
   std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
   return name;
 });
 
 class AccountLuckTest : public GameTest {
  protected:
-  static constexpr std::string_view kProbe = "Probe";
-
-  // The first number of the next outcome of a kind that no rule draws.
-  static std::uint64_t NextProbe() { return RuleStreams::Next(kProbe).Next(); }
+  // The first number of the next outcome of a kind.
+  static std::uint64_t NextProbe() { return RuleStreams::Next(Outcome::kLuckyDraw).Next(); }
 
   // The archive as the game left it before it kept its luck.
   void LeaveWithoutLuck() {
@@ -443,6 +516,104 @@ TEST_F(AccountLuckTest, AnArchiveFromBeforeHasItsSeedOnTheDiskBeforeAnythingIsSh
   RestartAsIfKilled();
   EXPECT_EQ(NextProbe(), first);
 }
+
+// The states in which the game goes on while the life's snapshot is not taken: a battle, from its start to the
+// player's 确定 on its result, and a life being begun, until its first snapshot. An outcome drawn in one that the life
+// keeps must not have its count on the disk before the life that holds it, whatever write lands meanwhile and however
+// the player leaves; one that the account keeps goes with the next write, as what it changed does. Every kind is
+// drawn in every state, so a kind added later is tried too.
+enum class HeldLife { kBattle, kStartScreens };
+enum class Leaving { kQuit, kKillAfterAWrite, kBack };
+
+class HeldLifeTest : public GameTest, public testing::WithParamInterface<std::tuple<Outcome, HeldLife, Leaving>> {
+ protected:
+  static Outcome Kind() { return std::get<0>(GetParam()); }
+  static HeldLife State() { return std::get<1>(GetParam()); }
+  static Leaving Way() { return std::get<2>(GetParam()); }
+
+  void Enter() {
+    switch (State()) {
+      case HeldLife::kBattle:
+        UseTables(R"(
+replace: [Plot1_1, Fuben_1, Fuben1, Achievement]
+Plot1_1:
+  - {ID: 1, age: 0, text: 生}
+  - {ID: 2, age: 1, text: 战, battle: {WuLi: 300}, win: 3, lose: 3, die: 3}
+  - {ID: 3, text: 成, end: Succ})");
+        BeginLife(*this, {});
+        {
+          AutoTest bot;
+          bot.Run();
+          ASSERT_TRUE(WaitUntil([] { return GetSystem<BattleSystem>().IsInBattle(); }, 120));
+        }
+        // Its result, which waits for the player's 确定.
+        ASSERT_TRUE(WaitUntil([] { return IsViewOpen<BattleView>() && !IsViewOpening<BattleView>(); }));
+        ASSERT_TRUE(GetSystem<BattleSystem>().IsInBattle());
+        return;
+      case HeldLife::kStartScreens:
+        StartNewAccount();
+        Open<AssignAttrView>();
+        return;
+    }
+  }
+
+  void Leave() {
+    switch (Way()) {
+      case Leaving::kQuit:
+        return Restart();
+      case Leaving::kKillAfterAWrite:
+        // A write that has nothing to do with the outcome, such as the stamina's refill.
+        GetModel<UserModel>().ChangePower(1);
+        SaveNow();
+        return RestartAsIfKilled();
+      case Leaving::kBack:
+        if (State() == HeldLife::kStartScreens) return Click("AssignAttrView/buttonBack");
+        // A battle has no way back but its end, which the life then keeps with everything the battle drew.
+        ClickText("确定");
+        ASSERT_TRUE(WaitUntil([] { return !GetSystem<BattleSystem>().IsInBattle(); }));
+        return Step(2);
+    }
+  }
+};
+
+TEST_P(HeldLifeTest, ACountGoesToTheDiskWithWhatItsOutcomeChanged) {
+  Enter();
+  SaveNow();
+  const std::int64_t kept = RuleStreams::Drawn(Kind());
+  static_cast<void>(RuleStreams::Next(Kind()));
+  // What the outcome changed asks for a write, as every outcome's change does.
+  StorageManager::SaveData();
+  EXPECT_EQ(RuleStreams::Drawn(Kind()), kept + 1);
+  Leave();
+  if (State() == HeldLife::kBattle && Way() == Leaving::kBack) {
+    // The life that goes on from the battle's end may draw more of the story.
+    Step(2);  // for the last frame's write to land
+    RestartAsIfKilled();
+    EXPECT_GE(RuleStreams::Drawn(Kind()), kept + 1) << "the battle's end keeps what it drew";
+    return;
+  }
+  const std::int64_t left = kept + (WhereKept(Kind()) == KeptIn::kAccount ? 1 : 0);
+  EXPECT_EQ(RuleStreams::Drawn(Kind()), left);
+  if (Way() != Leaving::kBack) return;
+  Step(2);
+  RestartAsIfKilled();
+  EXPECT_EQ(RuleStreams::Drawn(Kind()), left) << "what the game went on with is what a kill leaves";
+}
+
+std::string NameOfCase(const testing::TestParamInfo<HeldLifeTest::ParamType>& info) {
+  std::string name(SavedName(std::get<0>(info.param)));
+  std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+  constexpr std::array<const char*, 2> kStates = {"InABattle", "OnTheStartScreens"};
+  constexpr std::array<const char*, 3> kWays = {"Quit", "KillAfterAWrite", "Back"};
+  return fmt::format("{}_{}_{}", name, kStates.at(static_cast<size_t>(std::get<1>(info.param))),
+                     kWays.at(static_cast<size_t>(std::get<2>(info.param))));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, HeldLifeTest,
+                         testing::Combine(testing::ValuesIn(kEveryOutcome),
+                                          testing::Values(HeldLife::kBattle, HeldLife::kStartScreens),
+                                          testing::Values(Leaving::kQuit, Leaving::kKillAfterAWrite, Leaving::kBack)),
+                         &NameOfCase);
 
 }  // namespace
 }  // namespace Game
