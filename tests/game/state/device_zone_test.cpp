@@ -4,12 +4,16 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "engine/calendar/wall_clock.h"
 #include "framework/utils/time_util.h"
@@ -318,9 +322,11 @@ TEST_F(KeptZoneTest, RulesThatCannotBeTrustedNeverRewriteTheKeptOffsetAndAreLogg
 constexpr const char* kStage = "MORVATH_ZONE_STAGE";
 constexpr const char* kData = "MORVATH_ZONE_DATA";
 
-// Runs the program with these arguments and variables added to its own, and answers its status and what it wrote.
+// Runs the program with these arguments and variables added to its own, and answers its status and what it wrote. One
+// that has not ended after `most` is killed.
 std::pair<int, std::string> RunProgram(std::vector<std::string> arguments, const std::vector<std::string>& added,
-                                       const fs::path& output) {
+                                       const fs::path& output,
+                                       std::chrono::steady_clock::duration most = std::chrono::minutes(10)) {
   std::vector<std::string> variables = added;
   for (char** variable = environ; *variable; ++variable) {
     const std::string_view entry(*variable);
@@ -339,8 +345,17 @@ std::pair<int, std::string> RunProgram(std::vector<std::string> arguments, const
   pid_t child = 0;
   const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environment.data());
   posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return {-1, "it could not be started"};
+  const auto begun = std::chrono::steady_clock::now();
   int status = 0;
-  if (spawned != 0 || waitpid(child, &status, 0) != child) return {-1, "it could not be started"};
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() - begun > most) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   const std::string written = BytesOf(output);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
           written.size() > 3000 ? written.substr(written.size() - 3000) : written};
@@ -386,6 +401,37 @@ TEST(PrivateZoneFolderTest, RealStartsKeepTheAccountsZoneWhateverItsFileBecomes)
                    folder.Path() / "start.log");
     ASSERT_EQ(status, 0) << written;
   }
+}
+
+// The C library reads the zone that TZ names the first time anything asks it for a local time, and waits on a pipe
+// there for good. A start of the game in a process of its own, with every note of the start on the console, reaches
+// the home all the same. The bound leaves a loaded machine under the sanitizers room; a start that waits does so for
+// ever.
+constexpr const char* kPipeStage = "MORVATH_PIPE_AT_TZ";
+
+TEST(PipeAtTzTest, AStartReachesTheHome) {
+  if (std::getenv(kPipeStage)) {
+    WatchedLog watched;
+    Log::SetConsoleLevel(LogLevel::Info);
+    ZoneDevice game;
+    game.UseTheProcesssZone();
+    game.Boot();
+    EXPECT_EQ(OffsetNow(), 0);
+    game.Quit();
+    watched.log.TakeWarnings();
+    return;
+  }
+  TemporaryFolder folder;
+  const fs::path pipe = folder.Path() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  const auto begun = std::chrono::steady_clock::now();
+  const auto [status, written] = RunProgram({fs::read_symlink("/proc/self/exe").string(),
+                                             fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name())},
+                                            {fmt::format("TZ={}", pipe.string()), fmt::format("{}=1", kPipeStage)},
+                                            folder.Path() / "start.log", std::chrono::minutes(2));
+  EXPECT_EQ(status, 0) << written;
+  EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::minutes(1)) << written;
 }
 
 }  // namespace
