@@ -55,7 +55,7 @@ std::optional<TimeZone> KeptFixedZone(const GameClockSaveData& saved) {
 }
 
 // A new account, or one whose device never named a zone, takes the device's: a zone of the database, under the name
-// that its links lead to, or else the offset that the device gives now. A device that gives none plays on UTC and
+// that the device gives it, or else the offset that the device gives now. A device that gives none plays on UTC and
 // keeps none.
 void TakeDevicesZone(GameClockSaveData& saved) {
   const DeviceZone device = WallClock::ReadDeviceZone();
@@ -104,8 +104,7 @@ void ResumeZone(GameClockSaveData& saved) {
         return;
       }
       if (found.zone->Name() != saved.zone) {
-        Log::Info("The time zone {} is a link to {}, which the account keeps from now on", saved.zone,
-                  found.zone->Name());
+        Log::Info("The time zone {} is kept as {} from now on", saved.zone, found.zone->Name());
         saved.zone = found.zone->Name();
       }
       WallClock::SetZone(*found.zone);

@@ -46,6 +46,9 @@ std::string BytesOf(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Reading it answers EIO at once: nothing is mapped at its start.
+const fs::path kFailsEveryRead = "/proc/self/mem";
+
 int OffsetNow() {
   return static_cast<int>(WallClock::Zone().OffsetAtUtc(TimeUtil::UtcNow()).ticks / TimeSpan::kTicksPerMinute);
 }
@@ -187,6 +190,29 @@ const Walk kWalks[] = {
      8, 5 * kHour, kShanghai, "Asia/Shanghai"},
     {"TZ as a name after a colon", Tz(":Asia/Shanghai"), DeviceTravels, 8, 5 * kHour, kShanghai, "Asia/Shanghai"},
     {"TZ empty", Tz(""), DeviceTravels, 8, 5 * kHour, 0, ""},
+    // As TZDIR=/usr/share/zoneinfo/posix is on some systems, or a tree of links that a package manager makes.
+    {"a zone folder whose names are links out of it",
+     [](ZoneDevice& device) {
+       const fs::path linked = device.ScratchFolder() / "linked";
+       ZoneDevice::Link(linked / "Asia", device.Zones() / "Asia");
+       ZoneDevice::Link(linked / "Pacific/Honolulu", device.Zones() / "Pacific/Honolulu");
+       device.SetZoneFolder(linked);
+       device.SetDeviceTz("Asia/Shanghai");
+     },
+     DeviceTravels, 6, 5 * kHour, kShanghai, "Asia/Shanghai"},
+    {"a pipe at the accounts zone", Tz("Asia/Shanghai"),
+     [](ZoneDevice& device, int start) {
+       if (start != 1) return;
+       fs::remove(device.Zones() / "Asia/Shanghai");
+       mkfifo((device.Zones() / "Asia/Shanghai").c_str(), 0600);
+     },
+     4, 5 * kHour, kShanghai, "Asia/Shanghai"},
+    {"etc localtime failing every read",
+     [](ZoneDevice& device) {
+       device.SetDeviceTz(std::nullopt);
+       device.SetLocalTime(kFailsEveryRead);
+     },
+     [](ZoneDevice&, int) {}, 4, 5 * kHour, 0, ""},
     {"etc localtime as a plain copy of a zone file",
      [](ZoneDevice& device) {
        device.SetDeviceTz(std::nullopt);
@@ -271,7 +297,7 @@ class KeptZoneTest : public GameTest {
   }
 };
 
-TEST_F(KeptZoneTest, AnAliasKeptBeforeBecomesTheOffsetItHadAndALinkTheZoneItLeadsTo) {
+TEST_F(KeptZoneTest, AnAliasKeptBeforeBecomesTheOffsetItHadAndALinkStaysAsNamed) {
   const struct {
     const char* kept;
     int offset;
@@ -279,7 +305,7 @@ TEST_F(KeptZoneTest, AnAliasKeptBeforeBecomesTheOffsetItHadAndALinkTheZoneItLead
     int offsetAfter;
   } cases[] = {
       {"localtime", kShanghai, "", kShanghai},
-      {"Asia/Chongqing", kShanghai, "Asia/Shanghai", kShanghai},
+      {"Asia/Chongqing", kShanghai, "Asia/Chongqing", kShanghai},
       {"../zoneinfo/Asia/Shanghai", kHonolulu, "", kHonolulu},
   };
   for (const auto& [kept, offset, keptAfter, offsetAfter] : cases) {
@@ -302,19 +328,32 @@ TEST_F(KeptZoneTest, AnAliasKeptBeforeBecomesTheOffsetItHadAndALinkTheZoneItLead
 }
 
 TEST_F(KeptZoneTest, RulesThatCannotBeTrustedNeverRewriteTheKeptOffsetAndAreLoggedOnceAStart) {
-  ZoneDevice::Write(Zones() / "Asia/Shanghai", BytesOf(SystemZones() / "Pacific/Honolulu"));
-  for (int start = 0; start < 3; ++start) {
-    Restart(kHour);
-    EXPECT_EQ(OffsetNow(), kShanghai);
-  }
-  EXPECT_EQ(log.TakeWarnings("offset of 480 minutes stands in"), 3);
-  EXPECT_EQ(KeptClock().Find("zoneOffset")->AsInteger(), kShanghai);
+  const std::pair<const char*, std::function<void()>> files[] = {
+      {"another zones rules",
+       [&] { ZoneDevice::Write(Zones() / "Asia/Shanghai", BytesOf(SystemZones() / "Pacific/Honolulu")); }},
+      {"a file that fails every read", [&] { ZoneDevice::Link(Zones() / "Asia/Shanghai", kFailsEveryRead); }},
+      {"a pipe",
+       [&] {
+         fs::remove(Zones() / "Asia/Shanghai");
+         mkfifo((Zones() / "Asia/Shanghai").c_str(), 0600);
+       }},
+  };
+  for (const auto& [file, make] : files) {
+    SCOPED_TRACE(file);
+    make();
+    for (int start = 0; start < 3; ++start) {
+      Restart(kHour);
+      EXPECT_EQ(OffsetNow(), kShanghai);
+    }
+    EXPECT_EQ(log.TakeWarnings("offset of 480 minutes stands in"), 3);
+    EXPECT_EQ(KeptClock().Find("zoneOffset")->AsInteger(), kShanghai);
 
-  // Rules that agree again are followed.
-  ZoneDevice::Write(Zones() / "Asia/Shanghai", BytesOf(SystemZones() / "Asia/Shanghai"));
-  Boot();
-  EXPECT_EQ(WallClock::Zone().Name(), "Asia/Shanghai");
-  EXPECT_EQ(log.TakeWarnings(), 0);
+    // Rules that agree again are followed.
+    ZoneDevice::Write(Zones() / "Asia/Shanghai", BytesOf(SystemZones() / "Asia/Shanghai"));
+    Boot();
+    EXPECT_EQ(WallClock::Zone().Name(), "Asia/Shanghai");
+    EXPECT_EQ(log.TakeWarnings(), 0);
+  }
 }
 
 // The real thing: starts of the game that read the device's zone from the system's own paths, in a user and mount
