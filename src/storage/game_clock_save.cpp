@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/calendar/wall_clock.h"
+#include "engine/calendar/zone_rules.h"
 #include "framework/utils/time_util.h"
 #include "storage/storage_manager.h"
 
@@ -39,8 +40,9 @@ GameClockSaveData& Saved() {
   }
 }
 
-// In minutes: no zone lies further from UTC than a day's length.
-constexpr int kFarthestOffset = 24 * 60;
+// In minutes: every offset that the zone readers take is trusted once kept, so that none is taken again from the
+// device.
+constexpr int kFarthestOffset = ZoneRules::kFarthestOffset / 60;
 // Daylight saving moves a zone's clocks by two hours at the most: rules further from the offset kept are another
 // zone's, under the account's name.
 constexpr int kMostSaving = 2 * 60;

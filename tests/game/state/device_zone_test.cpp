@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/calendar/wall_clock.h"
+#include "engine/calendar/zone_rules.h"
 #include "framework/utils/time_util.h"
 #include "game/hub/mystery/mystery_model.h"
 #include "game/mall/lucky/lucky_system.h"
@@ -44,6 +45,20 @@ const fs::path& SystemZones() {
 std::string BytesOf(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A zone file of one offset all year, in the format's first version.
+std::string OneOffsetZoneFile(std::int32_t seconds) {
+  std::string bytes = "TZif";
+  bytes.append(16, '\0');
+  const auto put = [&](std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(value >> shift & 0xff));
+  };
+  for (const std::uint32_t count : {0u, 0u, 0u, 0u, 1u, 4u}) put(count);
+  put(static_cast<std::uint32_t>(seconds));
+  bytes.append({'\0', '\0'});  // no saving, and the abbreviation at 0
+  bytes.append("ONE", 4);
+  return bytes;
 }
 
 // Reading it answers EIO at once: nothing is mapped at its start.
@@ -190,6 +205,16 @@ const Walk kWalks[] = {
      8, 5 * kHour, kShanghai, "Asia/Shanghai"},
     {"TZ as a name after a colon", Tz(":Asia/Shanghai"), DeviceTravels, 8, 5 * kHour, kShanghai, "Asia/Shanghai"},
     {"TZ empty", Tz(""), DeviceTravels, 8, 5 * kHour, 0, ""},
+    {"TZ as a rule further than a day from UTC", Tz("XXX24:30"), DeviceTravels, 4, 5 * kHour, -24 * 60 - 30, ""},
+    {"a zone file further than a day from UTC under the kept name, then damaged",
+     [](ZoneDevice& device) {
+       ZoneDevice::Write(device.Zones() / "Etc/Far", OneOffsetZoneFile(25 * 3600));
+       device.SetDeviceTz("Etc/Far");
+     },
+     [](ZoneDevice& device, int start) {
+       if (start == 1) ZoneDevice::Write(device.Zones() / "Etc/Far", "Etc/Far\n");
+     },
+     4, 5 * kHour, 25 * 60, "Etc/Far"},
     // As TZDIR=/usr/share/zoneinfo/posix is on some systems, or a tree of links that a package manager makes.
     {"a zone folder whose names are links out of it",
      [](ZoneDevice& device) {
@@ -353,6 +378,40 @@ TEST_F(KeptZoneTest, RulesThatCannotBeTrustedNeverRewriteTheKeptOffsetAndAreLogg
     Boot();
     EXPECT_EQ(WallClock::Zone().Name(), "Asia/Shanghai");
     EXPECT_EQ(log.TakeWarnings(), 0);
+  }
+}
+
+// Daylight saving moves a zone's clocks by two hours at the most, as Antarctica/Troll's do: rules within that of the
+// offset kept are the zone's own, and further ones are another zone's under its name.
+TEST_F(KeptZoneTest, RulesWithinTwoHoursOfTheKeptOffsetAreFollowedAndFurtherOnesStandIn) {
+  const std::string troll = BytesOf(SystemZones() / "Antarctica/Troll");
+  const int trollNow =
+      ZoneRules::FromFile(troll)->OffsetAt(static_cast<std::int64_t>(TimeUtil::CurrentUnixTime())) / 60;
+  const struct {
+    const char* zone;
+    std::string bytes;
+    int kept;
+    int followed;  // the offset that the days then turn at
+  } cases[] = {
+      {"Asia/Shanghai", OneOffsetZoneFile((kShanghai + 60) * 60), kShanghai, kShanghai + 60},
+      {"Asia/Shanghai", OneOffsetZoneFile((kShanghai + 120) * 60), kShanghai, kShanghai + 120},
+      {"Asia/Shanghai", OneOffsetZoneFile((kShanghai - 120) * 60), kShanghai, kShanghai - 120},
+      {"Asia/Shanghai", OneOffsetZoneFile((kShanghai + 121) * 60), kShanghai, kShanghai},
+      {"Asia/Shanghai", OneOffsetZoneFile((kShanghai + 180) * 60), kShanghai, kShanghai},
+      {"Asia/Shanghai", OneOffsetZoneFile((kShanghai - 180) * 60), kShanghai, kShanghai},
+      // Kept in the other season.
+      {"Antarctica/Troll", troll, 120 - trollNow, trollNow},
+  };
+  for (const auto& [zone, bytes, kept, followed] : cases) {
+    SCOPED_TRACE(fmt::format("{} kept at {}, and now {}", zone, kept, followed));
+    ZoneDevice::Write(Zones() / zone, bytes);
+    EditClock([&](JsonValue& clock) {
+      clock.Set("zone", JsonValue(std::string(zone)));
+      clock.Set("zoneOffset", JsonValue(static_cast<std::int64_t>(kept)));
+    });
+    Boot();
+    EXPECT_EQ(OffsetNow(), followed);
+    EXPECT_EQ(log.TakeWarnings("stands in"), followed == kept ? 1 : 0);
   }
 }
 
