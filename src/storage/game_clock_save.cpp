@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/calendar/wall_clock.h"
+#include "engine/calendar/zone_rules.h"
 #include "framework/utils/time_util.h"
 #include "storage/storage_manager.h"
 
@@ -39,8 +40,9 @@ GameClockSaveData& Saved() {
   }
 }
 
-// In minutes: no zone lies further from UTC than a day's length.
-constexpr int kFarthestOffset = 24 * 60;
+// In minutes: every offset that the zone readers take is trusted once kept, so that none is taken again from the
+// device.
+constexpr int kFarthestOffset = ZoneRules::kFarthestOffset / 60;
 // Daylight saving moves a zone's clocks by two hours at the most: rules further from the offset kept are another
 // zone's, under the account's name.
 constexpr int kMostSaving = 2 * 60;
@@ -55,7 +57,7 @@ std::optional<TimeZone> KeptFixedZone(const GameClockSaveData& saved) {
 }
 
 // A new account, or one whose device never named a zone, takes the device's: a zone of the database, under the name
-// that its links lead to, or else the offset that the device gives now. A device that gives none plays on UTC and
+// that the device gives it, or else the offset that the device gives now. A device that gives none plays on UTC and
 // keeps none.
 void TakeDevicesZone(GameClockSaveData& saved) {
   const DeviceZone device = WallClock::ReadDeviceZone();
@@ -104,8 +106,7 @@ void ResumeZone(GameClockSaveData& saved) {
         return;
       }
       if (found.zone->Name() != saved.zone) {
-        Log::Info("The time zone {} is a link to {}, which the account keeps from now on", saved.zone,
-                  found.zone->Name());
+        Log::Info("The time zone {} is kept as {} from now on", saved.zone, found.zone->Name());
         saved.zone = found.zone->Name();
       }
       WallClock::SetZone(*found.zone);

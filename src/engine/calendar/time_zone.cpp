@@ -20,7 +20,8 @@ TimeSpan InMinutes(std::int32_t seconds) {
 }  // namespace
 
 TimeZone TimeZone::Named(std::string_view name) {
-  ZoneFolder::Found found = ZoneFolder(ZoneSources::OfProcess().folder).Find(name);
+  const ZoneSources zones = ZoneSources::OfProcess();
+  ZoneFolder::Found found = ZoneFolder(zones.folder, zones.localtime).Find(name);
   if (found.result != ZoneFolder::Result::Found) throw std::runtime_error("no zone file for " + std::string(name));
   return *found.zone;
 }

@@ -70,7 +70,8 @@ void SetZone(TimeZone zone) {
 }
 
 ZoneFolder::Found FindZone(std::string_view name) {
-  return ZoneFolder(Application::Zones().folder).Find(name);
+  const ZoneSources& zones = Application::Zones();
+  return ZoneFolder(zones.folder, zones.localtime).Find(name);
 }
 
 DeviceZone ReadDeviceZone() {

@@ -1,5 +1,6 @@
 // The device's time-zone database, a folder of zone files, and the device's own zone, read as the C library reads
-// them. Every file is checked whole before its rules are used, so a damaged one is refused rather than trusted.
+// them. Every file is checked whole before its rules are used, so a damaged one is refused rather than trusted, and
+// none is read but a regular file: a pipe or a device at a name is never opened, and a read that fails is no error.
 #pragma once
 
 #include <filesystem>
@@ -22,29 +23,32 @@ struct ZoneSources {
 
 class ZoneFolder {
  public:
-  explicit ZoneFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  // `devicesOwn` is the device's own zone file: a name whose links pass through it follows the device.
+  ZoneFolder(std::filesystem::path folder, std::filesystem::path devicesOwn)
+      : folder_(std::move(folder)), devicesOwn_(std::move(devicesOwn)) {}
 
   enum class Result {
     Found,
     Absent,    // no file has the name
     Damaged,   // the file at the name is no whole zone file
-    NotAName,  // the name leads out of the folder, or follows the device's zone ("localtime")
+    NotAName,  // a path rather than a name, or one that follows the device's zone ("localtime")
   };
   struct Found {
     Result result = Result::Absent;
-    std::optional<TimeZone> zone;  // named as the zone its links lead to, and "posix/X" as X
-    std::string why;               // for a damaged file
+    std::optional<TimeZone> zone;  // under the name as given, wherever its links lead, and "posix/X" as X
+    std::string why;               // for a damaged file, or one that cannot be read
   };
   Found Find(std::string_view name) const;
-  // The zone of a file inside the folder, under its name there.
+  // The zone of a file that is, or whose links pass, a name of the folder, under the first such name.
   Found FindFile(const std::filesystem::path& file) const;
-  // The first name, in order, whose file holds these very bytes.
+  // The first name, in order, whose file holds these very bytes and is a zone.
   std::optional<std::string> NameWithContent(std::string_view bytes) const;
 
   const std::filesystem::path& Path() const { return folder_; }
 
  private:
   std::filesystem::path folder_;
+  std::filesystem::path devicesOwn_;
 };
 
 // The device's zone at that moment, and what its name came from: a zone of the database, or a zone of the offset that

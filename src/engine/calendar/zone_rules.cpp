@@ -10,8 +10,7 @@ namespace Engine {
 namespace {
 
 constexpr std::int32_t kHour = 3600;
-// No zone's offset has lain further than a day and a few hours from UTC.
-constexpr std::int32_t kFarthestOffset = 26 * kHour;
+constexpr std::int32_t kFarthestOffset = ZoneRules::kFarthestOffset;
 
 // Reads a zone file's big-endian fields, and fails rather than read past the end.
 class Bytes {
@@ -152,6 +151,9 @@ class RuleText {
  private:
   std::string_view text_;
 };
+
+// A rule's offsets are at most 24:59:59 either way, and its saving an hour beyond the standard.
+static_assert(24 * kHour + 59 * 60 + 59 + kHour <= kFarthestOffset, "a rule's offset lies beyond what is kept");
 
 std::optional<ZoneRules::Rule> ParseRule(std::string_view text) {
   RuleText in(text);

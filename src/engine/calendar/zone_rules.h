@@ -12,6 +12,10 @@ namespace Engine {
 
 class ZoneRules {
  public:
+  // No zone's offset has lain further than a day and a few hours from UTC: a file that gives more is refused, and a
+  // rule's hours cannot reach it. Whatever keeps an offset that was read trusts it within the same bound.
+  static constexpr std::int32_t kFarthestOffset = 26 * 3600;
+
   // Nothing for anything that is not a whole zone file: text, an empty or truncated file, counts beyond its length.
   static std::optional<ZoneRules> FromFile(std::string_view bytes);
   // Nothing for a text that is not such a rule.

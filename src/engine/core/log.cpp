@@ -1,17 +1,38 @@
 #include "engine/core/log.h"
 
+#include <fmt/format.h>
 #include <spdlog/logger.h>
+#include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <chrono>
 #include <mutex>
 #include <vector>
 
 namespace Engine::Log {
 namespace {
 
+// The time of day in UTC, reckoned here. The library's own stamps ask the C library for the local time, which opens
+// whatever TZ names: a pipe there would hold the first line of the log, and with it the start, for good.
+class UtcStamp : public spdlog::custom_flag_formatter {
+ public:
+  void format(const spdlog::details::log_msg& message, const std::tm&, spdlog::memory_buf_t& out) override {
+    using namespace std::chrono;
+    const auto sinceMidnight = floor<seconds>(message.time) - floor<days>(message.time);
+    const hh_mm_ss<seconds> time(sinceMidnight);
+    fmt::format_to(std::back_inserter(out), "{:02}:{:02}:{:02}Z", time.hours().count(), time.minutes().count(),
+                   time.seconds().count());
+  }
+  std::unique_ptr<custom_flag_formatter> clone() const override { return std::make_unique<UtcStamp>(); }
+};
+
 // The log outlives every run of the game, so it is no Global.
 struct Output {
-  Output() { console.set_pattern("%H:%M:%S %^%l%$: %v"); }
+  Output() {
+    auto formatter = std::make_unique<spdlog::pattern_formatter>();
+    formatter->add_flag<UtcStamp>('*').set_pattern("%* %^%l%$: %v");
+    console.set_formatter(std::move(formatter));
+  }
 
   std::mutex mutex;
   spdlog::logger console{"morvath", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};

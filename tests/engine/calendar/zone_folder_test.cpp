@@ -1,6 +1,7 @@
 #include "engine/calendar/zone_folder.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <ctime>
 #include <fstream>
@@ -102,6 +103,9 @@ TEST_F(ZoneRulesTest, RefuseWhatIsNoWholeZoneFileOrRule) {
   }
 }
 
+// Reading it answers EIO at once: nothing is mapped at its start.
+const fs::path kFailsEveryRead = "/proc/self/mem";
+
 class ZoneFolderTest : public EngineTest {
  protected:
   ZoneFolderTest() {
@@ -112,47 +116,78 @@ class ZoneFolderTest : public EngineTest {
     fs::create_symlink("Asia/Shanghai", Zones() / "posixrules");
     fs::create_symlink(DevicesOwn(), Zones() / "localtime");
     fs::create_symlink(Zones() / "Pacific/Honolulu", DevicesOwn());
+    fs::create_symlink(DevicesOwn(), Zones() / "Here");
+    fs::create_symlink("Here", Zones() / "AlsoHere");
     Write(Zones() / "Damaged/Text", "Asia/Shanghai\n");
     Write(Zones() / "Damaged/Empty", "");
+    fs::create_symlink(kFailsEveryRead, Zones() / "Damaged/Unreadable");
+    fs::create_symlink("Nowhere", Zones() / "Dangling");
+    mkfifo((Zones() / "Pipe").c_str(), 0600);
     fs::create_directories(folder.Path() / "outside");
     Write(folder.Path() / "outside/Shanghai", BytesOf(kSystemZones / "Asia/Shanghai"));
     fs::create_symlink(folder.Path() / "outside/Shanghai", Zones() / "Out");
+    // A folder whose names are links out of it, a folder's or a file's.
+    fs::create_directories(Linked() / "Pacific");
+    fs::create_symlink(Zones() / "Asia", Linked() / "Asia");
+    fs::create_symlink(Zones() / "Pacific/Honolulu", Linked() / "Pacific/Honolulu");
+    fs::create_symlink("../zoneinfo/localtime", Linked() / "Device");
+    // And one that holds copies where the others hold links.
+    for (const char* name : {"Asia/Shanghai", "posix/Asia/Shanghai", "localtime", "posixrules"}) {
+      Write(Copies() / name, BytesOf(kSystemZones / "Asia/Shanghai"));
+    }
   }
   fs::path Zones() const { return folder.Path() / "zoneinfo"; }
+  fs::path Linked() const { return folder.Path() / "linked"; }
+  fs::path Copies() const { return folder.Path() / "copies"; }
   fs::path DevicesOwn() const { return folder.Path() / "localtime"; }
 };
 
-TEST_F(ZoneFolderTest, FindsANameUnderTheZoneItsLinksLeadToAndRefusesOneThatLeavesTheFolder) {
+// A name is the zone that it names, wherever its links lead; only what follows the device's own zone is no name.
+TEST_F(ZoneFolderTest, FindsANameAsGivenAndRefusesOneThatFollowsTheDevice) {
   using enum ZoneFolder::Result;
-  const ZoneFolder zones(Zones());
   const struct {
+    fs::path folder;
     const char* name;
     ZoneFolder::Result result;
     const char* found;
   } cases[] = {
-      {"Asia/Shanghai", Found, "Asia/Shanghai"},
-      {"US/Hawaii", Found, "Pacific/Honolulu"},
-      {"posix/Asia/Shanghai", Found, "Asia/Shanghai"},
-      {"posixrules", Found, "Asia/Shanghai"},
-      {"localtime", NotAName, ""},
-      {"Out", NotAName, ""},
-      {"../zoneinfo/Asia/Shanghai", NotAName, ""},
-      {"/etc/localtime", NotAName, ""},
-      {"", NotAName, ""},
-      {"Europe/Berlin", Absent, ""},
-      {"Damaged/Text", Damaged, ""},
-      {"Damaged/Empty", Damaged, ""},
-      {"Damaged", Damaged, ""},
+      {Zones(), "Asia/Shanghai", Found, "Asia/Shanghai"},
+      {Zones(), "US/Hawaii", Found, "US/Hawaii"},
+      {Zones(), "posix/Asia/Shanghai", Found, "Asia/Shanghai"},
+      {Zones(), "posix/US/Hawaii", Found, "US/Hawaii"},
+      {Zones(), "Out", Found, "Out"},
+      {Zones(), "posixrules", NotAName, ""},
+      {Zones(), "localtime", NotAName, ""},
+      {Zones(), "Here", NotAName, ""},
+      {Zones(), "AlsoHere", NotAName, ""},
+      {Zones(), "../zoneinfo/Asia/Shanghai", NotAName, ""},
+      {Zones(), "/etc/localtime", NotAName, ""},
+      {Zones(), "", NotAName, ""},
+      {Zones(), "Europe/Berlin", Absent, ""},
+      {Zones(), "Dangling", Absent, ""},
+      {Zones(), "Damaged/Text", Damaged, ""},
+      {Zones(), "Damaged/Empty", Damaged, ""},
+      {Zones(), "Damaged/Unreadable", Damaged, ""},
+      {Zones(), "Damaged", Damaged, ""},
+      {Zones(), "Pipe", Damaged, ""},
+      {Linked(), "Asia/Shanghai", Found, "Asia/Shanghai"},
+      {Linked(), "Pacific/Honolulu", Found, "Pacific/Honolulu"},
+      {Linked(), "Device", NotAName, ""},
+      {Copies(), "Asia/Shanghai", Found, "Asia/Shanghai"},
+      {Copies(), "posix/Asia/Shanghai", Found, "Asia/Shanghai"},
+      {Copies(), "localtime", NotAName, ""},
+      {Copies(), "posixrules", NotAName, ""},
   };
-  for (const auto& [name, result, found] : cases) {
-    SCOPED_TRACE(name);
-    const ZoneFolder::Found lookup = zones.Find(name);
-    EXPECT_EQ(lookup.result, result);
+  for (const auto& [in, name, result, found] : cases) {
+    SCOPED_TRACE(fmt::format("{} in {}", name, in.filename().string()));
+    const ZoneFolder::Found lookup = ZoneFolder(in, DevicesOwn()).Find(name);
+    EXPECT_EQ(lookup.result, result) << lookup.why;
     EXPECT_EQ(lookup.zone ? lookup.zone->Name() : "", found);
   }
 }
 
-// Read as the C library reads it, and kept as a zone of the database wherever one has the same rules.
+// Read as the C library reads it, and kept as a zone of the database wherever one has the same rules. What cannot be
+// read, a pipe included, which is never opened, is a device that names no zone.
 TEST_F(ZoneFolderTest, ReadsTheDevicesZoneInEveryFormThatTheCLibraryTakes) {
   const DateTime now(2026, 3, 2, 2, 0, 0, DateTimeKind::Utc);
   Write(folder.Path() / "copy", BytesOf(kSystemZones / "Asia/Shanghai"));
@@ -166,20 +201,34 @@ TEST_F(ZoneFolderTest, ReadsTheDevicesZoneInEveryFormThatTheCLibraryTakes) {
   } cases[] = {
       {"Asia/Shanghai", {}, "Asia/Shanghai", 480, false},
       {":Asia/Shanghai", {}, "Asia/Shanghai", 480, false},
-      {"US/Hawaii", {}, "Pacific/Honolulu", -600, false},
-      {"localtime", {}, "Pacific/Honolulu", -600, false},
+      {"./Asia/Shanghai", {}, "Asia/Shanghai", 480, false},
+      {":./Asia/Shanghai", {}, "Asia/Shanghai", 480, false},
+      {"US/Hawaii", {}, "US/Hawaii", -600, false},
+      {"localtime", DevicesOwn(), "Pacific/Honolulu", -600, false},
+      {"Here", DevicesOwn(), "Pacific/Honolulu", -600, false},
+      {"posixrules", {}, "Asia/Shanghai", 480, false},
+      {"../copy", {}, "Asia/Shanghai", 480, false},
+      {"../unmatched", {}, "", 330, true},
       {(Zones() / "Asia/Shanghai").string(), {}, "Asia/Shanghai", 480, false},
       {":" + (Zones() / "Asia/Shanghai").string(), {}, "Asia/Shanghai", 480, false},
+      {(Zones() / "US/Hawaii").string(), {}, "US/Hawaii", -600, false},
       {(folder.Path() / "copy").string(), {}, "Asia/Shanghai", 480, false},
       {(folder.Path() / "unmatched").string(), {}, "", 330, true},
       {"CST-8", {}, "", 480, true},
-      {":CST-8", {}, "", 0, false},
+      {":CST-8", {}, "", 480, true},
+      {"XXX24:30", {}, "", -1470, true},
       {"", {}, "", 0, true},
+      {":", folder.Path() / "copy", "", 0, true},
       {"Damaged/Text", {}, "", 0, false},
+      {"Damaged/Unreadable", {}, "", 0, false},
+      {"Pipe", {}, "", 0, false},
+      {(Zones() / "Pipe").string(), {}, "", 0, false},
+      {kFailsEveryRead.string(), {}, "", 0, false},
       {std::nullopt, DevicesOwn(), "Pacific/Honolulu", -600, false},
       {std::nullopt, folder.Path() / "copy", "Asia/Shanghai", 480, false},
       {std::nullopt, folder.Path() / "absent", "", 0, false},
-      {":", folder.Path() / "copy", "Asia/Shanghai", 480, false},
+      {std::nullopt, Zones() / "Pipe", "", 0, false},
+      {std::nullopt, kFailsEveryRead, "", 0, false},
   };
   for (const auto& [tz, localtime, name, minutes, isFixed] : cases) {
     SCOPED_TRACE(fmt::format("TZ={} and {}", tz.value_or("(unset)"), localtime.string()));
@@ -187,6 +236,17 @@ TEST_F(ZoneFolderTest, ReadsTheDevicesZoneInEveryFormThatTheCLibraryTakes) {
     EXPECT_EQ(device.zone.Name(), name) << device.how;
     EXPECT_EQ(device.zone.OffsetAtUtc(now).TotalMinutes(), minutes) << device.how;
     EXPECT_EQ(device.isFixed, isFixed) << device.how;
+  }
+}
+
+// A device file that is a plain copy is the zone of the first name with the same bytes, a name of links included.
+TEST_F(ZoneFolderTest, ADevicesCopyIsTheZoneOfTheFirstNameWithItsBytes) {
+  Write(folder.Path() / "copy", BytesOf(kSystemZones / "Asia/Shanghai"));
+  for (const fs::path& in : {Zones(), Linked(), Copies()}) {
+    SCOPED_TRACE(in.filename().string());
+    const DeviceZone device =
+        ReadDeviceZone({.tz = std::nullopt, .folder = in, .localtime = folder.Path() / "copy"}, DateTime::UnixEpoch());
+    EXPECT_EQ(device.zone.Name(), "Asia/Shanghai") << device.how;
   }
 }
 

@@ -4,14 +4,19 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "engine/calendar/wall_clock.h"
+#include "engine/calendar/zone_rules.h"
 #include "framework/utils/time_util.h"
 #include "game/hub/mystery/mystery_model.h"
 #include "game/mall/lucky/lucky_system.h"
@@ -41,6 +46,23 @@ std::string BytesOf(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// A zone file of one offset all year, in the format's first version.
+std::string OneOffsetZoneFile(std::int32_t seconds) {
+  std::string bytes = "TZif";
+  bytes.append(16, '\0');
+  const auto put = [&](std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(value >> shift & 0xff));
+  };
+  for (const std::uint32_t count : {0u, 0u, 0u, 0u, 1u, 4u}) put(count);
+  put(static_cast<std::uint32_t>(seconds));
+  bytes.append({'\0', '\0'});  // no saving, and the abbreviation at 0
+  bytes.append("ONE", 4);
+  return bytes;
+}
+
+// Reading it answers EIO at once: nothing is mapped at its start.
+const fs::path kFailsEveryRead = "/proc/self/mem";
 
 int OffsetNow() {
   return static_cast<int>(WallClock::Zone().OffsetAtUtc(TimeUtil::UtcNow()).ticks / TimeSpan::kTicksPerMinute);
@@ -183,6 +205,39 @@ const Walk kWalks[] = {
      8, 5 * kHour, kShanghai, "Asia/Shanghai"},
     {"TZ as a name after a colon", Tz(":Asia/Shanghai"), DeviceTravels, 8, 5 * kHour, kShanghai, "Asia/Shanghai"},
     {"TZ empty", Tz(""), DeviceTravels, 8, 5 * kHour, 0, ""},
+    {"TZ as a rule further than a day from UTC", Tz("XXX24:30"), DeviceTravels, 4, 5 * kHour, -24 * 60 - 30, ""},
+    {"a zone file further than a day from UTC under the kept name, then damaged",
+     [](ZoneDevice& device) {
+       ZoneDevice::Write(device.Zones() / "Etc/Far", OneOffsetZoneFile(25 * 3600));
+       device.SetDeviceTz("Etc/Far");
+     },
+     [](ZoneDevice& device, int start) {
+       if (start == 1) ZoneDevice::Write(device.Zones() / "Etc/Far", "Etc/Far\n");
+     },
+     4, 5 * kHour, 25 * 60, "Etc/Far"},
+    // As TZDIR=/usr/share/zoneinfo/posix is on some systems, or a tree of links that a package manager makes.
+    {"a zone folder whose names are links out of it",
+     [](ZoneDevice& device) {
+       const fs::path linked = device.ScratchFolder() / "linked";
+       ZoneDevice::Link(linked / "Asia", device.Zones() / "Asia");
+       ZoneDevice::Link(linked / "Pacific/Honolulu", device.Zones() / "Pacific/Honolulu");
+       device.SetZoneFolder(linked);
+       device.SetDeviceTz("Asia/Shanghai");
+     },
+     DeviceTravels, 6, 5 * kHour, kShanghai, "Asia/Shanghai"},
+    {"a pipe at the accounts zone", Tz("Asia/Shanghai"),
+     [](ZoneDevice& device, int start) {
+       if (start != 1) return;
+       fs::remove(device.Zones() / "Asia/Shanghai");
+       mkfifo((device.Zones() / "Asia/Shanghai").c_str(), 0600);
+     },
+     4, 5 * kHour, kShanghai, "Asia/Shanghai"},
+    {"etc localtime failing every read",
+     [](ZoneDevice& device) {
+       device.SetDeviceTz(std::nullopt);
+       device.SetLocalTime(kFailsEveryRead);
+     },
+     [](ZoneDevice&, int) {}, 4, 5 * kHour, 0, ""},
     {"etc localtime as a plain copy of a zone file",
      [](ZoneDevice& device) {
        device.SetDeviceTz(std::nullopt);
@@ -267,7 +322,7 @@ class KeptZoneTest : public GameTest {
   }
 };
 
-TEST_F(KeptZoneTest, AnAliasKeptBeforeBecomesTheOffsetItHadAndALinkTheZoneItLeadsTo) {
+TEST_F(KeptZoneTest, AnAliasKeptBeforeBecomesTheOffsetItHadAndALinkStaysAsNamed) {
   const struct {
     const char* kept;
     int offset;
@@ -275,7 +330,7 @@ TEST_F(KeptZoneTest, AnAliasKeptBeforeBecomesTheOffsetItHadAndALinkTheZoneItLead
     int offsetAfter;
   } cases[] = {
       {"localtime", kShanghai, "", kShanghai},
-      {"Asia/Chongqing", kShanghai, "Asia/Shanghai", kShanghai},
+      {"Asia/Chongqing", kShanghai, "Asia/Chongqing", kShanghai},
       {"../zoneinfo/Asia/Shanghai", kHonolulu, "", kHonolulu},
   };
   for (const auto& [kept, offset, keptAfter, offsetAfter] : cases) {
@@ -298,19 +353,66 @@ TEST_F(KeptZoneTest, AnAliasKeptBeforeBecomesTheOffsetItHadAndALinkTheZoneItLead
 }
 
 TEST_F(KeptZoneTest, RulesThatCannotBeTrustedNeverRewriteTheKeptOffsetAndAreLoggedOnceAStart) {
-  ZoneDevice::Write(Zones() / "Asia/Shanghai", BytesOf(SystemZones() / "Pacific/Honolulu"));
-  for (int start = 0; start < 3; ++start) {
-    Restart(kHour);
-    EXPECT_EQ(OffsetNow(), kShanghai);
-  }
-  EXPECT_EQ(log.TakeWarnings("offset of 480 minutes stands in"), 3);
-  EXPECT_EQ(KeptClock().Find("zoneOffset")->AsInteger(), kShanghai);
+  const std::pair<const char*, std::function<void()>> files[] = {
+      {"another zones rules",
+       [&] { ZoneDevice::Write(Zones() / "Asia/Shanghai", BytesOf(SystemZones() / "Pacific/Honolulu")); }},
+      {"a file that fails every read", [&] { ZoneDevice::Link(Zones() / "Asia/Shanghai", kFailsEveryRead); }},
+      {"a pipe",
+       [&] {
+         fs::remove(Zones() / "Asia/Shanghai");
+         mkfifo((Zones() / "Asia/Shanghai").c_str(), 0600);
+       }},
+  };
+  for (const auto& [file, make] : files) {
+    SCOPED_TRACE(file);
+    make();
+    for (int start = 0; start < 3; ++start) {
+      Restart(kHour);
+      EXPECT_EQ(OffsetNow(), kShanghai);
+    }
+    EXPECT_EQ(log.TakeWarnings("offset of 480 minutes stands in"), 3);
+    EXPECT_EQ(KeptClock().Find("zoneOffset")->AsInteger(), kShanghai);
 
-  // Rules that agree again are followed.
-  ZoneDevice::Write(Zones() / "Asia/Shanghai", BytesOf(SystemZones() / "Asia/Shanghai"));
-  Boot();
-  EXPECT_EQ(WallClock::Zone().Name(), "Asia/Shanghai");
-  EXPECT_EQ(log.TakeWarnings(), 0);
+    // Rules that agree again are followed.
+    ZoneDevice::Write(Zones() / "Asia/Shanghai", BytesOf(SystemZones() / "Asia/Shanghai"));
+    Boot();
+    EXPECT_EQ(WallClock::Zone().Name(), "Asia/Shanghai");
+    EXPECT_EQ(log.TakeWarnings(), 0);
+  }
+}
+
+// Daylight saving moves a zone's clocks by two hours at the most, as Antarctica/Troll's do: rules within that of the
+// offset kept are the zone's own, and further ones are another zone's under its name.
+TEST_F(KeptZoneTest, RulesWithinTwoHoursOfTheKeptOffsetAreFollowedAndFurtherOnesStandIn) {
+  const std::string troll = BytesOf(SystemZones() / "Antarctica/Troll");
+  const int trollNow =
+      ZoneRules::FromFile(troll)->OffsetAt(static_cast<std::int64_t>(TimeUtil::CurrentUnixTime())) / 60;
+  const struct {
+    const char* zone;
+    std::string bytes;
+    int kept;
+    int followed;  // the offset that the days then turn at
+  } cases[] = {
+      {"Asia/Shanghai", OneOffsetZoneFile((kShanghai + 60) * 60), kShanghai, kShanghai + 60},
+      {"Asia/Shanghai", OneOffsetZoneFile((kShanghai + 120) * 60), kShanghai, kShanghai + 120},
+      {"Asia/Shanghai", OneOffsetZoneFile((kShanghai - 120) * 60), kShanghai, kShanghai - 120},
+      {"Asia/Shanghai", OneOffsetZoneFile((kShanghai + 121) * 60), kShanghai, kShanghai},
+      {"Asia/Shanghai", OneOffsetZoneFile((kShanghai + 180) * 60), kShanghai, kShanghai},
+      {"Asia/Shanghai", OneOffsetZoneFile((kShanghai - 180) * 60), kShanghai, kShanghai},
+      // Kept in the other season.
+      {"Antarctica/Troll", troll, 120 - trollNow, trollNow},
+  };
+  for (const auto& [zone, bytes, kept, followed] : cases) {
+    SCOPED_TRACE(fmt::format("{} kept at {}, and now {}", zone, kept, followed));
+    ZoneDevice::Write(Zones() / zone, bytes);
+    EditClock([&](JsonValue& clock) {
+      clock.Set("zone", JsonValue(std::string(zone)));
+      clock.Set("zoneOffset", JsonValue(static_cast<std::int64_t>(kept)));
+    });
+    Boot();
+    EXPECT_EQ(OffsetNow(), followed);
+    EXPECT_EQ(log.TakeWarnings("stands in"), followed == kept ? 1 : 0);
+  }
 }
 
 // The real thing: starts of the game that read the device's zone from the system's own paths, in a user and mount
@@ -318,9 +420,11 @@ TEST_F(KeptZoneTest, RulesThatCannotBeTrustedNeverRewriteTheKeptOffsetAndAreLogg
 constexpr const char* kStage = "MORVATH_ZONE_STAGE";
 constexpr const char* kData = "MORVATH_ZONE_DATA";
 
-// Runs the program with these arguments and variables added to its own, and answers its status and what it wrote.
+// Runs the program with these arguments and variables added to its own, and answers its status and what it wrote. One
+// that has not ended after `most` is killed.
 std::pair<int, std::string> RunProgram(std::vector<std::string> arguments, const std::vector<std::string>& added,
-                                       const fs::path& output) {
+                                       const fs::path& output,
+                                       std::chrono::steady_clock::duration most = std::chrono::minutes(10)) {
   std::vector<std::string> variables = added;
   for (char** variable = environ; *variable; ++variable) {
     const std::string_view entry(*variable);
@@ -339,8 +443,17 @@ std::pair<int, std::string> RunProgram(std::vector<std::string> arguments, const
   pid_t child = 0;
   const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environment.data());
   posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return {-1, "it could not be started"};
+  const auto begun = std::chrono::steady_clock::now();
   int status = 0;
-  if (spawned != 0 || waitpid(child, &status, 0) != child) return {-1, "it could not be started"};
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() - begun > most) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   const std::string written = BytesOf(output);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
           written.size() > 3000 ? written.substr(written.size() - 3000) : written};
@@ -386,6 +499,37 @@ TEST(PrivateZoneFolderTest, RealStartsKeepTheAccountsZoneWhateverItsFileBecomes)
                    folder.Path() / "start.log");
     ASSERT_EQ(status, 0) << written;
   }
+}
+
+// The C library reads the zone that TZ names the first time anything asks it for a local time, and waits on a pipe
+// there for good. A start of the game in a process of its own, with every note of the start on the console, reaches
+// the home all the same. The bound leaves a loaded machine under the sanitizers room; a start that waits does so for
+// ever.
+constexpr const char* kPipeStage = "MORVATH_PIPE_AT_TZ";
+
+TEST(PipeAtTzTest, AStartReachesTheHome) {
+  if (std::getenv(kPipeStage)) {
+    WatchedLog watched;
+    Log::SetConsoleLevel(LogLevel::Info);
+    ZoneDevice game;
+    game.UseTheProcesssZone();
+    game.Boot();
+    EXPECT_EQ(OffsetNow(), 0);
+    game.Quit();
+    watched.log.TakeWarnings();
+    return;
+  }
+  TemporaryFolder folder;
+  const fs::path pipe = folder.Path() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  const auto begun = std::chrono::steady_clock::now();
+  const auto [status, written] = RunProgram({fs::read_symlink("/proc/self/exe").string(),
+                                             fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name())},
+                                            {fmt::format("TZ={}", pipe.string()), fmt::format("{}=1", kPipeStage)},
+                                            folder.Path() / "start.log", std::chrono::minutes(2));
+  EXPECT_EQ(status, 0) << written;
+  EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::minutes(1)) << written;
 }
 
 }  // namespace
