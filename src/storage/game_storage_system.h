@@ -5,9 +5,10 @@
 //   void MakeData(GlobalStorageSaveData& save) override { save.Write(state_); }
 //   void UseData(const GlobalStorageSaveData& save) override { state_ = save.Read<ImmortalState>(); }
 //
-// Every snapshot the game takes holds every field of every share, so one that is missing or null was never written by
-// the game, and reading it throws JsonError: the life is damaged. A field that a later version adds is missing from
-// the snapshots of the versions before it, and reads as its default; its record names it:
+// Every snapshot the game takes holds every field of every share, and every member of every record inside one, so one
+// that is missing or null was never written by the game, and reading it throws JsonError: the life is damaged. A field
+// or a member that a later version adds is missing from the snapshots of the versions before it, and reads as its
+// default; the record that owns it names it, at whatever depth it stands:
 //
 //   static constexpr std::array kMayBeMissing = {std::string_view("Offered")};
 //
@@ -38,8 +39,9 @@ struct GlobalStorageSaveData {
   template <Record T>
   T Read() const {
     [[maybe_unused]] const T names{};
-    ForEachField(names, [this](std::string_view name, const auto&) { RequireField(name, MayBeMissing<T>(name)); });
-    T share = FromJson<T>(fields);
+    ForEachField(names,
+                 [this](std::string_view name, const auto&) { RequireField(name, Json::MayBeMissing<T>(name)); });
+    T share = FromJson<T>(fields, Json::Reading::Whole);
     CheckStoredRows(share);
     return share;
   }
@@ -65,7 +67,7 @@ struct GlobalStorageSaveData {
   template <class T>
   T Get(std::string_view name, NamesNoRow) const {
     RequireField(name, false);
-    T value = FromJson<T>(*fields.Find(name));
+    T value = FromJson<T>(*fields.Find(name), Json::Reading::Whole);
     StoredRowsDetail::CheckRecords(value);
     return value;
   }
@@ -121,14 +123,6 @@ struct GlobalStorageSaveData {
   bool isProbing_ = false;
   bool isChanged_ = false;
 
-  template <class T>
-  static constexpr bool MayBeMissing(std::string_view name) {
-    if constexpr (requires { T::kMayBeMissing; }) {
-      return std::ranges::find(T::kMayBeMissing, name) != T::kMayBeMissing.end();
-    } else {
-      return false;
-    }
-  }
   // Throws JsonError unless the snapshot holds the field, or it may be missing and is.
   void RequireField(std::string_view name, bool mayBeMissing) const;
 };

@@ -340,6 +340,27 @@ TEST_F(StorageManagerTest, AFullDiskIsReportedOnceAndTheWriteTriedAgain) {
   EXPECT_EQ(PouchModel().stones, 8);
 }
 
+// A folder put at one of the archive's names while the game runs is set aside by the next write, which lands: the
+// player is never told that the game cannot save.
+TEST_F(StorageManagerTest, AFolderPutAtTheArchivesNamesWhileTheGameRunsStopsNoSave) {
+  for (const auto name : {ArchiveFiles::kMainName, ArchiveFiles::kTemporaryName, ArchiveFiles::kBackupName}) {
+    SCOPED_TRACE(name);
+    Reopen();
+    int reports = 0;
+    StorageManager::OnWriteFailed().Add([&] { ++reports; });
+    StorageManager::SetStorageModel(Pouch{.stones = 1});
+    StorageManager::Flush();
+    std::filesystem::remove(folder.Path() / name);
+    std::filesystem::create_directory(folder.Path() / name);
+    StorageManager::SetStorageModel(Pouch{.stones = 2});
+    StorageManager::Flush();
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(log.TakeWarnings("would stop every save"), 1);
+    Reopen();
+    EXPECT_EQ(PouchModel().stones, 2);
+  }
+}
+
 // A flush, as on losing focus or at quit, gives a disk that does not answer a few seconds and goes on; the write ends
 // by itself once the disk answers.
 TEST_F(StorageManagerTest, AFlushWaitsForASlowDiskOnlySoLong) {

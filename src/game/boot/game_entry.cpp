@@ -96,7 +96,7 @@ GameEntry::GameEntry(GameOptions options) : options_(std::move(options)) {
   // Saves made beside whatever folder the game was started in would be lost to the next start from elsewhere.
   if (Application::PersistentFolder().empty()) {
     const std::runtime_error error("there is no home folder to save in; give one with --data-dir");
-    Refuse(error, fmt::format("{}\n  {}", DescribeMissingDataFolder(), error.what()));
+    Refuse(error, DescribeMissingDataFolder());
     return;
   }
   PrepareArchive(settings_.archivePassword);
@@ -212,7 +212,7 @@ Task<> GameEntry::LoadTables() {
     }
   } catch (const std::exception& error) {
     if (options_.pack.empty()) throw;
-    throw std::runtime_error(DescribeRefusedPack(options_.pack, error));
+    throw RefusedPackError(DescribeRefusedPack(options_.pack, error));
   }
 }
 

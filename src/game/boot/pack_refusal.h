@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace Game {
@@ -13,5 +14,11 @@ inline constexpr int kRefusalErrorsShown = 3;
 
 // The reason for the loading screen: that the file cannot be played, why, and how to start with the game's own tables.
 std::string DescribeRefusedPack(const std::filesystem::path& file, const std::exception& error);
+
+// A refused pack, whose text is that reason, as the start's failure panel shows it.
+class RefusedPackError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 }  // namespace Game

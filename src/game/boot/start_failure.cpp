@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "engine/fs/regular_file.h"
+#include "game/boot/pack_refusal.h"
 #include "game/namespace.h"
 #include "storage/archive/archive_files.h"
 #include "storage/archive/folder_lock.h"
@@ -16,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kElsewhere = "或用 --data-dir 指定另一个存档文件夹";
+// The error's own words are the library's, in English: they go to the log, and the player is told where to find them.
+constexpr std::string_view kInTheLog = "详细情况已写入控制台的日志。";
 
 std::string_view NameOf(Engine::FileKind kind) {
   switch (kind) {
@@ -41,7 +44,7 @@ bool IsRefusedAccess(std::error_code code) {
 std::string ReadingFailure(std::error_code code) {
   if (IsRefusedAccess(code)) return "没有读取权限";
   if (code == std::errc::io_error) return "磁盘读取出错";
-  return code.message();
+  return "读取时出错，详见控制台的日志";
 }
 
 // The deepest name on the way to `folder` at which anything stands, a dangling link included, and whether the name
@@ -93,7 +96,7 @@ std::string DescribeUnusableFolder(const UnusableFolderError& error) {
                        : fmt::format("没有权限读写存档文件夹 {}。", folder.string());
       todo = fmt::format("请让当前用户可以读写它，{}，再重新启动。", kElsewhere);
     } else {
-      what = fmt::format("无法使用存档文件夹 {}：{}。", folder.string(), error.Code().message());
+      what = fmt::format("无法使用存档文件夹 {}。{}", folder.string(), kInTheLog);
       todo = fmt::format("请检查这个文件夹，{}，再重新启动。", kElsewhere);
     }
   }
@@ -103,26 +106,24 @@ std::string DescribeUnusableFolder(const UnusableFolderError& error) {
 }  // namespace
 
 std::string DescribeStartFailure(const std::exception& error) {
-  std::string text;
   if (const auto* inUse = dynamic_cast<const FolderInUseError*>(&error)) {
-    text = fmt::format("游戏已在运行：另一个游戏正在使用存档文件夹 {}。\n请先关闭正在运行的那一个，再重新启动。",
+    return fmt::format("游戏已在运行：另一个游戏正在使用存档文件夹 {}。\n请先关闭正在运行的那一个，再重新启动。",
                        inUse->Folder().string());
-  } else if (const auto* folder = dynamic_cast<const UnusableFolderError*>(&error)) {
-    text = DescribeUnusableFolder(*folder);
-  } else if (const auto* copy = dynamic_cast<const UnreadableCopyError*>(&error)) {
-    text = fmt::format(
+  }
+  if (const auto* folder = dynamic_cast<const UnusableFolderError*>(&error)) return DescribeUnusableFolder(*folder);
+  if (const auto* copy = dynamic_cast<const UnreadableCopyError*>(&error)) {
+    return fmt::format(
         "存档文件 {} "
         "无法读取（{}），也没有可以代替它的完好备份。\n文件没有被改动。请让当前用户可以读取它，再重新启动。",
         copy->File().string(), ReadingFailure(copy->Code()));
-  } else {
-    return error.what();
   }
-  return fmt::format("{}\n  {}", text, error.what());
+  // Its text is already the player's.
+  if (const auto* pack = dynamic_cast<const RefusedPackError*>(&error)) return pack->what();
+  return fmt::format("游戏遇到了没有预料到的问题，无法启动。\n{}", kInTheLog);
 }
 
-std::string DescribeRefusedSettings(const fs::path& file, const std::exception& error) {
-  return fmt::format("设置文件 {} 有误，无法启动。\n请改正它，或不带 --settings 启动。\n  {}", file.string(),
-                     error.what());
+std::string DescribeRefusedSettings(const fs::path& file, const std::exception& /*error*/) {
+  return fmt::format("设置文件 {} 有误，无法启动。\n请改正它，或不带 --settings 启动。{}", file.string(), kInTheLog);
 }
 
 std::string DescribeMissingDataFolder() {

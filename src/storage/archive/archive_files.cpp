@@ -25,6 +25,15 @@ ArchiveFiles::Loaded ArchiveFiles::Load(bool standIn) {
   if (auto records = Decode(main)) {
     hasMain_ = true;
     SetAsideWhatIsInTheWay({temporary_, backup_});
+    // A write makes its temporary file whole before it renames anything, and the main file is only ever a temporary
+    // file renamed. So a whole one beside the main file is a later write that stopped short of its renames, say at a
+    // folder put in their way: it is the account, and the first write finishes what it began. One that is not whole is
+    // a write cut short, and is written over.
+    if (auto temporary = Read(temporary_); auto newer = Decode(temporary)) {
+      Log::Info("{} is a whole write newer than {}, and is taken", temporary_.string(), main_.string());
+      temporaryIsNewest_ = true;
+      return {ArchiveStatus::Loaded, std::move(*newer)};
+    }
     return {ArchiveStatus::Loaded, std::move(*records)};
   }
   PassOver(main);
@@ -52,6 +61,12 @@ ArchiveFiles::Loaded ArchiveFiles::Load(bool standIn) {
 }
 
 void ArchiveFiles::Write(const ArchiveRecords& records) {
+  // Something may have come to stand at a name since the start looked, and a folder there would stop this write and
+  // every one after it. A link is no matter: the write and the renames replace it.
+  for (const auto& file : {main_, backup_, temporary_}) {
+    if (!IsFileOrLink(file) && std::ranges::find(damaged_, file, &Damaged::file) == damaged_.end())
+      damaged_.push_back({file, "it is no regular file, and would stop every save"});
+  }
   SettleFiles();
   disk_->Write(temporary_, cipher_.Seal(records.Dump()));
   disk_->Sync(temporary_);
@@ -111,6 +126,12 @@ std::optional<ArchiveRecords> ArchiveFiles::Decode(Copy& copy) {
 
 // Names that the copy in use never read. What a write leaves there is a regular file, which the writes to come replace;
 // anything else, such as a folder, would stop each of them.
+// Nothing at all counts as either: nothing stands in the way.
+bool ArchiveFiles::IsFileOrLink(const std::filesystem::path& file) {
+  struct stat status{};
+  return ::lstat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISLNK(status.st_mode);
+}
+
 void ArchiveFiles::SetAsideWhatIsInTheWay(std::initializer_list<std::filesystem::path> files) {
   for (const auto& file : files) {
     struct stat status{};
@@ -128,6 +149,8 @@ void ArchiveFiles::SettleFiles() {
     Log::Warning("{} is set aside as {}: {}", damaged.file.string(), aside.filename().string(), damaged.problem);
   }
   if (temporaryIsNewest_ && Engine::IsAnythingAt(temporary_)) {
+    // The main file is still there only when the temporary one was taken beside it, and it is then the write before.
+    if (hasMain_ && Engine::IsAnythingAt(main_)) disk_->Rename(main_, backup_);
     disk_->Rename(temporary_, main_);
     hasMain_ = true;
   }

@@ -76,6 +76,7 @@ class ArchiveFiles {
   void PassOver(const Copy& copy);
   void RequireNoneUnreadable(bool canStandIn, bool standIn) const;
   void SetAsideWhatIsInTheWay(std::initializer_list<std::filesystem::path> files);
+  static bool IsFileOrLink(const std::filesystem::path& file);
   void SettleFiles();
 
   std::filesystem::path folder_;

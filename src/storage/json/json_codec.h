@@ -213,20 +213,46 @@ bool SameJson(const T& a, const T& b) {
   }
 }
 
-template <class T>
-T FromJson(const JsonValue& json);
+namespace Json {
 
-// A field that is missing or null keeps its value. A value of the wrong kind throws JsonError, which names the field.
+// How a reader takes a member that is not there, or a null where a value should be.
+enum class Reading {
+  // Keeps the default: a record of the archive takes a field that a later version added so.
+  KeepingDefaults,
+  // Refuses it, at every depth, but for a member that the record owning it names in `kMayBeMissing`, an optional, and
+  // a real number, which a number that JSON cannot hold is written as. For what the game always writes whole, such as
+  // a share of the stored life.
+  Whole,
+};
+
+// A member that some version of the record left out, which a whole reading takes as its default.
 template <class T>
-void ReadJson(const JsonValue& json, T& value) {
+constexpr bool MayBeMissing(std::string_view name) {
+  if constexpr (requires { T::kMayBeMissing; }) {
+    return std::ranges::find(T::kMayBeMissing, name) != T::kMayBeMissing.end();
+  } else {
+    return false;
+  }
+}
+
+}  // namespace Json
+
+template <class T>
+T FromJson(const JsonValue& json, Json::Reading reading = Json::Reading::KeepingDefaults);
+
+// A field that is missing or null keeps its value, unless the reading is whole. A value of the wrong kind throws
+// JsonError, which names the field.
+template <class T>
+void ReadJson(const JsonValue& json, T& value, Json::Reading reading = Json::Reading::KeepingDefaults) {
   if constexpr (!std::derived_from<T, JsonValue>) {
-    if (const std::string* text = json.VerbatimText()) return ReadJson(Json::ParseAs<T>(*text), value);
+    if (const std::string* text = json.VerbatimText()) return ReadJson(Json::ParseAs<T>(*text), value, reading);
   }
   if constexpr (std::derived_from<T, JsonValue>) {
     value = json;
   } else if constexpr (Json::Optional<T>) {
-    value = json.IsNull() ? T() : T(FromJson<typename T::value_type>(json));
+    value = json.IsNull() ? T() : T(FromJson<typename T::value_type>(json, reading));
   } else if (json.IsNull()) {
+    if (reading == Json::Reading::Whole && !std::floating_point<T>) throw JsonError("null where a value belongs");
     return;
   } else if constexpr (std::same_as<T, bool>) {
     value = json.AsBool();
@@ -248,7 +274,11 @@ void ReadJson(const JsonValue& json, T& value) {
     json.AsObject();
     ForEachField(value, [&](std::string_view name, auto& field) {
       try {
-        if (const JsonValue* member = json.Find(name)) ReadJson(*member, field);
+        if (const JsonValue* member = json.Find(name)) {
+          ReadJson(*member, field, reading);
+        } else if (reading == Json::Reading::Whole && !Json::MayBeMissing<T>(name)) {
+          throw JsonError("missing");
+        }
       } catch (const JsonError& error) {
         Json::FailIn(name, error);
       }
@@ -256,22 +286,24 @@ void ReadJson(const JsonValue& json, T& value) {
   } else if constexpr (Json::Map<T>) {
     value.clear();
     for (const auto& [key, element] : json.AsObject()) {
-      ReadJson(element, value[Json::KeyFrom<typename T::key_type>(key)]);
+      ReadJson(element, value[Json::KeyFrom<typename T::key_type>(key)], reading);
     }
   } else if constexpr (requires { value.clear(); }) {
     value.clear();
     for (const JsonValue& element : json.AsArray())
-      value.insert(value.end(), FromJson<typename T::value_type>(element));
+      value.insert(value.end(), FromJson<typename T::value_type>(element, reading));
   } else {
     const JsonValue::Array& array = json.AsArray();
-    for (size_t i = 0; i < value.size() && i < array.size(); ++i) ReadJson(array[i], value[i]);
+    if (reading == Json::Reading::Whole && array.size() != value.size())
+      throw JsonError("expected a list of " + std::to_string(value.size()));
+    for (size_t i = 0; i < value.size() && i < array.size(); ++i) ReadJson(array[i], value[i], reading);
   }
 }
 
 template <class T>
-T FromJson(const JsonValue& json) {
+T FromJson(const JsonValue& json, Json::Reading reading) {
   T value{};
-  ReadJson(json, value);
+  ReadJson(json, value, reading);
   return value;
 }
 

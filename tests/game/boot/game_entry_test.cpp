@@ -193,9 +193,11 @@ TEST_F(GameEntryTest, ASettingsFileChangesOnlyWhatItNames) {
   EXPECT_TRUE(Await(CloudService::GetNotice("")).info.has_value());
 
   UseSettings("switches: {paye: false}");
-  EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("settings.yaml:1")));
+  // The panel says which file in the player's words, and the log where in it.
+  EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("控制台的日志")));
   EXPECT_TRUE(Shows("设置文件"));
-  EXPECT_EQ(log.TakeErrors("cannot start"), 1);
+  EXPECT_FALSE(Shows("unknown key"));
+  EXPECT_EQ(log.TakeErrors("settings.yaml:1: unknown key 'paye'"), 1);
 }
 
 }  // namespace

@@ -143,6 +143,62 @@ TEST_F(StartFailureTest, AFolderThatMayNotBeUsedSaysWhy) {
   }
 }
 
+// Whatever stops a start, the panel says why in the player's words. The error's own line, often a library's English,
+// is the log's; a failure the game did not foresee says so, and where its details are.
+TEST_F(StartFailureTest, EveryReasonIsInThePlayersWordsAndTheErrorsOwnLineIsLogged) {
+  const fs::path folder = options.dataDir / "UserData";
+  const fs::path main = folder / ArchiveFiles::kMainName;
+  const fs::path settings = options.dataDir / "settings.yaml";
+  // A code that the game has no words of its own for.
+  const std::system_error cause(std::make_error_code(std::errc::too_many_links), "the library's words");
+  const struct {
+    std::string_view failure;
+    std::string text;
+    std::string_view said;
+  } failures[] = {
+      {"another game on the folder", DescribeStartFailure(FolderInUseError(folder)), "游戏已在运行"},
+      {"a folder refused for a reason of its own", DescribeStartFailure(UnusableFolderError(folder, cause)),
+       "无法使用存档文件夹"},
+      {"a save that cannot be read for a reason of its own",
+       DescribeStartFailure(UnreadableCopyError(main, cause, false)), "详见控制台的日志"},
+      {"settings that do not read", DescribeRefusedSettings(settings, std::runtime_error("the library's words")),
+       "控制台的日志"},
+      {"a failure nobody foresaw", DescribeStartFailure(std::runtime_error("the library's words")), "没有预料到"},
+  };
+  for (const auto& failure : failures) {
+    SCOPED_TRACE(failure.failure);
+    EXPECT_THAT(failure.text, HasSubstr(failure.said));
+    std::string words = failure.text;
+    for (const std::string& named :
+         {main.string(), settings.string(), folder.string(), std::string("--data-dir"), std::string("--settings")}) {
+      for (auto at = words.find(named); at != std::string::npos; at = words.find(named)) words.erase(at, named.size());
+    }
+    EXPECT_FALSE(std::ranges::any_of(words, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+        << failure.text;
+  }
+}
+
+void ThrowAsALibraryWould(cfg::Tables& /*tables*/) {
+  throw std::runtime_error("basic_filebuf::underflow error reading the file: Input/output error");
+}
+
+TEST_F(StartFailureTest, AFailureNobodyForesawIsSaidInThePlayersWordsAndLoggedInTheLibrarys) {
+  Quit();
+  options.patchTables.Add(&ThrowAsALibraryWould);
+  Launch();
+  EXPECT_FALSE(WaitUntilStarted());
+  Step();
+  EXPECT_TRUE(Shows("无法启动"));
+  EXPECT_TRUE(Shows("游戏遇到了没有预料到的问题，无法启动。"));
+  EXPECT_TRUE(Shows("详细情况已写入控制台的日志。"));
+  EXPECT_FALSE(Shows("basic_filebuf"));
+  EXPECT_EQ(log.TakeErrors("The game cannot start: basic_filebuf::underflow"), 1);
+  ClickText("退出游戏");
+  Quit();
+  options.patchTables.Remove(&ThrowAsALibraryWould);
+  Boot();
+}
+
 // Every name under a folder, with what stands there: its kind, its mode, and a file's bytes or a link's target.
 std::map<std::string, std::string> TreeOf(const fs::path& root) {
   std::map<std::string, std::string> tree;

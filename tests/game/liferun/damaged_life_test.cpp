@@ -14,6 +14,15 @@
 namespace Game {
 namespace {
 
+// One fight of a battle as the game writes it, with its special damage's type and ratio, and its damage taken.
+std::string Fight(std::string_view type, std::string_view ratio, std::string_view taken = "0") {
+  return fmt::format(
+      R"([{{"wuliEnemyHurt": 0, "fashuEnemyHurt": 0, "teshuEnemyHurt": 0, "teshuType": {}, "teshuRadio": {},
+           "realWuliHurt": {}, "realFashuHurt": 0, "realTeshuHurt": 0, "realFinalHurt": 0, "realwuliHDDerate": 0,
+           "realfashuHDDerate": 0}}])",
+      type, ratio, taken);
+}
+
 class DamagedLifeTest : public RunScreenFixture {
  protected:
   // Replaces one share of the stored life in the archive on disk.
@@ -115,6 +124,23 @@ TEST_F(DamagedLifeTest, EveryFieldIsCheckedAndOnlyThoseAddedLaterMayBeMissing) {
       {"the passed dungeons missing", without("HasPassFuBen"), damaged},
       {"the plot's second line missing", without("PlotDefineStr"), damaged},
       {"a dungeon of no type", withAll(R"({"CurFubenType": 9, "CurFubenID": 0})"), damaged},
+      // Inside a share as at its top: every member of its records is one the game always wrote.
+      {"the attributes empty", with("attrsSaveData", "{}"), damaged},
+      {"the attributes' lists null", with("attrsSaveData", R"({"AllRoleAttrsKey": null, "AllRoleAttrsDetail": null})"),
+       damaged},
+      {"an attribute's sources null",
+       with("attrsSaveData", R"({"AllRoleAttrsKey": [1], "AllRoleAttrsDetail": [null]})"), damaged},
+      {"a source's value null",
+       with("attrsSaveData", R"({"AllRoleAttrsKey": [1], "AllRoleAttrsDetail": [{"Base": null}]})"), damaged},
+      {"a kind's store lacking its sources", with("attrsZhenFaSaveData", R"({"AllRoleAttrsKey": []})"), damaged},
+      {"the souls' store lacking its types", with("attrsFaBaoSaveData", R"({"AllRoleAttrsDetail": []})"), damaged},
+      {"a fight lacking a member", with("battleDatas", R"([{"teshuType": 0}])"), damaged},
+      {"a fight's damage null", with("battleDatas", Fight("0", "0", "null")), damaged},
+      {"a year shown lacking its line", with("ShownYears", R"([{"ID": 1, "Param": "", "InFuben": false}])"), damaged},
+      {"a year shown that is null", with("ShownYears", "[null]"), damaged},
+      {"an elixir's count null", with("CharacterDanYaoDict", R"({"1": null})"), damaged},
+      {"a kind's bonus null", with("tempDanYaoAttrsDict", R"({"1": null})"), damaged},
+      {"a fetter's members null", with("fetterDict", R"({"12": null})"), damaged},
       // Every field that names rows, by where its ids stand: itself, a list, a map's keys or values, or a record
       // inside it.
       {"a fetter the tables lack", with("listSoulFetter", "[987654]"), lacks("羁绊 987654")},
@@ -139,8 +165,7 @@ TEST_F(DamagedLifeTest, EveryFieldIsCheckedAndOnlyThoseAddedLaterMayBeMissing) {
        lacks("属性 987654")},
       {"an attribute the tables lack among the fetters' bonuses", with("fetterPercentageDict", R"({"987654": 3})"),
        lacks("属性 987654")},
-      {"an attribute the tables lack in a fight", with("battleDatas", R"([{"teshuType": 987654}])"),
-       lacks("属性 987654")},
+      {"an attribute the tables lack in a fight", with("battleDatas", Fight("987654", "0")), lacks("属性 987654")},
       {"an immortal the tables lack", with("ImmortalType", "987654"), lacks("仙灵 987654")},
       {"an immortal's gift the tables lack", with("Gains", "[987654]"), lacks("天赋 987654")},
       {"an immortal's offer the tables lack", with("Offered", "987654"), lacks("天赋 987654")},
@@ -160,6 +185,8 @@ TEST_F(DamagedLifeTest, EveryFieldIsCheckedAndOnlyThoseAddedLaterMayBeMissing) {
       {"the immortal's offer from before it was kept", without("Offered"), ""},
       {"the years shown from before they were kept", without("ShownYears"), ""},
       {"no period", with("PeriodID", "0"), ""},
+      // A ratio that no JSON number could hold is written as null, and reads as none.
+      {"a fight's special ratio written as null", with("battleDatas", Fight("0", "null")), ""},
   };
   StartNewAccount();
   Begin();

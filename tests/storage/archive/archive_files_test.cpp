@@ -350,6 +350,60 @@ TEST_F(ArchiveFilesTest, ACopyThatIsNoRegularFileIsDamageAndNeverWrittenThrough)
   EXPECT_EQ(Load().status, ArchiveStatus::Lost);
 }
 
+// Whatever comes to stand at one of the three names while the game runs, the next write sets it aside if it would stop
+// the write, writes nothing through a link, and lands.
+TEST_F(ArchiveFilesTest, WhatComesToStandAtANameWhileTheGameRunsNeverStopsTheNextWrite) {
+  const Engine::HangBound bound;
+  const TemporaryFolder outside;
+  const fs::path target = outside.Path() / "target";
+  StartWithYears(2);
+  const std::string main = Bytes(ArchiveFiles::kMainName);
+  const std::string backup = Bytes(ArchiveFiles::kBackupName);
+  for (const auto name : {ArchiveFiles::kMainName, ArchiveFiles::kTemporaryName, ArchiveFiles::kBackupName}) {
+    for (const Engine::OddFile& odd : Engine::OddFiles()) {
+      SCOPED_TRACE(fmt::format("{} at {}", odd.kind, name));
+      for (const auto& entry : fs::directory_iterator(folder_.Path())) fs::remove_all(entry);
+      disk_.Write(File(ArchiveFiles::kMainName), main);
+      disk_.Write(File(ArchiveFiles::kBackupName), backup);
+      fs::remove_all(target);
+      auto files = Opened();
+      fs::remove(File(name));
+      odd.make(File(name), target);
+      const auto targetStatus = fs::symlink_status(target).type();
+
+      EXPECT_TRUE(TryWrite(files, 3));
+      const auto written = Load();
+      EXPECT_EQ(written.status, ArchiveStatus::Loaded);
+      EXPECT_EQ(written.records.Find("year")->AsInteger(), 3);
+      EXPECT_TRUE(TryWrite(files, 4));
+      EXPECT_EQ(SavedYear(), 4);
+      EXPECT_EQ(fs::symlink_status(target).type(), targetStatus);
+      if (odd.isLinkToAFile) EXPECT_EQ(Engine::ReadRegularFile(target, 100), "outside");
+    }
+  }
+}
+
+// A write that stopped after its temporary file was whole, at any of its renames, is the newest state of the account:
+// the next start takes it, though the main file beside it reads well, and its first write keeps it as the backup.
+TEST_F(ArchiveFilesTest, AWholeWriteThatStoppedShortOfItsRenamesIsTakenByTheNextStart) {
+  // The operations of a write after its bytes: their sync, the main file to the backup, the temporary file to the main,
+  // the folder's sync.
+  for (const int failAt : {1, 2, 3, 4}) {
+    SCOPED_TRACE(fmt::format("failing operation {}", failAt));
+    StartWithYears(2);
+    auto files = Opened(std::make_shared<FailingDisk>(failAt));
+    EXPECT_FALSE(TryWrite(files, 3));
+    const auto loaded = Load();
+    EXPECT_EQ(loaded.status, ArchiveStatus::Loaded);
+    EXPECT_EQ(loaded.records.Find("year")->AsInteger(), 3);
+
+    Opened().Write(State(4));
+    EXPECT_EQ(SavedYear(), 4);
+    fs::remove(File(ArchiveFiles::kMainName));
+    EXPECT_EQ(SavedYear(), 3);
+  }
+}
+
 // Each copy set aside is logged with the reason. Damage at every start would pile copies up, so only the newest few of
 // each name are kept; a folder, which the game never makes, is never removed.
 TEST_F(ArchiveFilesTest, EachCopySetAsideIsLoggedWithItsReasonAndOnlyTheNewestFewAreKept) {
