@@ -6,6 +6,7 @@
 
 #include "engine/calendar/wall_clock.h"
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/format/arithmetic.h"
 
 namespace Tavix::TimeUtil {
@@ -148,6 +149,29 @@ DateTime ToZeroOfTheDay(DateTime dt) {
   return dt.Date().WithKind(DateTimeKind::Unspecified);
 }
 
+// A day inside either end of the dates, so that a dated stamp's local reading, its day and the midnight after it are
+// dates too.
+bool IsDated(double unixTime) {
+  constexpr double kDay = 86'400;
+  constexpr double kFirstDate = -62'135'596'800;  // 1 January of the year 1
+  constexpr double kLastDate = 253'402'300'799;   // the last second of 9999
+  return unixTime >= kFirstDate + kDay && unixTime <= kLastDate - kDay;
+}
+
+bool ForgetUndated(double& stampUnixTime) {
+  if (IsDated(stampUnixTime)) return false;
+  Log::Warning("A kept stamp, {}, is no date the calendar holds: it reads as never made", stampUnixTime);
+  stampUnixTime = 0;
+  return true;
+}
+
+bool ForgetUndated(std::int64_t& stampUnixTime) {
+  if (IsDated(static_cast<double>(stampUnixTime))) return false;
+  Log::Warning("A kept stamp, {}, is no date the calendar holds: it reads as never made", stampUnixTime);
+  stampUnixTime = 0;
+  return true;
+}
+
 std::int64_t LocalDay(double unixTime) {
   return (ToZeroOfTheDay(ToLocalDateTime(unixTime)) - DateTime::UnixEpoch()).Days();
 }
@@ -158,17 +182,20 @@ std::int64_t DayOf(DateTime reading) {
   return (reading.Date() - DateTime::UnixEpoch()).Days();
 }
 
-// Which way a count turns, from the date it kept and the dates of today and of its stamp.
+// Which way a count turns, from the date it kept and the dates of today and of its stamp. The later of the two dates
+// stands: a build that ignores the kept date turns the day by the stamp alone and moves it on, and the date it left
+// behind must not give that day again.
 DayTurn Turn(std::int64_t today, std::int64_t keptDay, std::int64_t stampDay, bool isStampAhead) {
-  const std::int64_t day = keptDay > 0 ? keptDay : stampDay;
-  if (today > day) return DayTurn::Later;
-  // A date ahead of today with a stamp of the past is one kept in a zone further east: it stands.
-  return isStampAhead && day > today ? DayTurn::Ahead : DayTurn::Same;
+  if (today > std::max(keptDay, stampDay)) return DayTurn::Later;
+  // A date ahead of today with a stamp of the past is one kept in a zone further east: it stands. Only a stamp that
+  // lies ahead, in a save from before the game kept its time, is brought back, and never past a kept date that stands.
+  return isStampAhead && stampDay > today && keptDay <= today ? DayTurn::Ahead : DayTurn::Same;
 }
 
 }  // namespace
 
 DayTurn TurnDay(double& stampUnixTime, std::int64_t& keptDay, double now) {
+  ForgetUndated(stampUnixTime);
   const std::int64_t today = LocalDay(now);
   const DayTurn turn = Turn(today, keptDay, LocalDay(stampUnixTime), stampUnixTime > now);
   if (turn != DayTurn::Same) {
@@ -189,6 +216,7 @@ DayTurn TurnDay(DateTime& stamp, std::int64_t& keptDay, DateTime now) {
 }
 
 DayTurn TurnUtcDay(double& stampUnixTime, double now) {
+  ForgetUndated(stampUnixTime);
   const DateTime stampDay = ToUtcDateTime(stampUnixTime).Date();
   const DateTime today = ToUtcDateTime(now).Date();
   if (stampDay == today) return DayTurn::Same;
@@ -197,17 +225,13 @@ DayTurn TurnUtcDay(double& stampUnixTime, double now) {
 }
 
 DayTurn TurnDayAtMidnight(double& nextDayUnixTime, std::int64_t& keptDay, double now) {
-  const DateTime nextMidnight = ToZeroOfTheDay(ToLocalDateTime(now)).AddDays(1);
+  ForgetUndated(nextDayUnixTime);
   const std::int64_t today = LocalDay(now);
-  DayTurn turn = DayTurn::Same;
-  // A save from before the date was kept has only the midnight.
-  if (keptDay > 0 ? today > keptDay : now >= nextDayUnixTime) {
-    turn = DayTurn::Later;
-  } else if (keptDay == 0 && ToLocalDateTime(nextDayUnixTime).Date() > nextMidnight) {
-    turn = DayTurn::Ahead;
-  }
+  // None kept is a day long past.
+  const std::int64_t stampDay = nextDayUnixTime > 0 ? LocalDay(nextDayUnixTime) - 1 : 0;
+  const DayTurn turn = Turn(today, keptDay, stampDay, stampDay > today);
   if (turn != DayTurn::Same) {
-    nextDayUnixTime = ToUnixTime(nextMidnight);
+    nextDayUnixTime = ToUnixTime(ToZeroOfTheDay(ToLocalDateTime(now)).AddDays(1));
     keptDay = today;
   }
   return turn;

@@ -53,6 +53,15 @@ KeptClock KeepClock();
 // Whole hours east of UTC, without daylight saving.
 int TimezoneOffset();
 
+// Whether a stamp kept in a record is a moment that the dates hold, with a day to spare at either end for the midnights
+// around it. An archive is sealed with a password that anyone can read, so a kept number may be anything.
+bool IsDated(double unixTime);
+// Every stamp that a record keeps is read through here before it becomes a time: one that no date can hold reads as
+// absent, 0, as a stamp never made does, so that its day turns and a period or timer that it ends has ended. It is
+// mended in place, so the log says so once and the next write keeps 0. True when it was mended.
+bool ForgetUndated(double& stampUnixTime);
+bool ForgetUndated(std::int64_t& stampUnixTime);
+
 // These round to the millisecond, and throw std::out_of_range outside the years 1 to 9999.
 DateTime ToUtcDateTime(double unixTime);
 DateTime ToLocalDateTime(double unixTime);
@@ -92,16 +101,17 @@ enum class DayTurn {
 std::int64_t LocalDay(double unixTime);
 
 // Every daily count of the game decides its day here. A count that turns at the account's local midnight keeps the
-// local date of its last turn beside its stamp, and starts again only on a later date, so that no change of zone can
-// give a day twice; a save from before it kept the date takes its stamp's. The game's time never runs back, so no
-// stamp lies ahead of now, except in a save written before: that day counts as today, and the stamp comes back to now,
-// so that such a save loads with nothing lost and nothing given. Unless the day is the same, the stamp becomes now and
-// the kept date today.
+// local date of its last turn beside its stamp, and starts again only on a date later than both that date and its
+// stamp's: so no change of zone can give a day twice, and neither can a build that knows nothing of the kept date and
+// turns the day by the stamp alone. A save from before it kept the date has only its stamp's. The game's time never
+// runs back, so no stamp lies ahead of now, except in a save written before: that day counts as today, and the stamp
+// comes back to now, so that such a save loads with nothing lost and nothing given. Unless the day is the same, the
+// stamp becomes now and the kept date today. A stamp that no date holds is none.
 DayTurn TurnDay(double& stampUnixTime, std::int64_t& keptDay, double now);
 // The same for a stamp kept as a date and time.
 DayTurn TurnDay(DateTime& stamp, std::int64_t& keptDay, DateTime now);
-// The same for a count that keeps the local midnight at which its next day begins: on a later day, and when it lies
-// beyond the midnight after now, it becomes that midnight.
+// The same for a count that keeps the local midnight at which its next day begins, whose stamp's day is the one before
+// it: on a later day, and when it lies beyond the midnight after now, it becomes that midnight.
 DayTurn TurnDayAtMidnight(double& nextDayUnixTime, std::int64_t& keptDay, double now);
 // A count that turns at UTC midnight, whose dates no zone moves.
 DayTurn TurnUtcDay(double& stampUnixTime, double now);

@@ -41,6 +41,14 @@ void MallModel::OnInit() {
 }
 
 void MallModel::AfterLoadData() {
+  for (std::int64_t* stamp : {&BoxLastWatchAdTime, &BoxAdResetTime, &MonthTodayWatchAdAdTime}) {
+    TimeUtil::ForgetUndated(*stamp);
+  }
+  for (double* stamp :
+       {&MonthPrivilegeEndTime, &CollectMallRefreshTime, &LingYuMallRefreshTime, &LimitedMallRefreshTime,
+        &LastRefreshTime, &WeeklyVIPEndTime, &NewMonthlyVIPEndTime, &SeasonalVIPEndTime}) {
+    TimeUtil::ForgetUndated(*stamp);
+  }
   for (const StoreFields& store : kStores) {
     if (this->*store.refreshTime == 0) this->*store.refreshTime = LocalMidnight(TimeUtil::CurrentUnixTime());
   }

@@ -224,6 +224,99 @@ TEST_F(ClockTest, ACountTurnsOnlyOnADateLaterThanTheOneItKept) {
   }
 }
 
+// A build that ignores the kept date turns the day by the stamp alone and moves it on, leaving the date it found: the
+// later of the two stands, whichever of them lies later, and a date kept ahead of today stands until it passes.
+TEST_F(ClockTest, ACountTurnsOnlyOnADateLaterThanBothItsKeptDateAndItsStamps) {
+  using enum DayTurn;
+  WallClock::SetZone(TimeZone::Named("Asia/Shanghai"));
+  const struct {
+    const char* what;
+    const char* stamp;  // local; for a count that keeps its midnight, the day's moment before it
+    int keptDaysAgo;    // against today; below 0 ahead
+    const char* now;
+    DayTurn turn;
+  } cases[] = {
+      {"a date left behind by the build before", "2026-05-02 09:00", 1, "2026-05-02 23:00", Same},
+      {"a date left two days behind", "2026-05-02 00:00", 2, "2026-05-02 13:00", Same},
+      {"the stamp's day over", "2026-05-01 09:00", 1, "2026-05-02 00:10", Later},
+      {"both over", "2026-04-30 09:00", 2, "2026-05-02 00:10", Later},
+      {"a date kept further east, the stamp of the day before", "2026-05-01 23:30", -1, "2026-05-02 20:00", Same},
+      {"a date kept further east, passed", "2026-05-01 23:30", 1, "2026-05-04 00:10", Later},
+  };
+  for (const auto& [what, stamp, keptDaysAgo, now, turn] : cases) {
+    SCOPED_TRACE(what);
+    const std::int64_t keptDay = LocalDay(At(now)) - keptDaysAgo;
+    double stamped = At(stamp);
+    std::int64_t day = keptDay;
+    EXPECT_EQ(TurnDay(stamped, day, At(now)), turn);
+    EXPECT_EQ(day, turn == Same ? keptDay : LocalDay(At(now)));
+
+    double nextDay = ToUnixTime(ToZeroOfTheDay(ToLocalDateTime(At(stamp))).AddDays(1));
+    day = keptDay;
+    EXPECT_EQ(TurnDayAtMidnight(nextDay, day, At(now)), turn);
+    EXPECT_EQ(day, turn == Same ? keptDay : LocalDay(At(now)));
+
+    DateTime dated = ToLocalDateTime(At(stamp));
+    day = keptDay;
+    EXPECT_EQ(TurnDay(dated, day, ToLocalDateTime(At(now))), turn);
+  }
+}
+
+// Anyone can write any number into a save. One that no date holds is a stamp never made: its day turns, and the next
+// read finds it mended.
+TEST_F(ClockTest, AStampNoDateHoldsReadsAsNeverMade) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const double lastSecond = 253'402'300'799;
+  const struct {
+    double stamp;
+    bool isDated;
+  } cases[] = {
+      {0, true},
+      {-1, true},
+      {kLastUnixTime, true},
+      {lastSecond - 86'400, true},
+      {-62'135'596'800 + 86'400, true},
+      {lastSecond, false},
+      {-62'135'596'800, false},
+      {1e300, false},
+      {-1e300, false},
+      {9e18, false},
+      {kInfinity, false},
+      {-kInfinity, false},
+      {std::numeric_limits<double>::quiet_NaN(), false},
+  };
+  const double now = At("2026-05-02T09:00Z");
+  for (const auto& [stamp, isDated] : cases) {
+    SCOPED_TRACE(stamp);
+    EXPECT_EQ(IsDated(stamp), isDated);
+    double kept = stamp;
+    EXPECT_EQ(ForgetUndated(kept), !isDated);
+    if (!isDated) EXPECT_EQ(kept, 0);
+    if (isDated) continue;
+
+    for (const std::int64_t keptDay : {std::int64_t{0}, LocalDay(now) - 1}) {
+      double stamped = stamp;
+      std::int64_t day = keptDay;
+      EXPECT_EQ(TurnDay(stamped, day, now), DayTurn::Later);
+      EXPECT_EQ(stamped, now);
+      double nextDay = stamp;
+      day = keptDay;
+      EXPECT_EQ(TurnDayAtMidnight(nextDay, day, now), DayTurn::Later);
+      EXPECT_EQ(day, LocalDay(now));
+      double utcStamp = stamp;
+      EXPECT_EQ(TurnUtcDay(utcStamp, now), DayTurn::Later);
+      EXPECT_EQ(utcStamp, now);
+    }
+    // A date kept today still stands.
+    double stamped = stamp;
+    std::int64_t day = LocalDay(now);
+    EXPECT_EQ(TurnDay(stamped, day, now), DayTurn::Same);
+  }
+  std::int64_t whole = 9'000'000'000'000'000'000;
+  EXPECT_TRUE(ForgetUndated(whole));
+  EXPECT_EQ(whole, 0);
+}
+
 TEST_F(ClockTest, ATimeDueAPeriodAheadComesBackAlongItsGrid) {
   const struct {
     double due;

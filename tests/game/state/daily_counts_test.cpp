@@ -1,6 +1,7 @@
 // Every count that starts again each day or period, against a clock that is set back, runs ahead and is put right, as
 // the game sees it from the first start after a restart of the device.
 #include "framework/utils/time_util.h"
+#include "game/boot/game_settings.h"
 #include "game/hub/dov_oroz_ovo/dov_oroz_ovo_system.h"
 #include "game/hub/mystery/mystery_model.h"
 #include "game/hub/vital_spirit/vital_spirit_model.h"
@@ -9,6 +10,7 @@
 #include "game/mall/push/push_gift_model.h"
 #include "game/progression/tasks/task_system.h"
 #include "game/state/user/user_model.h"
+#include "storage/archive/archive_files.h"
 #include "support/game_test.h"
 
 namespace Game {
@@ -135,6 +137,31 @@ const DailyCount kCounts[] = {
      [] { return GetModel<PushGiftModel>().PushGiftDataVeryDayDict.GetOr(kDailyGift) == 0; }},
 };
 
+// Where each count that turns at local midnight keeps the stamp of its day, beside the date it kept.
+const struct {
+  const char* count;
+  const char* record;
+  const char* stamp;
+} kStampsOfTheDay[] = {
+    {"mystery quick claims", "MysteryData", "QuickUnixTime"},
+    {"chapter mode's day", "DovOrozOvoData", "LastLoginTime"},
+    {"vital spirit's resets", "VitalPresistData", "LastRefreshSpiritTime"},
+    {"daily task", "TaskSaveData", "LastRefreshTaskUnixTIme"},
+    {"stamina bought and watched for", "UserSaveData", "NextDayUnixTime"},
+    {"ad boxes", "MallModeData", "BoxAdResetTime"},
+    {"month card's waivers", "MallModeData", "MonthTodayWatchAdAdTime"},
+};
+
+// A stamp a day later, in the form it was kept in: a date's text, a whole number or a real one.
+JsonValue MovedOnADay(const JsonValue& stamp) {
+  const std::string text = stamp.Dump();
+  if (text.starts_with('"')) return JsonValue(DateTime::TryParse(stamp.AsString()).value().AddDays(1).ToIsoString());
+  if (text.find_first_of(".eE") == std::string::npos) {
+    return JsonValue(stamp.AsInteger() + static_cast<std::int64_t>(HeadlessGame::kDay));
+  }
+  return JsonValue(stamp.AsReal() + HeadlessGame::kDay);
+}
+
 // From the first start, Monday 10:00 local time and 02:00 UTC. Each step quits, lets real time pass or sets the clock,
 // and starts again. A step that sets the clock restarts the device too, so the floor it meets is not moved on.
 const struct {
@@ -169,6 +196,34 @@ TEST_F(DailyCountsTest, AClockPutRightCountsEveryLaterDayOnceAndSettingItBackGiv
       if (count.nextStart) EXPECT_NEAR(count.nextStart(), NextLocalMidnight(), 1);
       count.spend();
     }
+  }
+}
+
+// The build before knows nothing of the kept dates: on a later day it turns each count by its stamp alone and moves the
+// stamp on, and the day's counts are spent under it. This build, started later that day, gives none of them again.
+TEST_F(DailyCountsTest, ADayThatABuildBlindToTheKeptDateTurnedIsNotGivenAgain) {
+  for (const DailyCount& count : kCounts) count.spend();
+  Quit();
+  ArchiveFiles files(SaveFolder(), GameSettings::Load(options.settings).archivePassword);
+  JsonValue records = files.Load().records.Tree();
+  for (const DailyCount& count : kCounts) {
+    if (count.day != Day::Local) continue;
+    const auto* kept = std::ranges::find_if(kStampsOfTheDay,
+                                            [&](const auto& row) { return std::string_view(row.count) == count.name; });
+    ASSERT_NE(kept, std::end(kStampsOfTheDay)) << count.name << " keeps its day somewhere this test does not know";
+    JsonValue record = JsonValue::Parse(records.Find(kept->record)->Dump());
+    record.Set(kept->stamp, MovedOnADay(*record.Find(kept->stamp)));
+    records.Set(kept->record, record);
+  }
+  files.Write(records);
+
+  Restart(kDay + kHour);
+  for (const DailyCount& count : kCounts) {
+    if (count.day == Day::Local) EXPECT_FALSE(count.isAfresh()) << count.name << ", the day the build before turned";
+  }
+  Restart(kDay);
+  for (const DailyCount& count : kCounts) {
+    if (count.day == Day::Local) EXPECT_TRUE(count.isAfresh()) << count.name << ", the day after";
   }
 }
 

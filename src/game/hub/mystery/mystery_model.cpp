@@ -20,6 +20,7 @@ int TopFloor() {
 void MysteryModel::AfterLoadData() {
   uid = StaticHelper::uid();
   for (const auto& card : ConfigManager::Tables().MysteryCardMall) MysteryCardActivationStatusDict.try_emplace(card.ID);
+  TimeUtil::ForgetUndated(OnHookUnixTime);
   if (OnHookUnixTime == 0) SetOnHookTimeRefresh();
   SetPromptlyNum();
 

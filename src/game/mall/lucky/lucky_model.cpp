@@ -29,7 +29,8 @@ std::int64_t LuckyPoolData::LastFreeUseTime() const {
   const std::int64_t* kept = model_->LastFreeUseTimes.TryGet(Cfg->ID);
   if (!kept) return 0;
   auto stamp = static_cast<double>(*kept);
-  if (TimeUtil::BringBack(stamp, std::trunc(TimeUtil::CurrentUnixTime()))) {
+  const bool isUndated = TimeUtil::ForgetUndated(stamp);
+  if (TimeUtil::BringBack(stamp, std::trunc(TimeUtil::CurrentUnixTime())) || isUndated) {
     model_->LastFreeUseTimes[Cfg->ID] = Saturate<std::int64_t>(stamp);
     model_->SaveData();
   }

@@ -17,6 +17,7 @@ void PushGiftModel::Reset() {
 
 void PushGiftModel::AfterLoadData() {
   uid = StaticHelper::uid();
+  for (auto& [gift, expiry] : PushGiftDataUnixTimeDict) TimeUtil::ForgetUndated(expiry);
   for (const auto& row : ConfigManager::Tables().PushGift) {
     PushGiftDataUnixTimeDict.try_emplace(row.ID, 0);
     PushGiftDataVeryDayDict.try_emplace(row.ID, 0);

@@ -64,7 +64,8 @@ void AchievementModel::Merge(const AchieveModelData& record) {
   for (const int id : record.listArchive) {
     if (table.Contains(id) && !IsUnlocked(id)) listArchive.push_back(id);
   }
-  for (const auto& [id, time] : record.AchieveDict) {
+  for (auto [id, time] : record.AchieveDict) {
+    TimeUtil::ForgetUndated(time);
     if (table.Contains(id)) AchieveDict.try_emplace(id, time);
   }
 }

@@ -22,6 +22,10 @@ double RecoveryStep() {
 // The start of the newbie period and of the over-charge offer lie in the past; only a save written before the game kept
 // its time can hold one that lies ahead.
 void UserModel::AfterLoadData() {
+  for (double* stamp : {&NextPowerRefreshTime, &PowerRecoveredUntil, &NextDayUnixTime, &NewbieTaskUnixTime,
+                        &NewbieTaskEndUnixTime, &OverChargeActivateUnixTime}) {
+    TimeUtil::ForgetUndated(*stamp);
+  }
   const double now = TimeUtil::CurrentUnixTime();
   if (NewbieTaskUnixTime == 0) NewbieTaskUnixTime = now;
   TimeUtil::BringBack(NewbieTaskUnixTime, now);
