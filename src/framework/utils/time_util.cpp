@@ -186,10 +186,11 @@ std::int64_t DayOf(DateTime reading) {
 // stands: a build that ignores the kept date turns the day by the stamp alone and moves it on, and the date it left
 // behind must not give that day again.
 DayTurn Turn(std::int64_t today, std::int64_t keptDay, std::int64_t stampDay, bool isStampAhead) {
-  if (today > std::max(keptDay, stampDay)) return DayTurn::Later;
-  // A date ahead of today with a stamp of the past is one kept in a zone further east: it stands. Only a stamp that
-  // lies ahead, in a save from before the game kept its time, is brought back, and never past a kept date that stands.
-  return isStampAhead && stampDay > today && keptDay <= today ? DayTurn::Ahead : DayTurn::Same;
+  const std::int64_t day = std::max(keptDay, stampDay);
+  if (today > day) return DayTurn::Later;
+  // A date ahead of today with a stamp of the past is one kept in a zone further east: it stands. A stamp that lies
+  // ahead, in a save from before the game kept its time, is a clock set back, and is brought back to now.
+  return isStampAhead && day > today ? DayTurn::Ahead : DayTurn::Same;
 }
 
 }  // namespace

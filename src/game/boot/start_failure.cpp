@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "config/links.h"
 #include "engine/fs/regular_file.h"
 #include "game/boot/pack_refusal.h"
 #include "game/namespace.h"
@@ -119,6 +120,11 @@ std::string DescribeStartFailure(const std::exception& error) {
   }
   // Its text is already the player's.
   if (const auto* pack = dynamic_cast<const RefusedPackError*>(&error)) return pack->what();
+  // The game's own tables name a row they lack: the line that says which stays under the reason, for whoever wrote
+  // them, as a refused pack's does.
+  if (const auto* links = dynamic_cast<const cfg::BrokenLinksError*>(&error)) {
+    return fmt::format("游戏的数据表有误：有字段指向不存在的行，无法启动。\n  {}", links->what());
+  }
   return fmt::format("游戏遇到了没有预料到的问题，无法启动。\n{}", kInTheLog);
 }
 
