@@ -20,8 +20,8 @@ class HeadlessKillTest : public GameTest {
 // A kill between two frames leaves the disk as it was: the write that the last frame asked for has not landed, and
 // nothing that is torn down saves anything. A quit saves it all.
 TEST_F(HeadlessKillTest, LeavesOnlyWhatHadReachedTheDisk) {
-  // This is the harness's own kill, which no real one can play: a real kill leaves the last write cut short beside
-  // the copy before it, as the next test shows.
+  // This is the harness's own kill, which no real one can play: a real kill leaves the files of another process, whose
+  // last write was cut short on its way (as the next test shows), not the very bytes that this one wrote.
   if (RealKill::IsOn()) GTEST_SKIP() << "a real kill leaves the write on its way, which this kill never begins";
   StepSeconds(1);
   const int before = ItemHelper::GetCount(kLingYu);
