@@ -4,6 +4,10 @@
 // harness is deterministic, so both reach the same state. A test run with real kills in which no process was killed
 // fails.
 //
+// So every kill may be played for real but for two kinds, whose tests skip under real kills: one that a test asserts
+// leaves no write on the way (the harness's kill fails that write before it begins, and a real one leaves it cut
+// short), and one that passes a hook a test set of its own in place of the real kill.
+//
 //   MORVATH_REAL_KILLS=1 build/dev/tests/game-tests --gtest_filter='LeavingAroundAChange*'
 #pragma once
 

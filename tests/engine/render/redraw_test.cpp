@@ -115,6 +115,20 @@ TEST_F(RedrawTest, EveryChangeIsDrawnAsAFullRedrawWouldDrawIt) {
          spark->Transform().SetAnchoredPosition({-100 + frame * 19.0F, 500});
          if (frame == 9) DestroyImmediate(dialog);
        }},
+      // What the mask holds stays where it was, so only its clip tells a kept quad from a fresh one.
+      {"a mask narrows around a picture that stays still",
+       [&](int frame) {
+         if (frame == 0) dialog = Show("{size: 500, pos: [0, -300], RectMask: {}, children: [{size: 400, Image: {}}]}");
+         dialog->Transform().SetSize({500.0F - frame * 37, 500.0F - frame * 21});
+         if (frame == 9) DestroyImmediate(dialog);
+       }},
+      {"a mask moves around a picture that stays still",
+       [&](int frame) {
+         if (frame == 0) dialog = Show("{size: 300, pos: [0, -300], RectMask: {}, children: [{size: 400, Image: {}}]}");
+         dialog->Transform().SetAnchoredPosition({frame * 17.0F, -300 + frame * 9.0F});
+         dialog->Children().front()->Transform().SetAnchoredPosition({frame * -17.0F, frame * -9.0F});
+         if (frame == 9) DestroyImmediate(dialog);
+       }},
       {"things come and go",
        [&](int frame) {
          row->SetActive(frame % 3 != 0);

@@ -11,6 +11,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/frame_time.h"
+#include "engine/core/rest.h"
 #include "support/canvas_test.h"
 
 // SDL opens the system bus with any video driver, and never frees all of it.
@@ -114,6 +115,31 @@ TEST_F(MainLoopTest, AHurriedLoopBeginsEachFrameOnceTheLastHasEnded) {
     Run(std::deque<std::function<void()>>(kFrames, [] {}));
   }
   EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(kFrames / 2));
+}
+
+// An event of the window alone, with no input in it, such as the window exposed or its focus back, brings back the
+// full rate in the frame that takes it.
+TEST_F(MainLoopTest, AWindowsEventEndsARest) {
+  const auto begun = std::chrono::steady_clock::now();
+  bool isSent = false;
+  std::optional<bool> restsAfterIt;
+  const Lifetime running;
+  FrameLoop::AddHook(Phase::EndOfFrame,
+                     {running.Watch(), [&] {
+                        if (isSent) {
+                          restsAfterIt = Rest::IsResting();
+                          return Application::Quit();
+                        }
+                        // Rest comes after some seconds of real time; a minute is room enough on a loaded machine.
+                        if (std::chrono::steady_clock::now() - begun > std::chrono::minutes(1))
+                          return Application::Quit();
+                        if (!Rest::IsResting()) return;
+                        Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}});
+                        isSent = true;
+                      }});
+  loop->Run();
+  ASSERT_TRUE(isSent) << "the loop never came to rest";
+  EXPECT_EQ(restsAfterIt, false);
 }
 
 // How a process that ran `scenario` ended, and how long after it began; a hang is killed after five minutes.

@@ -20,6 +20,9 @@ class HeadlessKillTest : public GameTest {
 // A kill between two frames leaves the disk as it was: the write that the last frame asked for has not landed, and
 // nothing that is torn down saves anything. A quit saves it all.
 TEST_F(HeadlessKillTest, LeavesOnlyWhatHadReachedTheDisk) {
+  // This is the harness's own kill, which no real one can play: a real kill leaves the files of another process, whose
+  // last write was cut short on its way (as the next test shows), not the very bytes that this one wrote.
+  if (RealKill::IsOn()) GTEST_SKIP() << "a real kill leaves the write on its way, which this kill never begins";
   StepSeconds(1);
   const int before = ItemHelper::GetCount(kLingYu);
   const auto saved = Bytes(ArchiveFiles::kMainName);
@@ -69,6 +72,7 @@ TEST_F(HeadlessKillTest, ARealKillCutsShortTheWriteOnTheWay) {
 // A quit on a disk that does not answer gives up its write and ends as a kill, which passes the hook as every kill
 // does.
 TEST_F(HeadlessKillTest, AQuitOnAStoppedDiskIsAKillThatPassesTheHook) {
+  if (RealKill::IsOn()) GTEST_SKIP() << "its own hook counts the kills in place of the one that plays them for real";
   int kills = 0;
   HeadlessGame::SetKillHook([&kills](HeadlessGame&, const std::function<void()>& harnessKill) {
     ++kills;

@@ -24,6 +24,7 @@
 #include "game/liferun/start/assign_attr_view.h"
 #include "game/liferun/start/new_life.h"
 #include "game/liferun/story/plot_manager.h"
+#include "game/mall/box/box_ad_ctrl.h"
 #include "game/mall/lucky/lucky_result_view.h"
 #include "game/mall/lucky/lucky_system.h"
 #include "game/mall/lucky/lucky_view.h"
@@ -294,6 +295,50 @@ class KeptOutcomeTest : public MallTest, public testing::WithParamInterface<Outc
     return GetModel<PartnerModel>().partnerFavorability.GetOr(before.id) == before.level && Count(before.currency) == 2;
   }
 
+  // The lucky draw's screen, whose one draw is free. The draw hides the screen's panels until its effect has played,
+  // so what it shows of the one draw is read from the widgets themselves, as they will be shown again.
+  void OpenLucky() {
+    before = {};
+    Open<LuckyView>();
+    StepSeconds(0.5);
+    before.shown = OneDrawShown();
+  }
+  static std::string OneDrawShown() {
+    const Handle<LuckyView> view = GetSingletonView<LuckyView>();
+    return view && view->IsOpen() ? view->ui->oneText->PlainText() + "|" + view->ui->txtTime->PlainText() : "";
+  }
+
+  // The limited store's boxes, of which the first opening of the day is free.
+  void OpenBoxes() {
+    before = {};
+    Open<LimitedMallView>(LimitedMallViewParam{.CurIndex = LimitedMallViewParam::kBoxesPage});
+    StepSeconds(0.5);
+    before.level = GetModel<MallModel>().GetBoxADLeftNum(cfg::ADBoxType::Weapon);
+    before.shown = BoxesShown();
+  }
+  // What the boxes say of their openings, but for the countdowns, which run on.
+  static std::string BoxesShown() {
+    const Handle<LimitedMallView> view = GetSingletonView<LimitedMallView>();
+    if (!view || !view->IsOpen()) return "";
+    std::string shown;
+    for (const Handle<BoxAdCtrl>& box : view->ui->BoxAdCtrls)
+      shown += fmt::format("{}{}|", box->txtLeftTimes->PlainText(), box->freeTag->IsActiveSelf() ? "免" : "");
+    return shown;
+  }
+  // The home's stamina, on its bar.
+  static std::string HomeStaminaShown() {
+    const Handle<VitalSpiritView> view = GetSingletonView<VitalSpiritView>();
+    return view && view->IsOpen() ? view->ui->PowerSlider->label->PlainText() : "";
+  }
+
+  // 七星功's screen, whose box a voucher opens.
+  void OpenWelkinBox() {
+    PayByVoucher();
+    Open<WelkinMainView>();
+    StepSeconds(0.5);
+    before.shown = GetSingletonView<WelkinMainView>()->ui->ADBtnText->PlainText();
+  }
+
   // A life of the main story that has ended with goods, paid for by a voucher and with nothing asked.
   void EndALife() {
     PayByVoucher();
@@ -544,6 +589,38 @@ const Outcome kOutcomes[] = {
      .isShown = [](const KeptOutcomeTest&) { return KeptOutcomeTest::PointsShown() != before.shown; },
      .isUndone = [] { return KeptOutcomeTest::Count(kVoucherItemId) == before.vouchers; },
      .prepare = [](KeptOutcomeTest& test) { test.PlacePoints(); }},
+    {.name = "free_draw_on_screen",
+     .begin = [](KeptOutcomeTest& test) { test.Click("LuckyView/oneBtn"); },
+     .isShown = [](const KeptOutcomeTest&) { return KeptOutcomeTest::OneDrawShown() != before.shown; },
+     .isUndone = [] { return GetSystem<LuckySystem>().IsHaveFreeTime(kLuckyPoolId); },
+     .prepare = [](KeptOutcomeTest& test) { test.OpenLucky(); }},
+    {.name = "box_count_on_screen",
+     .begin = [](KeptOutcomeTest& test) { test.Click("Weapon/imgBtn"); },
+     .isShown = [](const KeptOutcomeTest&) { return KeptOutcomeTest::BoxesShown() != before.shown; },
+     .isUndone = [] { return GetModel<MallModel>().GetBoxADLeftNum(cfg::ADBoxType::Weapon) == before.level; },
+     .prepare = [](KeptOutcomeTest& test) { test.OpenBoxes(); }},
+    {.name = "welkin_box_count_on_screen",
+     .begin = [](KeptOutcomeTest& test) { test.Click("WelkinMainView/ADBtn"); },
+     .isShown =
+         [](const KeptOutcomeTest&) {
+           return GetSingletonView<WelkinMainView>()->ui->ADBtnText->PlainText() != before.shown;
+         },
+     .isUndone = [] { return KeptOutcomeTest::Count(kVoucherItemId) == before.vouchers; },
+     .prepare = [](KeptOutcomeTest& test) { test.OpenWelkinBox(); }},
+    // Back on the home before 正在保存… comes up, which takes the focus from it.
+    {.name = "stamina_on_the_home_again",
+     .begin =
+         [](KeptOutcomeTest& test) {
+           test.Click("AcquirePowerView/adButton");
+           CloseView<AcquirePowerView>();
+         },
+     .isShown = [](const KeptOutcomeTest&) { return KeptOutcomeTest::HomeStaminaShown() != before.shown; },
+     .isUndone = [] { return KeptOutcomeTest::Count(kVoucherItemId) == before.vouchers; },
+     .prepare =
+         [](KeptOutcomeTest& test) {
+           test.OpenStamina();
+           before.shown = KeptOutcomeTest::HomeStaminaShown();
+         }},
 };
 
 TEST_P(KeptOutcomeTest, WaitsForADiskThatDoesNotAnswer) {

@@ -5,6 +5,7 @@
 #include "game/progression/guide/guide_system.h"
 #include "game/progression/guide/ui_guide_view.h"
 #include "game/state/life/user_data_manager.h"
+#include "storage/storage_manager.h"
 #include "support/game_test.h"
 #include "ui/core/ui_manager.h"
 
@@ -140,6 +141,39 @@ TEST_F(ScriptedGuideTest, CanBeSkipped) {
   Click("btnSkip");
   Click("AchieveBtn");
   EXPECT_FALSE(GuideSystem::Instance()->IsGuideShowing);
+}
+
+// A group is done once its first step has been drawn, or once it has ended without one; a kill before then loses
+// nothing of it, and it is shown again.
+TEST_F(GuideTest, IsDoneOnceItsFirstStepIsDrawnOrItEndsWithoutOne) {
+  // A tap on a screen that never opens: the guide waits for it, and gives up after ten seconds.
+  constexpr const char* kUnseen =
+      "[{Type: 1, FocusView: AchievementMainView, ClickTarget: AchievementMainView/tabContent}]";
+  struct Case {
+    const char* name;
+    const char* steps;
+    double secondsBeforeTheKill;
+    bool isDone;
+  } const cases[] = {
+      {"its first step was drawn", "[{Dialog: 一二三四}]", 1, true},
+      {"it has no steps", "[]", 1, true},
+      {"its first step waits for its screen", kUnseen, 3, false},
+      {"its first step never came", kUnseen, 12, true},
+  };
+  const auto isDone = [] {
+    return std::ranges::count(StorageManager::GetOrCreateStorageModel<GuideModel>().completedGroupIds, 2) > 0;
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    UseTables(
+        fmt::format("{{replace: [TbGuide], TbGuide: [{{Id: 2, Condition: FirstVisit, StepList: {}}}]}}", each.steps));
+    // One without steps closes in the frame it opens.
+    ASSERT_TRUE(WaitUntil([&] { return IsViewOpen<UIGuideView>() || isDone(); }));
+    StepSeconds(each.secondsBeforeTheKill);
+    RestartAsIfKilled();
+    EXPECT_EQ(isDone(), each.isDone);
+    EXPECT_EQ(WaitUntil([] { return IsViewOpen<UIGuideView>(); }, 2), !each.isDone);
+  }
 }
 
 }  // namespace

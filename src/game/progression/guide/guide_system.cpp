@@ -40,10 +40,14 @@ void GuideSystem::ConditionCheck() {
 Task<> GuideSystem::StartGuide(int groupId) {
   if (groupId <= 0 || IsCompleted(groupId)) co_return;
   IsGuideShowing = true;
-  // Recorded first: a group without steps has ended by the time its screen is open.
+  // Not recorded yet: a kill before its screen has drawn anything must show the group again (see Complete).
+  co_await ShowGuide({.groupId = groupId});
+}
+
+void GuideSystem::Complete(int groupId) {
+  if (groupId <= 0 || IsCompleted(groupId)) return;
   model_->completedGroupIds.push_back(groupId);
   StorageManager::SaveData();
-  co_await ShowGuide({.groupId = groupId});
 }
 
 }  // namespace Game

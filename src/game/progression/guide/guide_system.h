@@ -10,8 +10,10 @@ namespace Game {
 struct GuideModel {
   static constexpr std::string_view kStorageKey = "GuideModel";
 
-  std::vector<int> completedGroupIds;  // from the moment its screen opened, so that quitting never repeats a group
-  int lastCompletedGroupId = 0;        // unread
+  // From the frame its first step is drawn, so that quitting never repeats a group the player has seen, and a kill
+  // before the player saw anything of it never loses one.
+  std::vector<int> completedGroupIds;
+  int lastCompletedGroupId = 0;  // unread
 
   MORVATH_FIELDS(completedGroupIds, lastCompletedGroupId)
 };
@@ -24,6 +26,8 @@ class GuideSystem : public ComponentSingleton<GuideSystem> {
   bool IsGuideComplete() const;
   // Ends when the guide's screen is open.
   Task<> StartGuide(int groupId);
+  // The group's screen has drawn its first step, or has ended without one: it is never shown again.
+  void Complete(int groupId);
 
   void OnSingletonInit() override;
 

@@ -83,14 +83,14 @@ void UIGuideView::OnClose() {
 }
 
 void UIGuideView::FollowStep() {
-  if (steps_.empty()) return Close();
+  if (steps_.empty()) return CloseAsDone();
   const cfg::GuideStep& step = *steps_.front();
   const bool isInFocus = step.FocusView.empty() || Game::IsViewReady(step.FocusView);
   const Handle<SceneObject> target = isInFocus ? Game::FindGuideTarget(step.ClickTarget) : nullptr;
   const bool isReady = isInFocus && (step.Type == kDialog || target);
   if (isReady || (!isInFocus && IsOpenByName(step.FocusView))) lastPossible_ = Time::Real();
   // Waiting on would hold back every later group.
-  if (Time::Real() - lastPossible_ > kPatienceSeconds) return Close();
+  if (Time::Real() - lastPossible_ > kPatienceSeconds) return CloseAsDone();
 
   ui->goDialog->SetActive(isReady && step.Type == kDialog);
   ui->goClick->SetActive(isReady && step.Type != kDialog);
@@ -98,7 +98,16 @@ void UIGuideView::FollowStep() {
   ui->btnSkip->SetActive(isReady);
   if (isReady && !std::exchange(hasBegun_, true)) BeginStep(step);
   if (target) PointAt(*target);
-  if (isReady) PlaceSkip();
+  if (!isReady) return;
+  PlaceSkip();
+  // The step is drawn in this frame, and the write that records the group begins at its end.
+  if (const auto guide = Game::GuideSystem::ExistingInstance()) guide->Complete(Param().groupId);
+}
+
+// A group without steps, or one given up on, has ended all the same, and is not begun again.
+void UIGuideView::CloseAsDone() {
+  if (const auto guide = Game::GuideSystem::ExistingInstance()) guide->Complete(Param().groupId);
+  Close();
 }
 
 void UIGuideView::PlaceSkip() const {

@@ -27,6 +27,7 @@ class UIGuideView : public View<UIGuideViewController, UIGuideViewParam> {
   void OnClose() override;
 
   void FollowStep();
+  void CloseAsDone();
   void BeginStep(const cfg::GuideStep& step);
   void StartNextGuide();
   void PointAt(const SceneObject& target) const;
