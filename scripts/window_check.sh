@@ -28,6 +28,6 @@ sleep 1
 
 kill -TERM $game || fail "ended by itself"
 wait $game || fail "left with status $?"
-if grep -qE '^[0-9:]{8} error: ' "$work/log"; then fail "logged an error"; fi
+if grep -qE '^[0-9:]{8}Z? error: ' "$work/log"; then fail "logged an error"; fi
 has_save || fail "wrote no save"
 echo "The window opened, took a tap and closed cleanly."

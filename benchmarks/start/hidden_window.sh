@@ -137,7 +137,7 @@ grow "$before" "$work/grown-before"
 grow "$after" "$work/grown-after"
 play_account grown "grown account" 1
 
-if grep -qE '^[0-9:]{8} error: ' "$work"/*.log; then
+if grep -qE '^[0-9:]{8}Z? error: ' "$work"/*.log; then
   cat "$work"/*.log >&2
   exit 1
 fi

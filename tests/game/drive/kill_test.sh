@@ -25,7 +25,7 @@ fail() {
 }
 
 has_error() {
-  grep -qE '^[0-9:]{8} error: ' "$1"
+  grep -qE '^[0-9:]{8}Z? error: ' "$1"
 }
 
 for ((kill = 1; kill <= kills; ++kill)); do
