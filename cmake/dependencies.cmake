@@ -19,3 +19,5 @@ pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 fontconfig libunibreak)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
+# OpenAL Soft reaches the sound card through ALSA on Linux; where ALSA is found, the game takes its error lines.
+pkg_check_modules(Alsa QUIET IMPORTED_TARGET alsa)

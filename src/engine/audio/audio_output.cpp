@@ -5,6 +5,14 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#ifdef MORVATH_HAS_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/global.h"
@@ -63,6 +71,20 @@ class AudioDevice {
 
 namespace {
 
+#ifdef MORVATH_HAS_ALSA
+// ALSA writes each of its errors to the console, several at every start on a machine without a sound card. They reach
+// the game's own log instead, kept off the console but for those who ask for notes.
+void NoteAlsaError(const char* file, int line, const char* function, int error, const char* format, ...) {
+  std::array<char, 512> text{};
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  va_end(arguments);
+  Log::Info("ALSA {}:{} ({}): {}{}", file ? file : "", line, function ? function : "", text.data(),
+            error ? fmt::format(": {}", snd_strerror(error)) : "");
+}
+#endif
+
 struct Output {
   bool chosen = Application::IsStepped();
   std::shared_ptr<AudioDevice> device;
@@ -78,6 +100,14 @@ std::shared_ptr<AudioDevice> CurrentDevice() {
 }
 
 }  // namespace
+
+void QuietenSoundLibraries() {
+  // OpenAL Soft reads its log level once, at its first call. One the player set stands.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+#ifdef MORVATH_HAS_ALSA
+  snd_lib_error_set_handler(&NoteAlsaError);
+#endif
+}
 
 std::unique_ptr<Voice> Voice::Create(const std::shared_ptr<const SoundData>& sound) {
   const std::shared_ptr<AudioDevice> device = CurrentDevice();

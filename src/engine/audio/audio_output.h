@@ -11,6 +11,10 @@ namespace Engine {
 
 class AudioDevice;
 
+// Keeps the sound libraries' own messages off the console, where they would speak of a missing sound card at every
+// start; the game says so itself in one line. Call it before the first sound, while the program has no other thread.
+void QuietenSoundLibraries();
+
 // One sound on the device, which falls silent when this is destroyed. It begins paused.
 class Voice {
  public:

@@ -3,6 +3,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/global.h"
 #include "engine/core/kill.h"
 #include "engine/core/looks.h"
@@ -37,6 +38,7 @@ Runtime::Runtime(RuntimeOptions options) {
   if (State().running) throw std::logic_error("the engine is already running");
   if (options.dataFolder.empty()) options.dataFolder = DataBesideProgram();
   Application::SeedLooks(options.seed ? *options.seed : std::random_device()());
+  if (!options.stepped) QuietenSoundLibraries();
   State().options = std::move(options);
   State().running = true;
 }

@@ -3,6 +3,7 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,8 @@ namespace {
 // Lets a text fit a rectangle that was sized from its own measured width.
 constexpr float kWidthTolerance = 0.05F;
 constexpr std::u32string_view kClosingMarks = U"，。！？”’）、；：》」』】";
+// Counts a thing, as "凝元露×2". The library takes it for an ideograph, which a line may end after or before.
+constexpr char32_t kCountSign = U'\u00D7';
 
 bool HasNoWidth(char32_t character) {
   return (character < U' ' && character != U'\t') || character == U'\u200B' || character == U'\uFEFF';
@@ -54,6 +57,30 @@ void KeepPathsWhole(std::span<const StyledCharacter> text, std::vector<char>& br
   }
 }
 
+bool IsDigit(char32_t character) {
+  return character >= U'0' && character <= U'9';
+}
+
+// Punctuation and symbols end a name; letters, ideographs, digits and the middle dot of "太乙·玄元丹" belong to it.
+bool EndsAName(char32_t character) {
+  const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
+  return IsBlank(character) || character == kCountSign ||
+         (character < 0x80 && std::ispunct(static_cast<int>(character))) || within(U'\u2000', U'\u206F') ||
+         within(U'\u3000', U'\u303F') || within(U'\uFE30', U'\uFE4F') || within(U'\uFF01', U'\uFF0F') ||
+         within(U'\uFF1A', U'\uFF20') || within(U'\uFF3B', U'\uFF40') || within(U'\uFF5B', U'\uFF65');
+}
+
+// A thing and its count, as in "获得：凝元露×2、长老手札×1", go on one line: no line ends after the count sign, before
+// it, or inside the name in front of it. The name reaches back to the last mark or blank, since the layout cannot tell
+// it from words that run into it; such a run wider than the line is still cut where it overflows.
+void KeepCountsWithNames(std::span<const StyledCharacter> text, std::vector<char>& breaks) {
+  for (size_t sign = 0; sign + 1 < text.size(); ++sign) {
+    if (text[sign].character != kCountSign || !IsDigit(text[sign + 1].character)) continue;
+    breaks[sign] = LINEBREAK_NOBREAK;
+    for (size_t i = sign; i > 0 && !EndsAName(text[i - 1].character); --i) breaks[i - 1] = LINEBREAK_NOBREAK;
+  }
+}
+
 // For each character, whether a line may end after it.
 std::vector<char> FindBreaks(std::span<const StyledCharacter> text) {
   std::vector<utf32_t> characters;
@@ -63,6 +90,7 @@ std::vector<char> FindBreaks(std::span<const StyledCharacter> text) {
   std::vector<char> breaks(text.size());
   set_linebreaks_utf32(characters.data(), characters.size(), "zh", breaks.data());
   KeepPathsWhole(text, breaks);
+  KeepCountsWithNames(text, breaks);
   return breaks;
 }
 
@@ -103,11 +131,14 @@ class LineBreaker {
   }
 
  private:
-  // A word wider than the line is cut where it overflows, though still not before a closing mark, nor before a slash,
-  // which stays with the name before it.
+  // A word wider than the line is cut where it overflows, though still not before a closing mark, nor before a slash or
+  // a count sign, which stay with the name before them.
   int SplitWord(int begin, int overflow) const {
     int end = overflow;
-    while (end > begin && (IsClosingMark(text_[end].character) || text_[end].character == U'/')) --end;
+    const auto staysWithTheLast = [](char32_t character) {
+      return IsClosingMark(character) || character == U'/' || character == kCountSign;
+    };
+    while (end > begin && staysWithTheLast(text_[end].character)) --end;
     return end > begin ? end : overflow;
   }
 

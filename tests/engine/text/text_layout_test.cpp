@@ -88,6 +88,28 @@ TEST_F(TextLayoutTest, APathBreaksOnlyAfterASlashThatFollowsAName) {
   }
 }
 
+// A list of goods breaks between its entries: a thing and its ×count stay on one line, and a name is not split, nor
+// is the text in front of a count up to the last mark. A run wider than the line is cut, though never before ×.
+TEST_F(TextLayoutTest, AThingAndItsCountStayTogether) {
+  struct Case {
+    std::string_view text;
+    std::u32string_view wide;  // as wide as the line
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"凝元露×2、长老手札×1", U"凝元露×2、长老手札×", {"凝元露×2、", "长老手札×1"}},
+      {"获得：凝元露×2", U"凝元露×2", {"获得：", "凝元露×2"}},
+      {"奖励 <color=#E5890A>太乙·玄元丹</color>×12。", U"太乙·玄元丹×12。", {"奖励 ", "太乙·玄元丹×12。"}},
+      {"获得（灵石×300）", U"（灵石×300）", {"获得", "（灵石×300）"}},
+      {"一二三四五六×1", U"一二三", {"一二三", "四五", "六×1"}},
+  };
+  for (const auto& [text, wide, lines] : cases) {
+    float ems = 0;
+    for (const char32_t character : wide) ems += font.Advance(character);
+    EXPECT_EQ(Lines(text, ems), lines) << text;
+  }
+}
+
 // The last line of a paragraph never holds a single character and its punctuation alone, where the line above can
 // spare one and the last still fits.
 TEST_F(TextLayoutTest, ALastLineTakesACharacterFromTheLineAboveRatherThanStandAlone) {
