@@ -30,7 +30,26 @@ struct Archive {
   std::optional<double> retryAt;
   std::uint64_t submitted = 0;  // the number of the latest submission
   std::uint64_t landed = 0;     // and of the latest one on the disk
-  int keepsSaying = 0;          // outcomes that wait with 正在保存… on the screen
+  int keepsSaying = 0;          // outcomes that wait with 正在保存… on the screen: only Saying counts them
+};
+
+// 正在保存… on the screen for as long as it lives. Overlapping waits share the one screen: the first opens it and the
+// last closes it, however each wait ends, by landing, by an error or by its coroutine being destroyed mid-wait.
+class Saying {
+ public:
+  Saying() {
+    Archive& archive = Global<Archive>();
+    if (archive.keepsSaying == 0) OpenView<SavingView>();
+    ++archive.keepsSaying;
+  }
+  ~Saying() {
+    Archive* archive = ExistingGlobal<Archive>();
+    if (!archive || --archive->keepsSaying > 0) return;
+    // A run being torn down takes its screens with it.
+    if (Application::IsRunning()) Guard([] { CloseView<SavingView>(); });
+  }
+  Saying(const Saying&) = delete;
+  Saying& operator=(const Saying&) = delete;
 };
 
 void CheckLastWrite(Archive& archive) {
@@ -117,20 +136,16 @@ Task<> Keep() {
   const CountRedraws::Holding holding;
   const std::uint64_t wanted = WriteNow(Global<Archive>());
   const double began = Time::Real();
-  bool isSaying = false;
+  std::optional<Saying> saying;
   const auto hasLanded = [wanted] {
     Archive& archive = Global<Archive>();
     CheckLastWrite(archive);
     return archive.landed >= wanted;
   };
   while (!hasLanded()) {
-    if (!isSaying && Time::Real() - began >= kMomentSeconds) {
-      isSaying = true;
-      if (Global<Archive>().keepsSaying++ == 0) OpenView<SavingView>();
-    }
+    if (!saying && Time::Real() - began >= kMomentSeconds) saying.emplace();
     co_await NextFrame();
   }
-  if (isSaying && --Global<Archive>().keepsSaying == 0) CloseView<SavingView>();
 }
 
 void HoldWritesWhile(Delegate<bool()> isUnsettled) {

@@ -65,7 +65,7 @@ bool WaitForTheDisk(std::chrono::milliseconds most);
 // the screen says 正在保存…; a disk that refuses is tried again until it takes the write.
 Task<> Keep();
 
-// Writes wait while `isUnsettled` answers true: a cost is paid and its reward is still on its way.
+// Writes wait while `isUnsettled` answers true, as they do until a start has succeeded; an empty one holds none.
 void HoldWritesWhile(Delegate<bool()> isUnsettled);
 
 // Raised, with the reason, when the disk begins to refuse. The write is tried again until it succeeds.

@@ -4,7 +4,6 @@
 #include "engine/core/random.h"
 #include "storage/storage_manager.h"
 #include "ui/core/views.h"
-#include "ui/dialogs/gains_dialog_view.h"
 
 namespace Game {
 namespace {
@@ -20,10 +19,8 @@ struct MonkeyMark {
   MORVATH_FIELDS(saves)
 };
 
-// Writes the next mark now and waits for the disk. The game holds writes while a reward is on its way, so then it
-// waits for a later chance.
+// Writes the next mark now and waits for the disk.
 void WriteMark(HeadlessGame& game) {
-  if (IsViewOpening<GainsDialogView>()) return;
   const int number = ++StorageManager::GetOrCreateStorageModel<MonkeyMark>().saves;
   game.SaveNow();
   fmt::print("{{\"saved\":{}}}\n", number);

@@ -29,7 +29,6 @@
 #include "storage/legacy_save.h"
 #include "storage/storage_manager.h"
 #include "ui/core/views.h"
-#include "ui/dialogs/gains_dialog_view.h"
 #include "ui/resources/sprite_atlas_binding_manager.h"
 
 namespace Game {
@@ -38,18 +37,9 @@ namespace {
 // The share of the loading bar that the tables take.
 constexpr float kTablesShare = 0.4F;
 
-// A reward that is on its way when the player quits is let in first, or neither it nor its cost could be saved.
-void FinishPendingRewards() {
-  constexpr int kMostFrames = 60;
-  for (int frame = 0; frame < kMostFrames && GameStart::IsRewardPending(); ++frame) {
-    FrameLoop::Step(Time::kFixedDelta);
-  }
-}
-
 // Nothing is written until the start has succeeded, so a start that fails leaves the save as it was.
 void PrepareArchive(const std::string& password) {
   Global<GameSave>().SetFolder(Application::PersistentFolder() / StorageManager::kFolderName, password);
-  Application::OnQuit().Add(&FinishPendingRewards);
   StorageManager::HoldWritesWhile([] { return true; });
   StorageManager::OnWriteFailed().Add(&ArchiveDialogs::TellWriteFailed);
 }
@@ -173,7 +163,7 @@ Task<> GameEntry::Load(Action<float> onProgress) {
   Preferences::Release();
   co_await GameStart::OnStart([onProgress](float progress) { onProgress(std::lerp(kTablesShare, 1.0F, progress)); },
                               options_.seed);
-  StorageManager::HoldWritesWhile(&GameStart::IsRewardPending);
+  StorageManager::HoldWritesWhile({});
   if (options_.dev) ShowDeveloperOverlay();
   if (settings_.enableGuide) GuideSystem::Startup();
   if (archiveStatus_ == ArchiveStatus::Recovered) ArchiveDialogs::TellRecovered(standInOffer_.has_value());

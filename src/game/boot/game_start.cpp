@@ -25,7 +25,6 @@
 #include "platform/sdk_helper.h"
 #include "storage/storage_manager.h"
 #include "ui/core/views.h"
-#include "ui/dialogs/gains_dialog_view.h"
 #include "ui/dialogs/item_bag.h"
 
 namespace Game::GameStart {
@@ -90,10 +89,6 @@ Task<> OpenHome() {
 
 }  // namespace
 
-bool IsRewardPending() {
-  return IsViewOpening<GainsDialogView>();
-}
-
 Task<> OnStart(Action<float> onProgress, std::optional<std::uint64_t> seed) {
   // In memory only, until the start has succeeded.
   const bool isSeedNew = RuleStreams::Settle(seed);
@@ -111,7 +106,7 @@ Task<> OnStart(Action<float> onProgress, std::optional<std::uint64_t> seed) {
     // The start has succeeded, so it may write. A seed that this start gave the account is on the disk before the
     // first screen, which may draw from it.
     if (isSeedNew) {
-      StorageManager::HoldWritesWhile(&IsRewardPending);
+      StorageManager::HoldWritesWhile({});
       co_await StorageManager::Keep();
     }
     co_await OpenHome();

@@ -13,7 +13,4 @@ namespace Game::GameStart {
 // `onProgress` hears how far it is, from 0 to 1. `seed` seeds the luck of an account that has none yet.
 Task<> OnStart(Action<float> onProgress, std::optional<std::uint64_t> seed);
 
-// The gains dialog credits a frame or more after its caller has charged: writes wait for it.
-bool IsRewardPending();
-
 }  // namespace Game::GameStart

@@ -101,11 +101,16 @@ void GainsDialogView::OnCreate() {
 void GainsDialogView::OnShow() {
   std::vector<ItemGainsData> gains = CreditGains(Param()).RewardList;
   if (Param().IsSort) std::ranges::stable_sort(gains, std::greater(), &ItemGainsData::quality);
-  StartWhileShown(ShowOnceKept(std::move(gains)));
+  // ShowGains opens the dialog only once what it credited has landed, so a second write would keep nothing new.
+  if (Param().isCredited) {
+    ui->itemGainsScrollView->SetItems(std::move(gains));
+  } else {
+    StartWhileShown(ShowOnceKept(std::move(gains)));
+  }
 }
 
-// What the boxes gave was drawn, and the rest credited, in the frame that asked for the dialog: a kill before that is
-// on the disk undoes it whole, of which the player has seen nothing.
+// Opened without ShowGains, the dialog credited in its own frame: a kill before that is on the disk undoes it whole, of
+// which the player has seen nothing.
 Routine GainsDialogView::ShowOnceKept(std::vector<ItemGainsData> gains) {
   if (ItemBag::Instance().keep) co_await ItemBag::Instance().keep();
   ui->itemGainsScrollView->SetItems(std::move(gains));

@@ -24,7 +24,7 @@ class GameEntryTest : public GameTest {
     options.settings = options.dataDir / "settings.yaml";
     disk.Write(options.settings, yaml);
   }
-  // Charges now; the dialog credits later.
+  // Charges, and ShowGains credits, in the same frame; the dialog comes once that has landed.
   void Trade() {
     ASSERT_TRUE(ItemHelper::UseItem(kCost, 1));
     ShowGains({.items = {{kReward, 1}}});
@@ -49,6 +49,33 @@ TEST_F(GameEntryTest, ACostIsNeverSavedWithoutItsReward) {
   Restart();
   EXPECT_EQ(ItemHelper::GetCount(kReward), rewards + 1);
   EXPECT_EQ(Wealth(), wealth);
+}
+
+// Waits for the disk that overlap share one 正在保存…, which goes once the last of them has ended, however each ends: a
+// wait whose coroutine is destroyed before its write lands takes its share of the screen with it.
+TEST_F(GameEntryTest, SavingIsSaidWhileAnyWaitForTheDiskLastsAndNoLonger) {
+  const auto isSaying = [this] { return Shows("正在保存…"); };
+  Step(2);
+  StopDisk();
+  const Task<> first = StorageManager::Keep();
+  StepSeconds(1);
+  const Task<> second = StorageManager::Keep();
+  StepSeconds(1);
+  EXPECT_TRUE(isSaying());
+  first.Cancel();
+  StepSeconds(1);
+  EXPECT_TRUE(isSaying());
+  AnswerDisk();
+  EXPECT_TRUE(WaitUntil([&] { return second.HasSucceeded(); }));
+  EXPECT_TRUE(WaitUntil([&] { return !isSaying(); }));
+
+  StopDisk();
+  const Task<> alone = StorageManager::Keep();
+  StepSeconds(1);
+  EXPECT_TRUE(isSaying());
+  alone.Cancel();
+  EXPECT_TRUE(WaitUntil([&] { return !isSaying(); }));
+  AnswerDisk();
 }
 
 TEST_F(GameEntryTest, ADamagedSaveFallsBackToItsCopyAndSaysSo) {

@@ -1,4 +1,5 @@
 #include "support/tables/test_tables.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/item_bag.h"
 #include "ui/ui_test.h"
 
@@ -26,6 +27,11 @@ class ItemDialogsTest : public UiTest {
     ItemBag::Instance() = {
         .add = [this](int id, int count) { bag.push_back(fmt::format("{}+{}", id, count)); },
         .save = [this] { bag.emplace_back("save"); },
+        .keep =
+            [this] {
+              ++keeps;
+              return Task<>();
+            },
         .ownedCount = [](int id) { return id == kHerb ? std::nullopt : std::optional(5); },
         .drawRandomItems = [](int, int count) { return OrderedMap<int, int>{{kShard, count}}; },
     };
@@ -36,6 +42,7 @@ class ItemDialogsTest : public UiTest {
   }
 
   std::vector<std::string> bag;
+  int keeps = 0;  // writes that a dialog waited for
 };
 
 TEST_F(ItemDialogsTest, GainsAreOpenedCreditedMergedAndSorted) {
@@ -53,6 +60,21 @@ TEST_F(ItemDialogsTest, GainsAreOpenedCreditedMergedAndSorted) {
 
   EXPECT_THAT(Shown({}), testing::IsEmpty());
   EXPECT_THAT(bag, testing::IsEmpty());
+}
+
+// What is credited is kept by one write, and shown once it has landed: by ShowGains, which credits before the dialog
+// opens, or by the dialog itself when it is opened with what is still to credit.
+TEST_F(ItemDialogsTest, WhatIsCreditedIsKeptByOneWriteBeforeItIsShown) {
+  Finish(ShowGains({.items = {{kHerb, 2}}}));
+  StepSeconds(1);
+  EXPECT_THAT(std::exchange(bag, {}), ElementsAre("1+2", "save"));
+  EXPECT_EQ(std::exchange(keeps, 0), 1);
+  EXPECT_TRUE(player.Shows("灵草"));
+  CloseView<GainsDialogView>();
+
+  EXPECT_THAT(Shown({.items = {{kSword, 1}}}), ElementsAre(ItemGainsData{kSword, 1, SS}));
+  StepSeconds(1);
+  EXPECT_EQ(keeps, 1);
 }
 
 TEST_F(ItemDialogsTest, AnUnknownRewardCostsNoOtherAndConfirmOnlyCallsBack) {

@@ -23,6 +23,11 @@ QueryTotalRechargeReq RechargesThatCount() {
           .endTime = Saturate<std::int64_t>(TimeUtil::CurrentUnixTime())};
 }
 
+Task<> ToastOnceKept(std::string toast) {
+  co_await StorageManager::Keep();
+  ShowToast(toast);
+}
+
 }  // namespace
 
 void UserSystem::OnInit() {
@@ -72,12 +77,11 @@ UserSystem::Allowance UserSystem::PowerAllowance(int used, int everyDay, int ext
   return {std::max(0, SaturatingSub(total, used)), total};
 }
 
-// The toast waits for the write that holds the stamina and the use that paid for it.
+// Counts the use and gives the stamina now, in the caller's frame; the toast waits for the write that holds both.
 Task<> UserSystem::GrantPower(int amount, int& timesToday) {
   ++timesToday;
   model_->ChangePower(amount);
-  co_await StorageManager::Keep();
-  ShowToast(fmt::format("体力恢复{}", amount));
+  return ToastOnceKept(fmt::format("体力恢复{}", amount));
 }
 
 void UserSystem::OnSendReward() {
