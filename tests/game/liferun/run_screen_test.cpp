@@ -9,6 +9,7 @@
 #include "game/liferun/battle/battle_system.h"
 #include "game/liferun/run_screen_fixture.h"
 #include "game/liferun/screen/item_main_talent.h"
+#include "game/progression/progression_screens.h"
 #include "game/state/user/user_model.h"
 
 namespace Game {
@@ -256,6 +257,29 @@ Fuben_1:
 
   Click("GFFuben");
   EXPECT_EQ(PlotId(), 70);
+}
+
+// The period that the tribulation brings unlocks an achievement, whose dialog opens over the tribulation while it
+// plays. Its news must not lie over the dialog's medal, nor be lost or told twice once the player closes it.
+TEST_F(RunScreenTest, ATribulationTellsItsNewsOnceTheAchievementItOpenedIsClosed) {
+  Begin(R"(
+Plot1_1: [{ID: 1 + n, for: {n: 0..9}, age: n, text: 年}]
+Fuben1: [{ID: 9, Type: DJ, ReqAge: 1, ReqAttrs: {XW: 1}, Promotion: 1, BeginPlotID: 80}]
+Fuben_1: [{ID: 80, text: 雷, gain: {period: 2}, end: PassFuben}]
+Achievement:
+  - {ID: 1, AchieveConType: Period, IdPeriod: 2, PlotTpye: 1, Group: 1, Quality: B, PrestigePoints: "0",
+     AchievementName: 筑基, IconRes: achievement_rank})");
+  Click(kStory);
+  Click("RobSureView/btnSure");
+  ASSERT_TRUE(WaitUntil([] { return IsTopView<ActiveAchieveView>(); }));
+  StepSeconds(8);
+  EXPECT_THAT(TakeToasts(), Not(Contains("渡劫成功")));
+  EXPECT_TRUE(IsViewOpen<RobberyEventView>()) << "the tribulation stays until its news is told";
+
+  Click("ActiveAchieveView/buttonConfirm");
+  StepSeconds(4);
+  EXPECT_THAT(TakeToasts(), Contains("渡劫成功").Times(1));
+  EXPECT_FALSE(IsViewOpen<RobberyEventView>());
 }
 
 TEST_F(RunScreenTest, ATalentEntryExplainsItselfOnTheRunScreen) {
