@@ -158,18 +158,24 @@ bool IsDated(double unixTime) {
   return unixTime >= kFirstDate + kDay && unixTime <= kLastDate - kDay;
 }
 
-bool ForgetUndated(double& stampUnixTime) {
-  if (IsDated(stampUnixTime)) return false;
+namespace {
+
+template <class Stamp>
+bool ForgetIfUndated(Stamp& stampUnixTime) {
+  if (IsDated(static_cast<double>(stampUnixTime))) return false;
   Log::Warning("A kept stamp, {}, is no date the calendar holds: it reads as never made", stampUnixTime);
   stampUnixTime = 0;
   return true;
 }
 
+}  // namespace
+
+bool ForgetUndated(double& stampUnixTime) {
+  return ForgetIfUndated(stampUnixTime);
+}
+
 bool ForgetUndated(std::int64_t& stampUnixTime) {
-  if (IsDated(static_cast<double>(stampUnixTime))) return false;
-  Log::Warning("A kept stamp, {}, is no date the calendar holds: it reads as never made", stampUnixTime);
-  stampUnixTime = 0;
-  return true;
+  return ForgetIfUndated(stampUnixTime);
 }
 
 std::int64_t LocalDay(double unixTime) {

@@ -24,7 +24,7 @@ ArchiveFiles::Loaded ArchiveFiles::Load(bool standIn) {
   auto main = Read(main_);
   if (auto records = Decode(main)) {
     hasMain_ = true;
-    SetAsideWhatIsInTheWay({temporary_, backup_});
+    SetAsideWhatIsInTheWay({temporary_, backup_}, true);
     // A write makes its temporary file whole before it renames anything, and the main file is only ever a temporary
     // file renamed. So a whole one beside the main file is a later write that stopped short of its renames, say at a
     // folder put in their way: it is the account, and the first write finishes what it began. One that is not whole is
@@ -43,7 +43,7 @@ ArchiveFiles::Loaded ArchiveFiles::Load(bool standIn) {
   if (auto records = Decode(temporary)) {
     RequireNoneUnreadable(true, standIn);
     temporaryIsNewest_ = true;
-    SetAsideWhatIsInTheWay({backup_});
+    SetAsideWhatIsInTheWay({backup_}, true);
     return {main ? ArchiveStatus::Recovered : ArchiveStatus::Loaded, std::move(*records)};
   }
   // Usually a write that never finished. With no readable main file beside it, though, it may as well be the newest
@@ -62,11 +62,8 @@ ArchiveFiles::Loaded ArchiveFiles::Load(bool standIn) {
 
 void ArchiveFiles::Write(const ArchiveRecords& records) {
   // Something may have come to stand at a name since the start looked, and a folder there would stop this write and
-  // every one after it. A link is no matter: the write and the renames replace it.
-  for (const auto& file : {main_, backup_, temporary_}) {
-    if (!IsFileOrLink(file) && std::ranges::find(damaged_, file, &Damaged::file) == damaged_.end())
-      damaged_.push_back({file, "it is no regular file, and would stop every save"});
-  }
+  // every one after it.
+  SetAsideWhatIsInTheWay({main_, backup_, temporary_}, false);
   SettleFiles();
   disk_->Write(temporary_, cipher_.Seal(records.Dump()));
   disk_->Sync(temporary_);
@@ -125,19 +122,15 @@ std::optional<ArchiveRecords> ArchiveFiles::Decode(Copy& copy) {
 }
 
 // Names that the copy in use never read. What a write leaves there is a regular file, which the writes to come replace;
-// anything else, such as a folder, would stop each of them.
-// Nothing at all counts as either: nothing stands in the way.
-bool ArchiveFiles::IsFileOrLink(const std::filesystem::path& file) {
-  struct stat status{};
-  return ::lstat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISLNK(status.st_mode);
-}
-
-void ArchiveFiles::SetAsideWhatIsInTheWay(std::initializer_list<std::filesystem::path> files) {
+// anything else, such as a folder, would stop each of them. A link stands in the way only where `isLinkInTheWay`: a
+// write and its renames replace one.
+void ArchiveFiles::SetAsideWhatIsInTheWay(std::initializer_list<std::filesystem::path> files, bool isLinkInTheWay) {
   for (const auto& file : files) {
     struct stat status{};
-    if (::lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-      damaged_.push_back({file, "it is no regular file, and would stop every save"});
-    }
+    if (::lstat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode)) continue;
+    if (S_ISLNK(status.st_mode) && !isLinkInTheWay) continue;
+    if (std::ranges::find(damaged_, file, &Damaged::file) != damaged_.end()) continue;
+    damaged_.push_back({file, "it is no regular file, and would stop every save"});
   }
 }
 

@@ -75,8 +75,7 @@ class ArchiveFiles {
   std::optional<ArchiveRecords> Decode(Copy& copy);
   void PassOver(const Copy& copy);
   void RequireNoneUnreadable(bool canStandIn, bool standIn) const;
-  void SetAsideWhatIsInTheWay(std::initializer_list<std::filesystem::path> files);
-  static bool IsFileOrLink(const std::filesystem::path& file);
+  void SetAsideWhatIsInTheWay(std::initializer_list<std::filesystem::path> files, bool isLinkInTheWay);
   void SettleFiles();
 
   std::filesystem::path folder_;
